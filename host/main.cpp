@@ -1,0 +1,175 @@
+// pesagem-host: the program operators start. It opens the suite's database with libpq's own
+// settings, leaves its connection settings for the module in the session table, loads the
+// module and calls its exports. Every failure ends in one message naming what is wrong.
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <libpq-fe.h>
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+using DBSyncFn = void (*)(void*, void*, void*);
+using ExFn = void (*)(void*, unsigned char);
+using LibExitFn = void (*)();
+
+struct Falha : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void say(const QString& text) { std::fprintf(stderr, "pesagem-host: %s\n", qPrintable(text)); }
+
+// Shown on screen too when there is one; always on standard error.
+void reportFailure(const QString& text) {
+    say(text);
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+        QMessageBox::critical(nullptr, QStringLiteral("Pesagem"), text);
+}
+
+using Conn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
+
+Conn connect() {
+    // No conninfo of our own: PGHOST, PGPORT, PGDATABASE, PGUSER, PGSERVICE and ~/.pgpass decide.
+    Conn conn(PQconnectdb(""), &PQfinish);
+    if (PQstatus(conn.get()) != CONNECTION_OK)
+        throw Falha(QStringLiteral("não foi possível conectar ao banco de dados: %1")
+                        .arg(QString::fromUtf8(PQerrorMessage(conn.get())).trimmed())
+                        .toStdString());
+    return conn;
+}
+
+void exec(PGconn* conn, const char* sql, const std::vector<QByteArray>& params, const char* what) {
+    std::vector<const char*> values;
+    for (const QByteArray& p : params) values.push_back(p.constData());
+    std::unique_ptr<PGresult, decltype(&PQclear)> res(
+        PQexecParams(conn, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0),
+        &PQclear);
+    const auto status = PQresultStatus(res.get());
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        throw Falha(QStringLiteral("%1: %2")
+                        .arg(QString::fromUtf8(what), QString::fromUtf8(PQresultErrorMessage(res.get())).trimmed())
+                        .toStdString());
+}
+
+// The host's connection settings, one "*BDE*" row per parameter, in order. Never the password.
+int writeSession(PGconn* conn, int language, int company) {
+    const QString server = QStringLiteral("%1:%2/%3")
+                               .arg(QString::fromUtf8(PQhost(conn)), QString::fromUtf8(PQport(conn)),
+                                    QString::fromUtf8(PQdb(conn)));
+    const QList<std::pair<QString, QString>> rows = {
+        {QStringLiteral("LANGUAGE"), QString::number(language)},
+        {QStringLiteral("DEFAULT COMPANY"), QString::number(company)},
+        {QStringLiteral("SERVER NAME"), server},
+        {QStringLiteral("USER NAME"), QString::fromUtf8(PQuser(conn))},
+        {QStringLiteral("HOST"), QString::fromUtf8(PQhost(conn))},
+        {QStringLiteral("PORT"), QString::fromUtf8(PQport(conn))},
+        {QStringLiteral("DATABASE NAME"), QString::fromUtf8(PQdb(conn))},
+        {QStringLiteral("SQLPASSTHRU MODE"), QStringLiteral("SHARED AUTOCOMMIT")},
+    };
+    exec(conn, "delete from vorta.vorta_session where name like '*BDE*%'", {},
+         "o banco não tem a tabela de sessão vorta.vorta_session");
+    int order = 0;
+    for (const auto& [name, value] : rows) {
+        exec(conn, "insert into vorta.vorta_session (name, c_value, n_value) values ($1, $2, $3)",
+             {(QStringLiteral("*BDE*") + name).toUtf8(), value.toUtf8(), QByteArray::number(++order)},
+             "não foi possível gravar a sessão em vorta.vorta_session");
+    }
+    return order;
+}
+
+int remainingSessionRows(PGconn* conn) {
+    std::unique_ptr<PGresult, decltype(&PQclear)> res(
+        PQexec(conn, "select count(*) from vorta.vorta_session where name like '*BDE*%'"), &PQclear);
+    return PQresultStatus(res.get()) == PGRES_TUPLES_OK ? atoi(PQgetvalue(res.get(), 0, 0)) : -1;
+}
+
+template <typename Fn>
+Fn symbol(void* lib, const char* name, const QString& path) {
+    void* fn = dlsym(lib, name);
+    if (!fn) throw Falha(QStringLiteral("o módulo %1 não exporta %2").arg(path, QString::fromLatin1(name)).toStdString());
+    return reinterpret_cast<Fn>(fn);
+}
+
+QString defaultModule() {
+    const QDir dir(QCoreApplication::applicationDirPath());
+    for (const QString& candidate : {dir.filePath(QStringLiteral("libpesagem.so")),
+                                     dir.filePath(QStringLiteral("../src/libpesagem.so"))})
+        if (QFileInfo::exists(candidate)) return QFileInfo(candidate).canonicalFilePath();
+    return dir.filePath(QStringLiteral("libpesagem.so"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pesagem"));
+
+    QCommandLineParser cli;
+    cli.setApplicationDescription(QStringLiteral("Abre as telas de pesagem do módulo Pesagem."));
+    cli.addHelpOption();
+    const QCommandLineOption moduleOpt(QStringLiteral("module"), QStringLiteral("Caminho do módulo."),
+                                       QStringLiteral("arquivo"), defaultModule());
+    const QCommandLineOption quarteioOpt(QStringLiteral("quarteio"), QStringLiteral("Abre a Pesagem do Quarteio (padrão)."));
+    const QCommandLineOption gancheiraOpt(QStringLiteral("gancheira"), QStringLiteral("Abre a Pesagem Gancheira."));
+    const QCommandLineOption attachOpt(QStringLiteral("somente-conectar"),
+                                       QStringLiteral("Só liga o módulo ao banco (DBSync) e sai."));
+    const QCommandLineOption languageOpt(QStringLiteral("idioma"), QStringLiteral("1 português, 2 espanhol, 3 inglês."),
+                                         QStringLiteral("n"), qEnvironmentVariable("PESAGEM_IDIOMA", QStringLiteral("1")));
+    const QCommandLineOption companyOpt(QStringLiteral("empresa"), QStringLiteral("Empresa padrão."),
+                                        QStringLiteral("n"), qEnvironmentVariable("PESAGEM_EMPRESA", QStringLiteral("1")));
+    cli.addOptions({moduleOpt, quarteioOpt, gancheiraOpt, attachOpt, languageOpt, companyOpt});
+    cli.process(app);
+
+    try {
+        Conn conn = connect();
+        say(QStringLiteral("conectado a %1 em %2:%3 como %4")
+                .arg(QString::fromUtf8(PQdb(conn.get())), QString::fromUtf8(PQhost(conn.get())),
+                     QString::fromUtf8(PQport(conn.get())), QString::fromUtf8(PQuser(conn.get()))));
+        const int rows = writeSession(conn.get(), cli.value(languageOpt).toInt(), cli.value(companyOpt).toInt());
+
+        const QString path = cli.value(moduleOpt);
+        void* lib = dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+        if (!lib)
+            throw Falha(QStringLiteral("não foi possível carregar o módulo %1: %2")
+                            .arg(path, QString::fromLocal8Bit(dlerror()))
+                            .toStdString());
+        auto dbSync = symbol<DBSyncFn>(lib, "DBSync", path);
+        auto quarteio = symbol<ExFn>(lib, "Ex_F_Quarteio", path);
+        auto gancheira = symbol<ExFn>(lib, "Ex_F_PesagemGancheira", path);
+        auto libExit = symbol<LibExitFn>(lib, "LibExit", path);
+        say(QStringLiteral("módulo %1 carregado").arg(path));
+
+        int rc = 0;
+        try {
+            dbSync(nullptr, conn.get(), nullptr);
+            say(QStringLiteral("DBSync: o módulo está ligado ao banco e assumiu %1 parâmetros da sessão (%2 restantes)")
+                    .arg(rows)
+                    .arg(remainingSessionRows(conn.get())));
+            if (!cli.isSet(attachOpt)) {
+                const bool ganch = cli.isSet(gancheiraOpt);
+                say(ganch ? QStringLiteral("abrindo a Pesagem Gancheira") : QStringLiteral("abrindo a Pesagem do Quarteio"));
+                (ganch ? gancheira : quarteio)(nullptr, 1);
+            }
+        } catch (const std::exception& e) {
+            reportFailure(QString::fromUtf8(e.what()));
+            rc = 1;
+        }
+        libExit();
+        dlclose(lib);
+        say(QStringLiteral("LibExit: módulo descarregado"));
+        return rc;
+    } catch (const std::exception& e) {
+        reportFailure(QString::fromUtf8(e.what()));
+        return 1;
+    }
+}

@@ -1,0 +1,70 @@
+// The library's main unit: load-time initialisation, the exports and shutdown. Failures of the
+// exports are C++ exceptions the host catches; nothing here swallows them.
+
+#include "Pesagem.h"
+
+#include "AbreTelaPrincipal.h"
+#include "U_Datamodule_Library.h"
+#include "U_Funcoes.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+
+#include <libpq-fe.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// Module-wide objects, from load to LibExit.
+std::unique_ptr<TDataModule_Library> dataModule;
+
+// The list screens come with their own units; until one is part of the module its entry point
+// refuses plainly instead of showing an empty window.
+QDialog* CriaTela(const char* titulo) {
+    throw std::runtime_error(
+        QCoreApplication::translate("Pesagem", "A tela \"%1\" ainda não faz parte deste módulo.")
+            .arg(QCoreApplication::translate("Pesagem", titulo))
+            .toStdString());
+}
+
+}  // namespace
+
+// Runs once when the library is loaded. Dates are turned into text through U_Formatos, which
+// keeps the module's "dd/mm/yyyy" whatever the workstation uses.
+[[gnu::constructor]] static void InicializaModulo() {
+    dataModule = std::make_unique<TDataModule_Library>();
+    DataModule_Library = dataModule.get();
+}
+
+extern "C" {
+
+void DBSync(void*, void* handle, void*) {
+    if (!DataModule_Library) throw std::runtime_error("module not loaded");
+    TDatabase& db = DataModule_Library->Database1;
+    db.CloseDataSets();
+    db.Close();
+    db.Attach(static_cast<PGconn*>(handle));
+    const QString parametros = SincronizaSessao(db);
+    db.Detach();
+    db.Params = parametros.isEmpty() ? QStringList() : parametros.split(u'\n');
+    db.Attach(static_cast<PGconn*>(handle));
+    bool ok = false;
+    const int idioma = db.ParamValue(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
+    DataModule_Library->siLangDispatcher_Main.SetActiveLanguage(ok ? idioma : 1);
+}
+
+void Ex_F_Quarteio(void*, unsigned char modal) {
+    AbreTelaPrincipal(CriaTela(QT_TRANSLATE_NOOP("Pesagem", "Pesagem do Quarteio")), modal != 0);
+}
+
+void Ex_F_PesagemGancheira(void*, unsigned char modal) {
+    AbreTelaPrincipal(CriaTela(QT_TRANSLATE_NOOP("Pesagem", "Pesagem Gancheira")), modal != 0);
+}
+
+void LibExit() {
+    DataModule_Library = nullptr;
+    dataModule.reset();
+}
+}

@@ -1,0 +1,72 @@
+#pragma once
+// A query on a named database component: statement text, named typed parameters, and the rows
+// of its last run. Short-lived queries are made for one call; screens keep theirs open.
+
+#include "Database.h"
+
+#include <QDateTime>
+
+// One column of the current row.
+class TField {
+public:
+    TField(const ResultSet* rows, int row, int col) : rows_(rows), row_(row), col_(col) {}
+    bool isNull() const;
+    QVariant value() const;
+    QString asString() const;  // empty when null
+    double asFloat() const;    // 0 when null
+    qlonglong asInteger() const;
+    QDateTime asDateTime() const;
+    const ResultColumn& column() const { return rows_->column(col_); }
+
+private:
+    const ResultSet* rows_;
+    int row_;
+    int col_;
+};
+
+class TQuery {
+public:
+    explicit TQuery(QString databaseName = kDataBase, QString sql = {});
+    ~TQuery();
+    TQuery(const TQuery&) = delete;
+    TQuery& operator=(const TQuery&) = delete;
+
+    void setSql(const QString& sql);  // closes the query; keeps parameter values by name
+    const QString& sql() const { return sql_; }
+    const QString& databaseName() const { return databaseName_; }
+
+    // Binds a parameter (creating it on first use); returns the query for chaining.
+    TQuery& bind(const QString& name, FieldType type, const QVariant& value);
+    TQuery& bindNull(const QString& name, FieldType type) { return bind(name, type, QVariant()); }
+    const std::vector<Param>& params() const { return params_; }
+
+    void open();  // runs and keeps the rows; the cursor is on the first row
+    int exec();   // runs a statement that returns no rows; the number of rows it touched
+    void close();
+    bool isOpen() const { return open_; }
+
+    bool isEmpty() const { return rows_.rowCount() == 0; }
+    int recordCount() const { return rows_.rowCount(); }
+    bool eof() const { return row_ >= rows_.rowCount(); }
+    void first() { row_ = 0; }
+    void next() { ++row_; }
+    int row() const { return row_; }
+
+    // The named column of the current row, without regard to case; a missing column throws.
+    TField field(const QString& name) const;
+    TField field(int index) const;
+    bool hasField(const QString& name) const { return rows_.columnIndex(name) >= 0; }
+    const ResultSet& rows() const { return rows_; }
+
+private:
+    ResultSet run();
+
+    QString databaseName_;
+    QString sql_;
+    ParsedSql parsed_;
+    std::vector<Param> params_;
+    ResultSet rows_;
+    TDatabase* openOn_ = nullptr;
+    int row_ = 0;
+    bool open_ = false;
+};

@@ -1,0 +1,43 @@
+#pragma once
+// The module's shared data module: the database component every query names ("Data_Base") and
+// the translation dispatcher.
+
+#include "Database.h"
+
+#include <QTranslator>
+
+#include <memory>
+
+// Chooses the language of every user text: 1 Portuguese (the source texts), 2 Spanish, 3 English.
+class TLangDispatcher {
+public:
+    TLangDispatcher();
+    ~TLangDispatcher();
+    int ActiveLanguage() const { return active_; }
+    void SetActiveLanguage(int language);  // anything but 2 or 3 is Portuguese
+
+private:
+    int active_ = 1;
+    std::unique_ptr<QTranslator> translator_;
+};
+
+class TDataModule_Library {
+public:
+    TDataModule_Library();
+    ~TDataModule_Library();
+
+    TDatabase Database1{kDataBase};
+    TLangDispatcher siLangDispatcher_Main;
+
+    // The engine parameters a freshly created component carries until DBSync replaces them.
+    static QStringList DesignTimeParams();
+
+    void Database1AfterConnect(TDatabase& db);
+    void SetEmpresa(double empresa);
+};
+
+// The module-wide instance, from load to LibExit.
+extern TDataModule_Library* DataModule_Library;
+
+// The company an own connection starts with: "DEFAULT COMPANY", 1 when missing or not a number.
+double EmpresaPadrao(const TDatabase& db);

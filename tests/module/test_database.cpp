@@ -1,0 +1,186 @@
+// The database component against a real PostgreSQL: statement text, parameters, column names,
+// autocommit, statement-level rollback inside transactions and sharing across threads.
+
+#include "Database.h"
+#include "Query.h"
+#include "TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+
+#include <thread>
+
+namespace {
+
+struct Fixture : ::testing::Test {
+    TestDatabase testDb;
+    TDatabase db{QStringLiteral("Data_Base")};
+    void SetUp() override {
+        db.Attach(testDb.connect());
+        testDb.exec(QStringLiteral("create table public.t (id int primary key, nome text)"));
+    }
+    int count(const QString& where = QStringLiteral("true")) {
+        return testDb.scalar(QStringLiteral("select count(*) from public.t where ") + where).toInt();
+    }
+};
+
+}  // namespace
+
+TEST(ParseSql, PlaceholdersBecomeNumberedParameters) {
+    struct Case {
+        const char* sql;
+        const char* text;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {"select :a, :b, :A", "select $1, $2, $1", {"a", "b"}},
+        {"select ':x', \":y\", :z", "select ':x', \":y\", $1", {"z"}},
+        {"select 'it''s :q', :r", "select 'it''s :q', $1", {"r"}},
+        {"select a::int, :p::numeric", "select a::int, $1::numeric", {"p"}},
+        {"-- :c\nselect :d", "-- :c\nselect $1", {"d"}},
+        {"/* :e */ select :f", "/* :e */ select $1", {"f"}},
+        {"select $$ :g $$, $t$ :h $t$, :i", "select $$ :g $$, $t$ :h $t$, $1", {"i"}},
+        {"SELECT x FROM y WHERE k = :1", "SELECT x FROM y WHERE k = $1", {"1"}},
+        {"select 'unterminated :u", "select 'unterminated :u", {}},
+    };
+    for (const Case& c : cases) {
+        const ParsedSql parsed = ParseSql(QString::fromUtf8(c.sql));
+        EXPECT_EQ(parsed.text, c.text) << c.sql;
+        EXPECT_EQ(parsed.names, c.names) << c.sql;
+    }
+    EXPECT_EQ(ParseSql(QStringLiteral("/* PRG#1042 */ select 1")).tag, QStringLiteral("PRG#1042"));
+}
+
+TEST_F(Fixture, ColumnNamesAreReportedTheOracleWay) {
+    TQuery q(QStringLiteral("data_base"),
+             QStringLiteral("select 1 nome, 2 \"Data\", 3 \"USER\", 4 \"minusculo\", 5 as Misto"));
+    q.open();
+    QStringList names, real;
+    for (int i = 0; i < q.rows().columnCount(); ++i) {
+        names << q.rows().column(i).name;
+        real << q.rows().column(i).realName;
+    }
+    EXPECT_EQ(names, (QStringList{"NOME", "Data", "USER", "minusculo", "MISTO"}));
+    EXPECT_EQ(real, (QStringList{"nome", "Data", "USER", "minusculo", "misto"}));
+    EXPECT_EQ(q.field(QStringLiteral("Nome")).asInteger(), 1);
+    EXPECT_EQ(q.field(QStringLiteral("DATA")).asInteger(), 2);
+    EXPECT_THROW(q.field(QStringLiteral("nada")), DatabaseError);
+}
+
+TEST_F(Fixture, ValuesComeBackTypedAndParametersRoundTrip) {
+    const QDateTime when(QDate(2026, 12, 15), QTime(5, 30, 12, 250));
+    TQuery q(kDataBase, QStringLiteral(
+                            "select :i::int i, :f::numeric(12,3) f, :t::text t, :d::timestamp d, "
+                            ":n::text n, true b, :t = 'O''Brien; drop table t' same, :dd::date dd"));
+    q.bind(QStringLiteral("i"), FieldType::Integer, 42)
+        .bind(QStringLiteral("f"), FieldType::Float, 1234.5)
+        .bind(QStringLiteral("t"), FieldType::Text, QStringLiteral("O'Brien; drop table t"))
+        .bind(QStringLiteral("d"), FieldType::DateTime, when)
+        .bindNull(QStringLiteral("n"), FieldType::Text)
+        .bind(QStringLiteral("dd"), FieldType::Unknown, QDate(2026, 2, 3));
+    q.open();
+    EXPECT_EQ(q.field(QStringLiteral("I")).value().typeId(), QMetaType::LongLong);
+    EXPECT_EQ(q.field(QStringLiteral("I")).asInteger(), 42);
+    EXPECT_EQ(q.field(QStringLiteral("F")).value().typeId(), QMetaType::Double);
+    EXPECT_DOUBLE_EQ(q.field(QStringLiteral("F")).asFloat(), 1234.5);
+    EXPECT_EQ(q.field(QStringLiteral("T")).asString(), QStringLiteral("O'Brien; drop table t"));
+    EXPECT_EQ(q.field(QStringLiteral("D")).asDateTime(), when);
+    EXPECT_TRUE(q.field(QStringLiteral("N")).isNull());
+    EXPECT_EQ(q.field(QStringLiteral("B")).value(), QVariant(true));
+    EXPECT_EQ(q.field(QStringLiteral("SAME")).value(), QVariant(true));
+    EXPECT_EQ(q.field(QStringLiteral("DD")).asDateTime().date(), QDate(2026, 2, 3));
+    EXPECT_EQ(count(), 0);  // the table is still there
+}
+
+TEST_F(Fixture, TimestampsWithZoneAreInstants) {
+    TQuery q(kDataBase, QStringLiteral("select :d::timestamptz d"));
+    const QDateTime utc(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC);
+    q.bind(QStringLiteral("d"), FieldType::Text, QStringLiteral("2026-06-01 09:00:00-03"));
+    q.open();
+    EXPECT_EQ(q.field(QStringLiteral("D")).asDateTime().toUTC(), utc);
+}
+
+TEST_F(Fixture, OutsideATransactionEveryStatementCommitsAtOnce) {
+    TQuery q(kDataBase, QStringLiteral("insert into public.t values (:id, :nome)"));
+    q.bind(QStringLiteral("id"), FieldType::Integer, 1).bind(QStringLiteral("nome"), FieldType::Text, QStringLiteral("a"));
+    EXPECT_EQ(q.exec(), 1);
+    EXPECT_FALSE(db.InTransaction());
+    EXPECT_EQ(count(), 1);  // seen from another connection
+}
+
+TEST_F(Fixture, AFailingStatementInsideATransactionFailsAlone) {
+    auto insert = [](int id) {
+        TQuery q(kDataBase, QStringLiteral("insert into public.t values (:id, 'x')"));
+        q.bind(QStringLiteral("id"), FieldType::Integer, id);
+        q.exec();
+    };
+    TTransaction tx(db);
+    EXPECT_TRUE(tx.started());
+    EXPECT_THROW(db.StartTransaction(), DatabaseError);  // only when none is active
+    insert(1);
+    try {
+        TQuery bad(kDataBase, QStringLiteral("/* PRG#77 */ insert into public.t values (1, 'dup')"));
+        bad.exec();
+        FAIL() << "duplicate accepted";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.sqlState(), QStringLiteral("23505"));
+        EXPECT_EQ(e.tag(), QStringLiteral("PRG#77"));
+    }
+    EXPECT_TRUE(db.InTransaction());
+    insert(2);
+    EXPECT_EQ(count(), 0);  // nothing visible before the commit
+    tx.commit();
+    EXPECT_EQ(count(), 2);
+    EXPECT_EQ(count(QStringLiteral("nome = 'dup'")), 0);
+}
+
+TEST_F(Fixture, AnUncommittedTransactionRollsBackWhenItsScopeEnds) {
+    {
+        TTransaction tx(db);
+        TQuery(kDataBase, QStringLiteral("insert into public.t values (5, 'lost')")).exec();
+    }
+    EXPECT_FALSE(db.InTransaction());
+    EXPECT_EQ(count(), 0);
+}
+
+TEST_F(Fixture, TwoThreadsShareTheConnectionOneStatementAtATime) {
+    std::atomic<int> wrong{0};
+    auto work = [&](int base) {
+        for (int i = 0; i < 200; ++i) {
+            TQuery q(kDataBase, QStringLiteral("select :a::int * 2 + :b::int r"));
+            q.bind(QStringLiteral("a"), FieldType::Integer, base + i).bind(QStringLiteral("b"), FieldType::Integer, 1);
+            q.open();
+            if (q.field(QStringLiteral("R")).asInteger() != (base + i) * 2 + 1) ++wrong;
+        }
+    };
+    std::thread a(work, 0), b(work, 100000);
+    a.join();
+    b.join();
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(Fixture, DetachingNeverClosesTheHostsConnection) {
+    PGconn* handle = db.Handle();
+    db.Detach();
+    EXPECT_FALSE(db.Connected());
+    EXPECT_EQ(PQstatus(handle), CONNECTION_OK);
+    PGresult* res = PQexec(handle, "select 1");
+    EXPECT_EQ(PQresultStatus(res), PGRES_TUPLES_OK);
+    PQclear(res);
+    EXPECT_THROW(TQuery(kDataBase, QStringLiteral("select 1")).open(), DatabaseError);
+}
+
+TEST_F(Fixture, ReattachingClosesOpenDataSets) {
+    TQuery q(kDataBase, QStringLiteral("select 1 um"));
+    q.open();
+    ASSERT_TRUE(q.isOpen());
+    db.Attach(db.Handle());
+    EXPECT_FALSE(q.isOpen());
+}
+
+TEST_F(Fixture, ComponentsAreFoundByNameWithoutRegardToCase) {
+    EXPECT_EQ(FindDatabase(QStringLiteral("DATA_BASE")), &db);
+    EXPECT_EQ(FindDatabase(QStringLiteral("outro")), nullptr);
+    EXPECT_THROW(TQuery(QStringLiteral("outro"), QStringLiteral("select 1")).open(), DatabaseError);
+}
