@@ -37,12 +37,12 @@ void run(PGconn* conn, const QString& sql) {
 }
 }  // namespace
 
-TestDatabase::TestDatabase() {
+TestDatabase::TestDatabase(Modelo modelo) {
     static std::atomic<int> counter{0};
     name_ = QStringLiteral("t_%1_%2").arg(QCoreApplication::applicationPid()).arg(counter++);
     PGconn* admin = AdminConnect(QStringLiteral("postgres"));
     try {
-        run(admin, QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(name_, TestEnv("PESAGEM_TEST_TEMPLATE")));
+        run(admin, QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(name_, TestEnv(modelo == Demo ? "PESAGEM_TEST_DEMO_TEMPLATE" : "PESAGEM_TEST_TEMPLATE")));
         // Database settings do not travel with a template.
         run(admin, QStringLiteral("ALTER DATABASE %1 SET search_path = \"$user\", public, oracle").arg(name_));
     } catch (...) {

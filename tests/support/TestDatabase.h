@@ -12,7 +12,9 @@
 
 class TestDatabase {
 public:
-    TestDatabase();
+    enum Modelo { Esquema, Demo };
+    // Esquema: the schema only. Demo: the schema plus the demo plant of db/demo.
+    explicit TestDatabase(Modelo modelo = Esquema);
     ~TestDatabase();
     TestDatabase(const TestDatabase&) = delete;
     TestDatabase& operator=(const TestDatabase&) = delete;
