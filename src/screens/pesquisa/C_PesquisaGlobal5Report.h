@@ -1,0 +1,12 @@
+#pragma once
+// The suite's lookup dialog with report parameters.
+// Created and freed with the module's other lookup dialogs; no screen of this module opens it,
+// so it is the shared lookup dialog under its own name.
+
+#include "C_PesquisaGlobal5.h"
+
+class TF_PesquisaGlobal5Report : public TF_PesquisaGlobal5 {
+    Q_OBJECT
+public:
+    explicit TF_PesquisaGlobal5Report(QWidget* parent = nullptr);
+};
