@@ -148,10 +148,6 @@ INSERT INTO vorta_pcp.grupo_materia_prima (id_grupo, sequencial_produto) VALUES
     (51, 21), (51, 22), (52, 23), (52, 24),
     (61, 1), (62, 2);
 
--- A picanha box traces back to the hind quarter it was cut from.
-INSERT INTO vorta_ven.composicao_rastreabilidade (sequencial_produto, sequencial_produto_filho) VALUES
-    (31, 21), (32, 21), (33, 21), (34, 23);
-
 -- --- slaughter registers ---------------------------------------------------------------------
 
 INSERT INTO vorta_pec.linha_abate (id_linha_abate, descricao) VALUES
