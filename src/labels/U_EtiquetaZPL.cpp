@@ -1,0 +1,258 @@
+#include "U_EtiquetaZPL.h"
+
+#include "Query.h"
+#include "U_Formatos.h"
+#include "U_Funcoes.h"
+#include "U_SaidaImpressora.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace {
+
+const QString kSqlResolucao = QStringLiteral(
+    "select B.RESOLUCAO_IMPRESSORA_ZEBRA\n"
+    "from vorta_pcp.parametro_balanca b\n"
+    "where b.codigo_empresa = :codigo_empresa\n"
+    "and b.estacao = :estacao");
+
+const QString kSqlLayout = QStringLiteral(
+    "SELECT L.SQL, L.LAYOUT_ETIQUETA, L.LAYOUT_ETIQUETA_300dpi, L.LAYOUT_ETIQUETA_600dpi\n"
+    "FROM VORTA_VEN.LAYOUT_EXP L\n"
+    "WHERE L.ID_LAYOUT_EXP = :ID_LAYOUT_EXP\n"
+    "AND L.NOVO_LAYOUT = 1");
+
+QString tr(const char* texto) { return QCoreApplication::translate("U_EtiquetaZPL", texto); }
+
+// TDateTime's day zero, for dates given as a number of days.
+const QDateTime kDiaZero(QDate(1899, 12, 30), QTime(0, 0));
+
+QString resolucaoDaEstacao(const QString& databaseName) {
+    TQuery q(databaseName, kSqlResolucao);
+    q.bind(QStringLiteral("codigo_empresa"), FieldType::Integer, EmpresaAtual(databaseName));
+    q.bind(QStringLiteral("estacao"), FieldType::Text, NomeEstacao());
+    q.open();
+    return q.isEmpty() ? QStringLiteral("1") : q.field(QStringLiteral("RESOLUCAO_IMPRESSORA_ZEBRA")).asString();
+}
+
+QString campoVazio(const QString& numero, const char* dpi) {
+    return tr("O campo Código ZPL %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.")
+        .arg(QString::fromLatin1(dpi), numero);
+}
+
+bool converteData(const QVariant& valor, QVariant& convertido) {
+    switch (valor.typeId()) {
+        case QMetaType::QDateTime: convertido = valor; return valor.toDateTime().isValid();
+        case QMetaType::QDate: convertido = valor.toDate().startOfDay(); return valor.toDate().isValid();
+        case QMetaType::Double: case QMetaType::Float: case QMetaType::Int: case QMetaType::LongLong:
+        case QMetaType::UInt: case QMetaType::ULongLong: {
+            const double dias = valor.toDouble();
+            convertido = kDiaZero.addMSecs(static_cast<qint64>(std::llround(dias * 86400000.0)));
+            return true;
+        }
+        default: break;
+    }
+    const QString texto = valor.toString().trimmed();
+    for (const QString& formato : {kFormatoDataHora, kFormatoDataCurta}) {
+        const QDateTime data = QDateTime::fromString(texto, formato);
+        if (data.isValid()) {
+            convertido = data;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ehNumerico(const QVariant& valor) {
+    switch (valor.typeId()) {
+        case QMetaType::Double: case QMetaType::Float: case QMetaType::Int: case QMetaType::LongLong:
+        case QMetaType::UInt: case QMetaType::ULongLong: case QMetaType::Short: case QMetaType::UShort:
+            return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+// --- the list -----------------------------------------------------------------------------------
+
+int TParametrosEtiquetaList::Add(PParametrosEtiqueta registro) {
+    itens_.emplace_back(registro);
+    return Count() - 1;
+}
+
+PParametrosEtiqueta TParametrosEtiquetaList::GetParam(const QString& nome) const {
+    const QString procurado = nome.toUpper();
+    for (const auto& item : itens_)
+        if (item->nome.toUpper() == procurado) return item.get();
+    return nullptr;
+}
+
+// --- values as text -----------------------------------------------------------------------------
+
+int OrdinalTipoDados(FieldType tipo) {
+    switch (tipo) {
+        case FieldType::Text: return 1;
+        case FieldType::Integer: return 3;
+        case FieldType::Boolean: return 5;
+        case FieldType::Float: return 6;
+        case FieldType::DateTime: return 11;
+        case FieldType::Unknown: break;
+    }
+    return 0;
+}
+
+QString NumeroParaTexto(double valor) {
+    if (std::isfinite(valor) && valor == std::trunc(valor) && std::fabs(valor) < 1e15)
+        return QString::number(static_cast<qlonglong>(valor));
+    return QString::number(valor, 'g', 15);
+}
+
+QString VarianteParaTexto(const QVariant& valor) {
+    if (valor.isNull()) return {};
+    switch (valor.typeId()) {
+        case QMetaType::Double: case QMetaType::Float: return NumeroParaTexto(valor.toDouble());
+        case QMetaType::QDate: return DataParaTexto(valor.toDate());
+        case QMetaType::QDateTime: {
+            const QDateTime data = valor.toDateTime();
+            return data.time() == QTime(0, 0) ? DataParaTexto(data.date()) : DataHoraParaTexto(data);
+        }
+        case QMetaType::Bool: return valor.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        default: return valor.toString();
+    }
+}
+
+QString TextoDoCampo(const ResultSet& linhas, int linha, int coluna) {
+    if (linhas.isNull(linha, coluna)) return {};
+    switch (linhas.column(coluna).type) {
+        case FieldType::Float: {
+            // A whole number keeps every digit; a fraction is read as the workstation reads it.
+            const QString texto = linhas.text(linha, coluna);
+            return texto.contains(u'.') || texto.contains(u'e') || texto.contains(u'E')
+                       ? NumeroParaTexto(texto.toDouble())
+                       : texto;
+        }
+        case FieldType::DateTime:
+        case FieldType::Boolean: return VarianteParaTexto(linhas.value(linha, coluna));
+        default: return linhas.text(linha, coluna);
+    }
+}
+
+bool ConverteValorParametro(const QVariant& valor, FieldType tipo, QVariant& convertido) {
+    convertido = QVariant();
+    if (valor.isNull()) return true;
+    bool ok = true;
+    switch (tipo) {
+        case FieldType::Text: convertido = VarianteParaTexto(valor); return true;
+        case FieldType::Integer:
+            if (ehNumerico(valor)) {
+                const double numero = valor.toDouble();
+                ok = numero == std::trunc(numero) && std::fabs(numero) < 9.2e18;
+                convertido = static_cast<qlonglong>(numero);
+            } else {
+                convertido = valor.toString().trimmed().toLongLong(&ok);
+            }
+            return ok;
+        case FieldType::Float:
+            convertido = ehNumerico(valor) ? valor.toDouble() : valor.toString().trimmed().toDouble(&ok);
+            return ok;
+        case FieldType::DateTime: return converteData(valor, convertido);
+        case FieldType::Boolean: convertido = valor.toBool(); return true;
+        case FieldType::Unknown: convertido = valor; return true;
+    }
+    return false;
+}
+
+std::vector<Param> VinculaParametrosEtiqueta(const QString& sql, const TParametrosEtiquetaList& lista,
+                                             double idLayout) {
+    const QStringList nomes = ParseSql(sql).names;
+    for (const QString& nome : nomes) {
+        if (!lista.GetParam(nome))
+            throw ErroEtiqueta(
+                tr("Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão")
+                    .arg(nome, NumeroParaTexto(idLayout)));
+    }
+    std::vector<Param> parametros;
+    for (const QString& nome : nomes) {
+        const TParametrosEtiqueta* entrada = lista.GetParam(nome);
+        QVariant valor;
+        if (!ConverteValorParametro(entrada->valor, entrada->tipoDados, valor))
+            throw ErroEtiqueta(tr("Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3")
+                                   .arg(nome, VarianteParaTexto(entrada->valor))
+                                   .arg(OrdinalTipoDados(entrada->tipoDados)));
+        parametros.push_back({nome, entrada->tipoDados, valor});
+    }
+    return parametros;
+}
+
+// --- filling ------------------------------------------------------------------------------------
+
+QString PreencheModeloEtiqueta(const QString& modelo, const ResultSet& linhas, int linha) {
+    static const QString kAbre = QStringLiteral("<<");
+    static const QString kFecha = QStringLiteral(">>");
+    static const QString kUnicode = QStringLiteral("<<UNICODE ");
+    QString texto = modelo;
+    // The decoded form is looked for only while the text can hold one.
+    bool temUnicode = texto.contains(kUnicode);
+    QString marcador;
+    for (int c = 0; c < linhas.columnCount(); ++c) {
+        const QString& nome = linhas.column(c).name;
+        marcador.clear();
+        marcador.append(kAbre).append(nome).append(kFecha);
+        if (texto.contains(marcador)) {
+            const QString valor = TextoDoCampo(linhas, linha, c);
+            texto.replace(marcador, valor, Qt::CaseInsensitive);
+            temUnicode = temUnicode || valor.contains(kUnicode);
+        }
+        if (!temUnicode) continue;
+        marcador.clear();
+        marcador.append(kUnicode).append(nome).append(kFecha);
+        if (texto.contains(marcador)) {
+            const QString valor = HexParaTexto(TextoDoCampo(linhas, linha, c).toLatin1());
+            texto.replace(marcador, valor, Qt::CaseInsensitive);
+            temUnicode = texto.contains(kUnicode);
+        }
+    }
+    return texto;
+}
+
+// --- printing -----------------------------------------------------------------------------------
+
+bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& lista, const QString& porta, const QString& sqlFixa,
+                        double idLayout, const QString& resolucao, const QString& databaseName) {
+    const QString numero = NumeroParaTexto(idLayout);
+    const QString codigo = resolucao.isEmpty() ? resolucaoDaEstacao(databaseName) : resolucao;
+
+    TQuery layout(databaseName, kSqlLayout);
+    layout.bind(QStringLiteral("ID_LAYOUT_EXP"), FieldType::Float, idLayout);
+    layout.open();
+    if (layout.isEmpty())
+        throw ErroEtiqueta(tr("Layout Etiqueta (%1) não localizado. Por favor verifique.").arg(numero));
+    const QString sql = layout.field(QStringLiteral("SQL")).asString();
+    const QString modelo203 = layout.field(QStringLiteral("LAYOUT_ETIQUETA")).asString();
+    const QString modelo300 = layout.field(QStringLiteral("LAYOUT_ETIQUETA_300dpi")).asString();
+    const QString modelo600 = layout.field(QStringLiteral("LAYOUT_ETIQUETA_600dpi")).asString();
+    layout.close();
+
+    if (sql.trimmed().isEmpty())
+        throw ErroEtiqueta(
+            tr("O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.").arg(numero));
+    if (codigo == QLatin1String("1") && modelo203.trimmed().isEmpty()) throw ErroEtiqueta(campoVazio(numero, "203 dpi"));
+    if (codigo == QLatin1String("2") && modelo300.trimmed().isEmpty()) throw ErroEtiqueta(campoVazio(numero, "300 dpi"));
+    if (codigo == QLatin1String("3") && modelo600.trimmed().isEmpty()) throw ErroEtiqueta(campoVazio(numero, "600 dpi"));
+
+    const QString modelo = codigo == QLatin1String("1")   ? modelo203
+                           : codigo == QLatin1String("2") ? modelo300
+                           : codigo == QLatin1String("3") ? modelo600
+                                                          : QString();
+    const QString dados = sqlFixa.isEmpty() ? sql : sqlFixa;
+
+    const std::vector<Param> parametros = VinculaParametrosEtiqueta(dados, lista, idLayout);
+    const ResultSet linhas = DatabaseByName(databaseName).Execute(dados, parametros);
+    for (int linha = 0; linha < linhas.rowCount(); ++linha) {
+        EnviaTextoImpressora(PreencheModeloEtiqueta(modelo, linhas, linha), porta);
+        RegistraUsoLayout(databaseName, idLayout);
+    }
+    return true;
+}

@@ -1,0 +1,262 @@
+#pragma once
+// The label job record and the label generator: a thread per job that numbers the box, prints
+// the job's labels with its layouts through the printer routes and shows its messages on the
+// main thread, one job at a time for the whole module.
+
+#include "Database.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class QObject;
+class TQuery;
+class TParametrosEtiquetaList;
+
+// --- screen hooks -------------------------------------------------------------------------------
+// A job may carry hooks onto a screen's widgets and queries. The screens layer implements them
+// (holding its widgets by QPointer, so a hook that outlives its screen does nothing); the
+// generator calls them on the main thread only. The stations of this module pass none.
+
+class TBarraProgressao {
+public:
+    virtual ~TBarraProgressao() = default;
+    virtual void Configura(int maximo, int posicao) = 0;
+    virtual void Avanca() = 0;
+};
+
+class TBarraStatus {
+public:
+    virtual ~TBarraStatus() = default;
+    virtual void PainelUnico(const QString& texto) = 0;  // clears the panels, one panel with the text
+    virtual void Texto(const QString& texto) = 0;
+};
+
+// A screen query: closed and reopened after each label (Q_SaldoProducao keeps its product row,
+// and closes when empty). A failure is thrown.
+class TConsultaTela {
+public:
+    virtual ~TConsultaTela() = default;
+    virtual void Reabre() = 0;
+};
+
+class TPainelTela {
+public:
+    virtual ~TPainelTela() = default;
+    virtual void Exibe(bool visivel) = 0;
+};
+
+// --- the job --------------------------------------------------------------------------------------
+
+// Delphi's day zero: a date field nobody set.
+inline const QDateTime kDataZero{QDate(1899, 12, 30), QTime(0, 0)};
+
+// Slaughter-lot counts of a production-line flow; not used by this module.
+struct TLoteAbate {
+    QVariant idLoteAbate;
+    QVariant quantidadePeca;
+};
+
+// A label job, copied by value. A new job is all zero, false, empty, null or none; a station
+// sets only what it needs. Variants are null when unassigned. "ISENTO" in numeroCaixa (any
+// case) exempts the job from box numbering.
+struct TEtiqueta {
+    std::shared_ptr<TBarraProgressao> BarraProgressao;
+    std::shared_ptr<TBarraStatus> BarraStatus;
+    std::shared_ptr<TConsultaTela> Q_Rastreabilidade;
+    std::shared_ptr<TConsultaTela> Q_Resumo;
+    std::shared_ptr<TConsultaTela> Q_BuscaPallet;
+    std::shared_ptr<TConsultaTela> Q_SaldoProducao;
+    int32_t iteracaoEtiquetas = 0;
+    bool geraLoteEntrada = false;
+    bool geraProducaoAutomatica = false;
+    bool validaTesteira = false;
+    bool seta2ViaImpressa = false;
+    QVariant idMotivoSegundaVia;
+    bool validaPcPrdRastreabilidade = false;
+    bool atualizaPrateleira = false;
+    bool usaSpoolImpressora = false;
+    bool imprimeTesteira = false;
+    bool utilizaRendimento = false;
+    bool OrdemProducaoGenerica = false;
+    bool retornoValidacaoTesteira = false;
+    int32_t qtdEtiquetas = 0;
+    bool validaQtdMinima = false;
+    int32_t qtdPcMinima = 0;
+    bool validaQtdMaxima = false;
+    int32_t qtdPcMaxima = 0;
+    bool validaPesoMinimoMaximo = false;
+    double pesoMinimo = 0;
+    double pesoMaximo = 0;
+    bool ImprimePallet = false;
+    double PreEtiquetaID = 0;
+    double PreEtiquetaQtdePecas = 0;
+    QString PreEtiquetasLeitura;
+    QVariant idLoteEntradaGerado;
+    QString origemProcessoLinha;
+    QString operacaoProcessoTela;
+    double sequencialProduto = 0;
+    QString codigoProduto;
+    QString unidadeMedidaProduto;
+    QString tipoPrateleira;
+    QString portaImpressora;
+    int32_t qtdPC = 0;
+    bool validaTara = false;
+    double tara = 0;
+    double taraEmbalagem = 0;
+    double taraCaixa = 0;
+    bool validaPeso = false;
+    double pesoLiquido = 0;
+    double pesoBruto = 0;
+    QDateTime dataProducao = kDataZero;
+    QDateTime dataImpressa = kDataZero;
+    bool validarDataValidade = false;
+    QDateTime dataValidade = kDataZero;
+    QVariant dataAbate;
+    QVariant dataCongelamento;
+    QVariant sexo;
+    int32_t producao = 0;
+    int32_t reimpressao = 0;
+    int32_t reprocessamento = 0;
+    int32_t reclassificacao = 0;
+    double tipoMovimento = 0;
+    QString especieMovimento;
+    QString numeroCaixa;
+    QString codigoSif;
+    double numeroLote = 0;
+    double idParametroLote = 0;
+    QVariant idLocalProducao;
+    QVariant tipoEmbalagem;
+    QVariant idOrdemVenda;
+    QVariant idTabelaPcp;
+    QVariant idItemTabelaPcp;
+    QVariant idLoteAnteriorRep;
+    QString cracha;
+    QVariant idCarcacaPesagem;
+    QVariant idLoteEntrada;
+    int32_t banda = 0;
+    double idLinhaProducao = 0;
+    QVariant codigoEmpresa;
+    bool validaIdiomaProduto = false;
+    QVariant idIdioma;
+    double idLayoutImpressao = 0;
+    double idLayoutImpressaoSecundaria = 0;
+    bool imprimeCodigoFabricaCodBar = false;
+    QString codigoFabricaCodBar;
+    QString sqlFixaImpressao;
+    QVariant codigoCliente;
+    QVariant codigoProdutoSimilar;
+    QVariant sequencialProdutoSimilar;
+    QVariant idPallet;
+    QVariant idGancheira;
+    int16_t atualizaLoteAbate = 0;
+    QString nomeTerminal;
+    std::shared_ptr<std::vector<TLoteAbate>> listaLoteAbate;
+    double pesoPadraoReal = 0;
+    bool utilizaProcessoProducao = false;
+    double idProcesso = 0;
+    QString agruparProcesso;
+    std::shared_ptr<TPainelTela> pnlConfirmaPesagem;
+    QObject* TimerConfirmaPesagem = nullptr;  // not read by the generator
+    double qtdeVara = 0;
+    double idRecipienteIndustrial = 0;
+    double taraTotalVara = 0;
+    double pesoRecipiente = 0;
+    TQuery* Q_EtiquetaInterna = nullptr;
+    QString rastreabilidade;
+    TQuery* Q_ParametrosAdicionais = nullptr;
+    bool etiquetaInterna = false;
+    bool atualizarQuantidadeEtiquetasInternasImpressas = false;
+    QString dataBaseName;
+    bool setaImpressaoClassificacaoFinalRastreabilidade = false;
+    QString codigoBarrasEtiquetaInterna;
+    QVariant idRecepcaoOrigem;
+    QVariant idRastreioOrigem;
+    bool etiquetaRetornoMateriaPrima = false;
+    double pesoRetornoMateriaPrima = 0;
+    double qtdeEtiquetaRetorno = 0;
+};
+
+// The word that exempts a job from box numbering, compared without regard to case.
+bool NumeroCaixaIsento(const QString& numeroCaixa);
+
+// --- the module's generator lock and message hook -------------------------------------------------
+
+// The generator lock on a cache line of its own.
+struct alignas(64) TFixCriticalSection {
+    std::mutex trava;
+};
+// Created when the module loads, never freed.
+TFixCriticalSection& TravaGeradorEtiquetas();
+
+// How the generator shows ExibeMensagemPadrao (text, font size, error sound): the screens layer
+// connects its dialog; it runs on the main thread and returns when the operator closed it. An
+// empty hook restores the fallback, which only logs the text.
+using TExibeMensagemPadrao = std::function<void(const QString& texto, int tamanhoFonte, bool somErro)>;
+void InstalaExibeMensagemEtiqueta(TExibeMensagemPadrao exibe);
+
+// Generators still running (or waiting for the lock).
+int GeradoresEtiquetaAtivos();
+// Waits up to `limiteMs` for every generator to end, serving the main thread's events meanwhile
+// (a generator may be waiting for a dialog). With `interrompe` each is asked to stop after its
+// current label. True when none is left. The module calls it before it unloads.
+bool AguardaGeradoresEtiqueta(int limiteMs, bool interrompe = false);
+
+// --- the generator -----------------------------------------------------------------------------------
+
+// The pause after each printed label, with the lock held: it paces the printer.
+inline constexpr int kPausaEtiquetaMs = 800;
+
+class TGeraEtiquetaTesteira {
+public:
+    // Starts a generator thread owning a copy of the job; it frees itself when done. Nobody
+    // waits for it or reads it afterwards.
+    static void CriarEtq(const TEtiqueta& etq, bool etqInterna);
+
+    TGeraEtiquetaTesteira(const TGeraEtiquetaTesteira&) = delete;
+    TGeraEtiquetaTesteira& operator=(const TGeraEtiquetaTesteira&) = delete;
+
+    bool processoTerminado() const { return FprocessoTerminado; }
+    void setProcessoTerminado(bool valor) { FprocessoTerminado = valor; }
+    // Asks the job to stop before its next label.
+    void Terminate() { terminado_ = true; }
+
+    // Fields of the generator.
+    bool validouEtq = false;
+    bool etiquetaImpressa = false;
+    bool Impressaodll = false;
+    QString mensagemSincronizada;
+    int32_t tamanhoFonteMsg = 0;
+    bool disparaSomErro = false;
+    int32_t quantidadeEtiquetasInternas = 0;
+    TEtiqueta etiqueta;
+    QString dataBaseNameThread;
+    std::atomic<bool> FprocessoTerminado{false};
+    TLoteAbate* loteAbate = nullptr;
+
+private:
+    TGeraEtiquetaTesteira(const TEtiqueta& etq, bool etqInterna);
+
+    void Execute();
+    void IniciaProcesso();
+    void ImprimeUmaEtiqueta();
+    void MarcaSegundaVia(int valor);
+    void RegistraSegundaVia();
+    void AtualizaTelas();
+    void ConfirmaPesagem();
+    bool ImprimeLayout(bool secundaria);
+    bool ImprimeLayoutModelo(double idLayout, const QString& sql);
+    bool ImprimeLayoutCampos(double idLayout, const QString& descricao, const QString& sql, double ativo);
+    QString GeraNumeroCaixa();
+    int EnviaArquivoPorta(const QString& arquivo, const QString& porta);
+    void ExibeMensagemSincronizada(const QString& texto, int tamanhoFonte, bool somErro);
+    std::unique_ptr<TParametrosEtiquetaList> ParametrosDoJob(const QStringList& declarados, bool modelo);
+
+    std::atomic<bool> terminado_{false};
+};
