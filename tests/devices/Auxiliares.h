@@ -1,0 +1,122 @@
+#pragma once
+// Shared by the device tests: a silent pseudo-terminal, the simulators as child processes, a
+// recorder on the devices' warning hook, and a private temporary folder (PORT.INI lives there).
+
+#include "U_AvisoDispositivo.h"
+#include "U_MapaPortas.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <functional>
+#include <vector>
+
+// A pseudo-terminal nobody writes to; the test may write to it with escreve().
+class PtyTeste {
+public:
+    PtyTeste() {
+        master_ = posix_openpt(O_RDWR | O_NOCTTY);
+        grantpt(master_);
+        unlockpt(master_);
+        caminho_ = QString::fromLocal8Bit(ptsname(master_));
+        escravo_ = ::open(ptsname(master_), O_RDWR | O_NOCTTY);
+        termios modo{};
+        tcgetattr(escravo_, &modo);
+        cfmakeraw(&modo);
+        tcsetattr(escravo_, TCSANOW, &modo);
+    }
+    ~PtyTeste() {
+        ::close(escravo_);
+        ::close(master_);
+    }
+    const QString& caminho() const { return caminho_; }
+    void escreve(const QByteArray& dados) { (void)!::write(master_, dados.constData(), dados.size()); }
+
+private:
+    int master_ = -1;
+    int escravo_ = -1;
+    QString caminho_;
+};
+
+// Runs the event loop until the condition holds or the time is up.
+inline bool EsperaAte(const std::function<bool()>& condicao, int milissegundos = 5000) {
+    QDeadlineTimer limite(milissegundos);
+    while (!condicao()) {
+        if (limite.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+// A simulator started for one test; its first output line is the device it serves.
+class Simulador {
+public:
+    Simulador(const QString& programa, const QStringList& argumentos) {
+        processo_.setProgram(programa);
+        processo_.setArguments(argumentos);
+        processo_.setProcessChannelMode(QProcess::SeparateChannels);
+        processo_.start();
+        if (processo_.waitForStarted(5000) && processo_.waitForReadyRead(5000)) {
+            while (!processo_.canReadLine() && processo_.waitForReadyRead(1000)) {}
+            dispositivo_ = QString::fromLocal8Bit(processo_.readLine()).trimmed();
+        }
+    }
+    ~Simulador() {
+        processo_.closeWriteChannel();
+        processo_.terminate();
+        if (!processo_.waitForFinished(3000)) processo_.kill();
+        processo_.waitForFinished(3000);
+    }
+    const QString& dispositivo() const { return dispositivo_; }
+    void envia(const QByteArray& linha) {
+        processo_.write(linha + '\n');
+        processo_.waitForBytesWritten(1000);
+    }
+
+private:
+    QProcess processo_;
+    QString dispositivo_;
+};
+
+class GravadorAvisos {
+public:
+    GravadorAvisos() {
+        InstalaTratadorAviso([this](const TAviso& aviso) { avisos.push_back(aviso); });
+    }
+    ~GravadorAvisos() { InstalaTratadorAviso({}); }
+    std::vector<TAviso> avisos;
+    QStringList textos() const {
+        QStringList t;
+        for (const TAviso& a : avisos) t << a.texto;
+        return t;
+    }
+};
+
+// PORT.INI and the port map's file go to a folder of the test's own.
+class PastaPropria {
+public:
+    PastaPropria() : anterior_(qgetenv("TMPDIR")) {
+        qputenv("TMPDIR", pasta_.path().toLocal8Bit());
+        qunsetenv("PESAGEM_PORTAS");
+        DefineMapaPortas({});
+    }
+    ~PastaPropria() {
+        DefineMapaPortas({});
+        if (anterior_.isEmpty()) qunsetenv("TMPDIR");
+        else qputenv("TMPDIR", anterior_);
+    }
+    QString caminho() const { return pasta_.path(); }
+
+private:
+    QTemporaryDir pasta_;
+    QByteArray anterior_;
+};

@@ -1,0 +1,73 @@
+// reader-sim: a serial barcode reader for the demo and the tests. Serves a pseudo-terminal,
+// prints its path on the first line of standard output, and sends each line read from standard
+// input (or given as an argument) framed with the start and stop texts (escapes \r \n \t \xHH).
+
+#include "SimComum.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("reader-sim"));
+    QCommandLineParser cli;
+    cli.setApplicationDescription(QStringLiteral("Barcode reader simulator on a pseudo-terminal."));
+    cli.addHelpOption();
+    const QCommandLineOption inicio(QStringLiteral("start"), QStringLiteral("Text sent before each code."), QStringLiteral("text"), QString());
+    const QCommandLineOption fim(QStringLiteral("stop"), QStringLiteral("Text sent after each code."), QStringLiteral("text"), QStringLiteral("\\r"));
+    const QCommandLineOption link(QStringLiteral("link"), QStringLiteral("Also name the pseudo-terminal PATH (a symbolic link)."), QStringLiteral("path"));
+    const QCommandLineOption sair(QStringLiteral("exit-at-end"), QStringLiteral("Leave when standard input ends."));
+    cli.addOptions({inicio, fim, link, sair});
+    cli.addPositionalArgument(QStringLiteral("codes"), QStringLiteral("Codes to send at once."));
+    cli.process(app);
+
+    std::unique_ptr<PseudoTerminal> pty;
+    try {
+        pty = std::make_unique<PseudoTerminal>();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "reader-sim: %s\n", e.what());
+        return 1;
+    }
+    if (cli.isSet(link) && !pty->criaLink(cli.value(link)))
+        std::fprintf(stderr, "reader-sim: cannot create the link %s\n", qPrintable(cli.value(link)));
+    std::printf("%s\n", qPrintable(pty->caminho()));
+    std::fflush(stdout);
+
+    const QByteArray prefixo = TextoComEscapes(cli.value(inicio));
+    const QByteArray sufixo = TextoComEscapes(cli.value(fim));
+    const auto envia = [&](const QByteArray& codigo) {
+        if (!codigo.isEmpty()) pty->escreve(prefixo + codigo + sufixo);
+    };
+    for (const QString& codigo : cli.positionalArguments()) envia(codigo.toLatin1());
+
+    // Whatever the module writes back is read and dropped, so the line never fills up.
+    auto* retorno = new QSocketNotifier(pty->master(), QSocketNotifier::Read, &app);
+    QObject::connect(retorno, &QSocketNotifier::activated, &app, [&] { pty->le(); });
+
+    const bool sairNoFim = cli.isSet(sair);
+    QByteArray pendente;
+    auto* entrada = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &app);
+    QObject::connect(entrada, &QSocketNotifier::activated, &app, [&, entrada] {
+        char buffer[4096];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) {
+            entrada->setEnabled(false);
+            envia(pendente.trimmed());
+            pendente.clear();
+            if (sairNoFim) QCoreApplication::quit();
+            return;
+        }
+        pendente.append(buffer, n);
+        qsizetype quebra;
+        while ((quebra = pendente.indexOf('\n')) >= 0) {
+            QByteArray linha = pendente.left(quebra);
+            if (linha.endsWith('\r')) linha.chop(1);
+            envia(linha);
+            pendente.remove(0, quebra + 1);
+        }
+    });
+    return app.exec();
+}
