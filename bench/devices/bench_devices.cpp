@@ -1,0 +1,172 @@
+// Scale reading throughput.
+//  1. processarString alone on one core: frames per second (target >= 1,000,000).
+//  2. A station fed 1,000 frames per second through a real pseudo-terminal (serial port, framer,
+//     LeituraGenerica with TempoEspera 0 and 20 ms): every frame handled, the backlog bounded,
+//     and the display on the latest weight right after the last frame.
+// Exits non-zero when a target is missed.
+
+#include "U_DispositivosEstacao.h"
+#include "U_MapaPortas.h"
+#include "U_RotinaBalanca.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+QByteArray quadro(int sequencia) {
+    // STX, weight (6 digits, 3 decimals) = the frame's sequence, stability S at 8, ETX.
+    return "\x02" + QByteArray::number(sequencia % 1000000).rightJustified(6, '0') + "S\x03";
+}
+
+bool benchProcessarString() {
+    TBalanca b;
+    b.setPosicaoInicioPeso(2);
+    b.setTamanhoPeso(6);
+    b.setCasasDecimaisPeso(3);
+    b.setUtilizaEstabilizacaoBalanca(1);
+    b.setPosicaoCaracterEstabilizacao(8);
+    b.setCaracterPesoEstavel(QStringLiteral("S"));
+    QStringList quadros;
+    for (int i = 0; i < 64; ++i) quadros << QString::fromLatin1(quadro(i * 7919 + 123));
+    quadros << QStringLiteral("\x02" "012,34M\x03") << QStringLiteral("\x02" "01.234S\r\n\x03");
+    const int n = 5'000'000;
+    double soma = 0;
+    QElapsedTimer relogio;
+    relogio.start();
+    for (int i = 0; i < n; ++i) {
+        b.processarString(quadros[i % quadros.size()]);
+        soma += b.Peso() + (b.PesoEstavel() ? 1 : 0);
+    }
+    const double segundos = static_cast<double>(relogio.nsecsElapsed()) / 1e9;
+    const double porSegundo = n / segundos;
+    std::printf("processarString: %d frames in %.3f s = %.0f frames/s (%.0f ns/frame; checksum %.1f)\n", n, segundos,
+                porSegundo, 1e9 / porSegundo, soma);
+    return porSegundo >= 1'000'000;
+}
+
+struct Estacao : TEstacaoPesagem {
+    TEstadoPesagem estado;
+    QString bruto;
+    qint64 exibicoes = 0;
+    bool lampada = false;
+    TEstadoPesagem& EstadoPesagem() override { return estado; }
+    std::optional<double> ValorTara() const override { return 0.0; }
+    void MostraPesos(const QString& b, const QString&, const QString&) override {
+        bruto = b;
+        ++exibicoes;
+    }
+    void LiberaConfirmacao(bool l) override { lampada = l; }
+    bool PesagemAutomatica() const override { return false; }
+    void ClicaConfirma() override {}
+};
+
+bool benchEstacao(int tempoEspera, int segundos) {
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    grantpt(master);
+    unlockpt(master);
+    const QString caminho = QString::fromLocal8Bit(ptsname(master));
+    DefineMapaPortas({{QStringLiteral("COM1"), caminho}});
+
+    TParametrizacaoPeriferico p;
+    p.Parametrizado = true;
+    p.balancaComunicacao = QStringLiteral("S");
+    p.PortaComunicacao = QStringLiteral("COM1");
+    p.BitsSegundos = 115200;
+    p.BitsDados = 8;
+    p.BitsParada = 1;
+    p.CaracterInicio = 2;
+    p.CaracterFim = 3;
+    p.PosicoesInicioPeso = 2;
+    p.TamanhoString = 6;
+    p.NumeroDecimais = 3;
+    p.PosicoesInicioEstab = 8;
+    p.CaracterEstab = QStringLiteral("S");
+    p.UtilizaEstabilizacaoBalanca = 1;
+    TDispositivosEstacao d;
+    d.Configura(p);
+    TBalanca balanca;
+    ConfiguraBalanca(balanca, p);
+    Estacao estacao;
+    estacao.estado.Pesando = true;
+    TLeituraGenerica leitura(estacao, balanca, VarianteQuarteio());
+    leitura.setTempoEspera(tempoEspera);
+    qint64 recebidas = 0;
+    QObject::connect(&d, &TDispositivosEstacao::LeituraBalanca, [&](const QString& m) {
+        ++recebidas;
+        leitura.LeituraGenerica(m);
+    });
+    if (!d.AbreBalanca(false)) {
+        std::printf("station: cannot open %s\n", qPrintable(caminho));
+        return false;
+    }
+
+    // The scale: 1,000 frames per second on its own thread, on an absolute clock.
+    const int total = 1000 * segundos;
+    std::atomic<bool> terminou{false};
+    std::thread escritor([&] {
+        timespec proximo{};
+        clock_gettime(CLOCK_MONOTONIC, &proximo);
+        for (int i = 1; i <= total; ++i) {
+            const QByteArray q = quadro(i);
+            (void)!::write(master, q.constData(), q.size());
+            proximo.tv_nsec += 1'000'000;
+            if (proximo.tv_nsec >= 1'000'000'000) {
+                proximo.tv_nsec -= 1'000'000'000;
+                ++proximo.tv_sec;
+            }
+            clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &proximo, nullptr);
+        }
+        terminou = true;
+    });
+
+    qsizetype maiorFila = 0;
+    QElapsedTimer relogio;
+    relogio.start();
+    while (!terminou) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        maiorFila = qMax(maiorFila, leitura.pendentes());
+        QThread::usleep(200);
+    }
+    escritor.join();
+    const qint64 fimEscrita = relogio.elapsed();
+    const QString ultimo = FormataPeso(total / 1000.0);
+    while (estacao.bruto != ultimo && relogio.elapsed() - fimEscrita < 2000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        maiorFila = qMax(maiorFila, leitura.pendentes());
+    }
+    const qint64 atraso = relogio.elapsed() - fimEscrita;
+    d.FechaBalanca();
+    ::close(master);
+    const bool ok = recebidas == total && estacao.exibicoes == total && estacao.bruto == ultimo &&
+                    maiorFila <= 2 * (tempoEspera + 20) && atraso <= tempoEspera + 100;
+    std::printf("station, TempoEspera %d ms: %d frames sent at 1000/s, %lld received, %lld parsed; largest backlog %lld "
+                "messages; display on the last weight %lld ms after the last frame: %s\n",
+                tempoEspera, total, static_cast<long long>(recebidas), static_cast<long long>(estacao.exibicoes),
+                static_cast<long long>(maiorFila), static_cast<long long>(atraso), ok ? "ok" : "FAILED");
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir pasta;  // PORT.INI of this run
+    qputenv("TMPDIR", pasta.path().toLocal8Bit());
+    bool ok = benchProcessarString();
+    ok = benchEstacao(0, 5) && ok;
+    ok = benchEstacao(20, 5) && ok;
+    return ok ? 0 : 1;
+}
