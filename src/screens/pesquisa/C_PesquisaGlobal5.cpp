@@ -2,7 +2,7 @@
 
 #include "Guarda.h"
 #include "U_ClausulaPesquisa.h"
-#include "U_ModeloConsulta.h"
+#include "ModeloConsulta.h"
 #include "ui_C_PesquisaGlobal5.h"
 
 #include <QApplication>
@@ -34,14 +34,15 @@ QString DescreveColunas(const QString& sql) {
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TF_PesquisaGlobal5>()) {
     ui->setupUi(this);
-    modelo_ = new TModeloConsulta(Query, this);
-    ui->DBGrid1->setModel(modelo_);
+    TrocaModelo({});
     QFont titulo = ui->DBGrid1->horizontalHeader()->font();
     titulo.setBold(true);
     ui->DBGrid1->horizontalHeader()->setFont(titulo);
     ui->DBGrid1->horizontalHeader()->setSectionsClickable(true);
     ui->DBGrid1->horizontalHeader()->setSortIndicatorShown(true);
     ui->DBGrid1->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    // Compact rows: a lookup shows as many as fit.
+    ui->DBGrid1->verticalHeader()->setDefaultSectionSize(ui->DBGrid1->fontMetrics().height() + 8);
 
     // The keypad's Enter does what Enter does.
     ui->OK1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
@@ -75,31 +76,39 @@ TF_PesquisaGlobal5::~TF_PesquisaGlobal5() = default;
 
 QVariant TF_PesquisaGlobal5::Open(const QString& sql, int ResultField, int DefaultField, int DefaultOperator,
                                   pgStyle Style, const QString& OrderField) {
-    // Whatever happens, the query is closed while the dialog is not shown.
+    // Whatever happens, the query is closed and the list emptied while the dialog is not shown.
     struct Fecha {
         TF_PesquisaGlobal5* d;
-        ~Fecha() { d->modelo_->Recarrega([this] { d->Query.close(); }); }
+        ~Fecha() {
+            d->Query.close();
+            d->modelo_->Limpa();
+        }
     } fecha{this};
 
     // The columns first: the grid's titles and the search list keep these names, and a name
     // given for the ordering is matched to the real one.
-    modelo_->Recarrega([&] {
-        Query.setSql(DescreveColunas(sql));
-        Query.open();
-    });
+    Query.setSql(DescreveColunas(sql));
+    Query.open();
     colunas_.clear();
-    QStringList titulos;
-    for (int i = 0; i < Query.rows().columnCount(); ++i) {
-        colunas_.push_back(Query.rows().column(i));
-        titulos << colunas_.back().name;
-    }
+    for (int i = 0; i < Query.rows().columnCount(); ++i) colunas_.push_back(Query.rows().column(i));
     if (ResultField < 1 || ResultField > static_cast<int>(colunas_.size()))
         throw std::out_of_range(tr("A pesquisa não tem a coluna %1 para devolver.").arg(ResultField).toStdString());
     QString ordem = OrderField.trimmed();
     for (const ResultColumn& c : colunas_)
         if (!ordem.isEmpty() && c.realName.compare(ordem, Qt::CaseInsensitive) == 0) ordem = c.realName;
 
-    modelo_->DefineTitulos(titulos);
+    std::vector<TColunaGrade> grade;
+    for (const ResultColumn& c : colunas_) {
+        TColunaGrade coluna;
+        coluna.campo = c.name;
+        coluna.titulo = c.name;
+        coluna.data = c.type == FieldType::DateTime;
+        if (c.type == FieldType::Integer || c.type == FieldType::Float)
+            coluna.alinhamento = Qt::AlignRight | Qt::AlignVCenter;
+        grade.push_back(coluna);
+    }
+    TrocaModelo(std::move(grade));
+
     Executa(MontaConsulta(sql, ordem), QString());
     colunaOrdem_ = -1;
     for (int i = 0; i < static_cast<int>(colunas_.size()); ++i)
@@ -110,7 +119,16 @@ QVariant TF_PesquisaGlobal5::Open(const QString& sql, int ResultField, int Defau
 
     if (exec() != QDialog::Accepted) return {};
     const int linha = LinhaAtual();
-    return linha < 0 ? QVariant() : Query.rows().value(linha, ResultField - 1);
+    return linha < 0 ? QVariant() : modelo_->valor(linha, colunas_[ResultField - 1].name);
+}
+
+void TF_PesquisaGlobal5::TrocaModelo(std::vector<TColunaGrade> colunas) {
+    TModeloConsulta* anterior = modelo_;
+    QItemSelectionModel* selecaoAnterior = ui->DBGrid1->selectionModel();
+    modelo_ = new TModeloConsulta(std::move(colunas), this);
+    ui->DBGrid1->setModel(modelo_);
+    delete selecaoAnterior;
+    delete anterior;
 }
 
 void TF_PesquisaGlobal5::PreparaEstilo(pgStyle estilo, int defaultField, int defaultOperator) {
@@ -208,11 +226,10 @@ void TF_PesquisaGlobal5::Reabre(const QStringList& linhas, const QString& valor)
 }
 
 void TF_PesquisaGlobal5::Executa(const QStringList& linhas, const QString& valor) {
-    modelo_->Recarrega([&] {
-        Query.setSql(linhas.join(u'\n'));
-        Query.bind(kParametroPesquisa, FieldType::Text, valor);
-        Query.open();
-    });
+    Query.setSql(linhas.join(u'\n'));
+    Query.bind(kParametroPesquisa, FieldType::Text, valor);
+    Query.open();
+    modelo_->Carrega(Query);
     linhas_ = linhas;
     valor_ = valor;
     for (int i = 0; i < static_cast<int>(colunas_.size()); ++i)
@@ -225,7 +242,7 @@ void TF_PesquisaGlobal5::Executa(const QStringList& linhas, const QString& valor
 }
 
 int TF_PesquisaGlobal5::LinhaAtual() const {
-    if (!Query.isOpen() || Query.isEmpty()) return -1;
+    if (modelo_->rowCount() == 0) return -1;
     const QModelIndex atual = ui->DBGrid1->currentIndex();
     return atual.isValid() ? atual.row() : 0;
 }

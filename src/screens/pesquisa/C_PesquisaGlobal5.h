@@ -15,6 +15,7 @@ namespace Ui {
 class TF_PesquisaGlobal5;
 }
 class TModeloConsulta;
+struct TColunaGrade;
 
 // pgSingle: the list only. pgWordSearch: the list with the search panel.
 enum pgStyle { pgSingle, pgWordSearch };
@@ -56,9 +57,10 @@ private:
     void Reabre(const QStringList& linhas, const QString& valor);
     void Executa(const QStringList& linhas, const QString& valor);
     int LinhaAtual() const;
+    void TrocaModelo(std::vector<TColunaGrade> colunas);
 
     std::unique_ptr<Ui::TF_PesquisaGlobal5> ui;
-    TModeloConsulta* modelo_;
+    TModeloConsulta* modelo_ = nullptr;  // the grid's rows, loaded from Query
     pgStyle estilo_ = pgWordSearch;
     QStringList linhas_;
     QString valor_;

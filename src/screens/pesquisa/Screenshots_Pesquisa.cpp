@@ -51,7 +51,7 @@ void RenderizaPesquisa(const QString& pasta) {
     QDir().mkpath(pasta);
     const QDir dir(pasta);
     Fotografa(dir.filePath(QStringLiteral("pesquisa_palavra.png")), pgWordSearch, [](TF_PesquisaGlobal5& d) {
-        d.findChild<QLineEdit*>(QStringLiteral("Word_Search"))->setText(QStringLiteral("bovin"));
+        d.findChild<QLineEdit*>(QStringLiteral("Word_Search"))->setText(QStringLiteral("bovina"));
         d.B_LocalizaClick();
     });
     Fotografa(dir.filePath(QStringLiteral("pesquisa_lista.png")), pgSingle, [](TF_PesquisaGlobal5&) {});

@@ -5,8 +5,8 @@ namespace {
 // PostgreSQL 15 wants a name for a subquery in FROM.
 const QString kFechaConsulta = QStringLiteral(") pesquisa");
 
-// The column as text, the way the grid shows it, so that a search matches what the operator
-// sees whatever the column's type.
+// The column as text, the way the grid shows it (dates as dd/mm/yyyy), so that a search matches
+// what the operator sees whatever the column's type.
 QString ColunaComoTexto(const ResultColumn& coluna) {
     const QString nome = NomeSql(coluna.realName);
     switch (coluna.type) {
@@ -14,10 +14,7 @@ QString ColunaComoTexto(const ResultColumn& coluna) {
         case FieldType::Unknown:
             return nome;
         case FieldType::DateTime:
-            return QStringLiteral(
-                       "to_char(%1::timestamp, CASE WHEN %1::timestamp::time = '00:00' "
-                       "THEN 'DD/MM/YYYY' ELSE 'DD/MM/YYYY HH24:MI:SS' END)")
-                .arg(nome);
+            return QStringLiteral("to_char(%1, 'DD/MM/YYYY')").arg(nome);
         default:
             return QStringLiteral("(%1)::text").arg(nome);
     }
