@@ -1,8 +1,8 @@
 #include "C_PesquisaGlobal5.h"
 
 #include "Guarda.h"
-#include "U_ClausulaPesquisa.h"
 #include "ModeloConsulta.h"
+#include "U_ClausulaPesquisa.h"
 #include "ui_C_PesquisaGlobal5.h"
 
 #include <QApplication>
@@ -10,6 +10,7 @@
 #include <QShowEvent>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -22,7 +23,9 @@ public:
     CursorEspera& operator=(const CursorEspera&) = delete;
 };
 
-bool EhRowid(const QString& nome) { return nome.compare(QStringLiteral("ROWID"), Qt::CaseInsensitive) == 0; }
+bool EhRowid(const QString& nome) {
+    return nome.compare(QStringLiteral("ROWID"), Qt::CaseInsensitive) == 0;
+}
 
 // Only the columns are wanted: the server plans the query without running it.
 QString DescreveColunas(const QString& sql) {
@@ -74,8 +77,8 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
 
 TF_PesquisaGlobal5::~TF_PesquisaGlobal5() = default;
 
-QVariant TF_PesquisaGlobal5::Open(const QString& sql, int ResultField, int DefaultField, int DefaultOperator,
-                                  pgStyle Style, const QString& OrderField) {
+QVariant TF_PesquisaGlobal5::Open(const QString& sql, int ResultField, int DefaultField,
+                                  int DefaultOperator, pgStyle Style, const QString& OrderField) {
     // Whatever happens, the query is closed and the list emptied while the dialog is not shown.
     struct Fecha {
         TF_PesquisaGlobal5* d;
@@ -92,10 +95,12 @@ QVariant TF_PesquisaGlobal5::Open(const QString& sql, int ResultField, int Defau
     colunas_.clear();
     for (int i = 0; i < Query.rows().columnCount(); ++i) colunas_.push_back(Query.rows().column(i));
     if (ResultField < 1 || ResultField > static_cast<int>(colunas_.size()))
-        throw std::out_of_range(tr("A pesquisa não tem a coluna %1 para devolver.").arg(ResultField).toStdString());
+        throw std::out_of_range(
+            tr("A pesquisa não tem a coluna %1 para devolver.").arg(ResultField).toStdString());
     QString ordem = OrderField.trimmed();
     for (const ResultColumn& c : colunas_)
-        if (!ordem.isEmpty() && c.realName.compare(ordem, Qt::CaseInsensitive) == 0) ordem = c.realName;
+        if (!ordem.isEmpty() && c.realName.compare(ordem, Qt::CaseInsensitive) == 0)
+            ordem = c.realName;
 
     std::vector<TColunaGrade> grade;
     for (const ResultColumn& c : colunas_) {
@@ -140,7 +145,8 @@ void TF_PesquisaGlobal5::PreparaEstilo(pgStyle estilo, int defaultField, int def
     if (!palavra) return;
 
     ui->ComboBox1->clear();
-    for (int i = 0; i < static_cast<int>(colunas_.size()); ++i) ui->ComboBox1->addItem(colunas_[i].name, i);
+    for (int i = 0; i < static_cast<int>(colunas_.size()); ++i)
+        ui->ComboBox1->addItem(colunas_[i].name, i);
     // Counted among all the query's columns, before ROWID leaves the list.
     ui->ComboBox1->setCurrentIndex(std::clamp(defaultField - 1, 0, ui->ComboBox1->count() - 1));
     for (int i = ui->ComboBox1->count() - 1; i >= 0; --i)
@@ -168,13 +174,21 @@ void TF_PesquisaGlobal5::FormShow() {
     }
 }
 
-void TF_PesquisaGlobal5::B_OKClick() { accept(); }
+void TF_PesquisaGlobal5::B_OKClick() {
+    accept();
+}
 
-void TF_PesquisaGlobal5::B_CancelaClick() { reject(); }
+void TF_PesquisaGlobal5::B_CancelaClick() {
+    reject();
+}
 
-void TF_PesquisaGlobal5::DBGrid1DblClick() { B_OKClick(); }
+void TF_PesquisaGlobal5::DBGrid1DblClick() {
+    B_OKClick();
+}
 
-void TF_PesquisaGlobal5::Word_SearchChange() { ui->B_Localiza->setEnabled(!ui->Word_Search->text().isEmpty()); }
+void TF_PesquisaGlobal5::Word_SearchChange() {
+    ui->B_Localiza->setEnabled(!ui->Word_Search->text().isEmpty());
+}
 
 void TF_PesquisaGlobal5::Localizar1Click() {
     B_LocalizaClick();
@@ -185,11 +199,12 @@ void TF_PesquisaGlobal5::B_LocalizaClick() {
     const int coluna = ui->ComboBox1->currentData().toInt();
     if (ui->ComboBox1->currentIndex() < 0 || coluna >= static_cast<int>(colunas_.size())) return;
     CursorEspera espera;
-    const CasoPesquisa caso = ui->RadioMinuscula->isChecked() ? CasoPesquisa::Minusculas
+    const CasoPesquisa caso = ui->RadioMinuscula->isChecked()  ? CasoPesquisa::Minusculas
                               : ui->RadioIdentico->isChecked() ? CasoPesquisa::Identico
                                                                : CasoPesquisa::Maiusculas;
     const auto operador = static_cast<OperadorPesquisa>(std::max(0, ui->ComboBox2->currentIndex()));
-    const CondicaoPesquisa condicao = Predicado(colunas_[coluna], caso, operador, ui->Word_Search->text());
+    const CondicaoPesquisa condicao =
+        Predicado(colunas_[coluna], caso, operador, ui->Word_Search->text());
     QStringList linhas = linhas_;
     TrocaCondicao(linhas, condicao.condicao);
     Reabre(linhas, condicao.valor);
@@ -204,7 +219,10 @@ void TF_PesquisaGlobal5::DBGrid1TitleClick(int coluna) {
     // The header has flipped its indicator already; it shows the order actually in force.
     struct Indicador {
         TF_PesquisaGlobal5* d;
-        ~Indicador() { d->ui->DBGrid1->horizontalHeader()->setSortIndicator(d->colunaOrdem_, Qt::AscendingOrder); }
+        ~Indicador() {
+            d->ui->DBGrid1->horizontalHeader()->setSortIndicator(d->colunaOrdem_,
+                                                                 Qt::AscendingOrder);
+        }
     } indicador{this};
     Reabre(linhas, valor_);
     colunaOrdem_ = coluna;

@@ -30,8 +30,8 @@ public:
     // chosen row, or a null QVariant when the operator cancels. DefaultField (1-based, among all
     // the query's columns) and DefaultOperator (1-based) preset the search; OrderField, when not
     // empty, orders the rows. A query the database rejects throws before anything is shown.
-    QVariant Open(const QString& sql, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
-                  const QString& OrderField = {});
+    QVariant Open(const QString& sql, int ResultField, int DefaultField, int DefaultOperator,
+                  pgStyle Style, const QString& OrderField = {});
 
     // Handlers, each connected in the constructor through the guard.
     void FormShow();
@@ -64,6 +64,6 @@ private:
     pgStyle estilo_ = pgWordSearch;
     QStringList linhas_;
     QString valor_;
-    int colunaOrdem_ = -1;  // the column of the ORDER BY line, -1 without one
+    int colunaOrdem_ = -1;               // the column of the ORDER BY line, -1 without one
     std::vector<ResultColumn> colunas_;  // as the caller's query reports them
 };

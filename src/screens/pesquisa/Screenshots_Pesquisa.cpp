@@ -26,7 +26,8 @@ const QString kProdutos = QStringLiteral(
     ") p(\"Código\", \"Descrição\", \"Unidade\")");
 
 // Opens the dialog, lets preparar fill it while it is shown, saves it and closes it.
-void Fotografa(const QString& arquivo, pgStyle estilo, const std::function<void(TF_PesquisaGlobal5&)>& preparar) {
+void Fotografa(const QString& arquivo, pgStyle estilo,
+               const std::function<void(TF_PesquisaGlobal5&)>& preparar) {
     TF_PesquisaGlobal5 dialogo;
     dialogo.resize(720, 420);
     bool salvo = false;
@@ -50,9 +51,12 @@ void Fotografa(const QString& arquivo, pgStyle estilo, const std::function<void(
 void RenderizaPesquisa(const QString& pasta) {
     QDir().mkpath(pasta);
     const QDir dir(pasta);
-    Fotografa(dir.filePath(QStringLiteral("pesquisa_palavra.png")), pgWordSearch, [](TF_PesquisaGlobal5& d) {
-        d.findChild<QLineEdit*>(QStringLiteral("Word_Search"))->setText(QStringLiteral("bovina"));
-        d.B_LocalizaClick();
-    });
-    Fotografa(dir.filePath(QStringLiteral("pesquisa_lista.png")), pgSingle, [](TF_PesquisaGlobal5&) {});
+    Fotografa(dir.filePath(QStringLiteral("pesquisa_palavra.png")), pgWordSearch,
+              [](TF_PesquisaGlobal5& d) {
+                  d.findChild<QLineEdit*>(QStringLiteral("Word_Search"))
+                      ->setText(QStringLiteral("bovina"));
+                  d.B_LocalizaClick();
+              });
+    Fotografa(dir.filePath(QStringLiteral("pesquisa_lista.png")), pgSingle,
+              [](TF_PesquisaGlobal5&) {});
 }

@@ -1,5 +1,7 @@
 #include "U_ClausulaPesquisa.h"
 
+#include <stdexcept>
+
 namespace {
 
 // PostgreSQL 15 wants a name for a subquery in FROM.
@@ -30,13 +32,20 @@ QString EscapaLike(QString texto) {
 
 QString Comparacao(OperadorPesquisa operador) {
     switch (operador) {
-        case OperadorPesquisa::Igual: return QStringLiteral("=");
-        case OperadorPesquisa::Menor: return QStringLiteral("<");
-        case OperadorPesquisa::MenorIgual: return QStringLiteral("<=");
-        case OperadorPesquisa::Maior: return QStringLiteral(">");
-        case OperadorPesquisa::MaiorIgual: return QStringLiteral(">=");
-        case OperadorPesquisa::Diferente: return QStringLiteral("<>");
-        default: return QStringLiteral("LIKE");
+        case OperadorPesquisa::Igual:
+            return QStringLiteral("=");
+        case OperadorPesquisa::Menor:
+            return QStringLiteral("<");
+        case OperadorPesquisa::MenorIgual:
+            return QStringLiteral("<=");
+        case OperadorPesquisa::Maior:
+            return QStringLiteral(">");
+        case OperadorPesquisa::MaiorIgual:
+            return QStringLiteral(">=");
+        case OperadorPesquisa::Diferente:
+            return QStringLiteral("<>");
+        default:
+            return QStringLiteral("LIKE");
     }
 }
 
@@ -56,8 +65,10 @@ QString NomeSql(const QString& nome) {
 }
 
 QStringList MontaConsulta(const QString& sqlChamador, const QString& colunaOrdem) {
-    QStringList linhas{QStringLiteral("SELECT * FROM ("), sqlChamador, kFechaConsulta, kMarcaWhere, kMarcaOrderBy};
-    if (!colunaOrdem.trimmed().isEmpty()) linhas << QStringLiteral("ORDER BY ") + NomeSql(colunaOrdem);
+    QStringList linhas{QStringLiteral("SELECT * FROM ("), sqlChamador, kFechaConsulta, kMarcaWhere,
+                       kMarcaOrderBy};
+    if (!colunaOrdem.trimmed().isEmpty())
+        linhas << QStringLiteral("ORDER BY ") + NomeSql(colunaOrdem);
     return linhas;
 }
 
@@ -79,15 +90,24 @@ CondicaoPesquisa Predicado(const ResultColumn& coluna, CasoPesquisa caso, Operad
                            const QString& digitado) {
     const QString valor = digitado.trimmed();
     const QString parametro = u':' + kParametroPesquisa;
-    const bool like = operador == OperadorPesquisa::Iniciado || operador == OperadorPesquisa::Finalizado ||
+    const bool like = operador == OperadorPesquisa::Iniciado ||
+                      operador == OperadorPesquisa::Finalizado ||
                       operador == OperadorPesquisa::Contendo;
 
     CondicaoPesquisa saida;
     switch (operador) {
-        case OperadorPesquisa::Iniciado: saida.valor = EscapaLike(valor) + u'%'; break;
-        case OperadorPesquisa::Finalizado: saida.valor = u'%' + EscapaLike(valor); break;
-        case OperadorPesquisa::Contendo: saida.valor = u'%' + EscapaLike(valor) + u'%'; break;
-        default: saida.valor = valor; break;
+        case OperadorPesquisa::Iniciado:
+            saida.valor = EscapaLike(valor) + u'%';
+            break;
+        case OperadorPesquisa::Finalizado:
+            saida.valor = u'%' + EscapaLike(valor);
+            break;
+        case OperadorPesquisa::Contendo:
+            saida.valor = u'%' + EscapaLike(valor) + u'%';
+            break;
+        default:
+            saida.valor = valor;
+            break;
     }
 
     QString coluna_, valor_;

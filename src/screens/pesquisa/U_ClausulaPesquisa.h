@@ -12,7 +12,17 @@
 enum class CasoPesquisa { Maiusculas, Minusculas, Identico };
 
 // In the order of the dialog's operator list.
-enum class OperadorPesquisa { Iniciado, Finalizado, Contendo, Igual, Menor, MenorIgual, Maior, MaiorIgual, Diferente };
+enum class OperadorPesquisa {
+    Iniciado,
+    Finalizado,
+    Contendo,
+    Igual,
+    Menor,
+    MenorIgual,
+    Maior,
+    MaiorIgual,
+    Diferente
+};
 inline constexpr int kQuantidadeOperadores = 9;
 
 inline const QString kMarcaWhere = QStringLiteral("/* Clausula WHERE */");

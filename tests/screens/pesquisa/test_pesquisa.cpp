@@ -39,7 +39,9 @@ T* W(QWidget& d, const char* nome) {
     return w;
 }
 
-QTableView* Grade(QWidget& d) { return W<QTableView>(d, "DBGrid1"); }
+QTableView* Grade(QWidget& d) {
+    return W<QTableView>(d, "DBGrid1");
+}
 
 // The first shown column of every row of the grid, as the operator reads it.
 QStringList Coluna(QWidget& d, int coluna = 0) {
@@ -57,12 +59,14 @@ void ClicaTitulo(TF_PesquisaGlobal5& d, int secao) {
 }
 
 QStringList Ordenado(QStringList l) {
-    std::sort(l.begin(), l.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+    std::sort(l.begin(), l.end(),
+              [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
     return l;
 }
 
 // Sets the search panel as an operator would and runs the search with the button.
-void Busca(TF_PesquisaGlobal5& d, const QString& coluna, int operador, const char* caso, const QString& texto) {
+void Busca(TF_PesquisaGlobal5& d, const QString& coluna, int operador, const char* caso,
+           const QString& texto) {
     QComboBox* colunas = W<QComboBox>(d, "ComboBox1");
     colunas->setCurrentIndex(colunas->findText(coluna));
     ASSERT_EQ(colunas->currentText(), coluna);
@@ -89,25 +93,27 @@ struct Pesquisa : ::testing::Test {
     void SetUp() override {
         dm.Database1.Attach(testDb.connect());
         // Rows inserted out of code order, so an unordered list and a sorted one differ.
-        testDb.exec(QStringLiteral(
-            "create table public.pesquisa_item (codigo integer primary key, descricao text, fabricado date);"
-            "insert into public.pesquisa_item values"
-            " (5, '50% GORDURA', '2024-05-10'),"
-            " (2, 'Picanha suína', '2024-05-01'),"
-            " (10, 'CORAÇÃO BOVINO', '2024-06-15'),"
-            " (1, 'PICANHA BOVINA', '2024-04-30'),"
-            " (7, 'CORTE_ESPECIAL', '2024-06-01'),"
-            " (3, 'CONTRA FILÉ', null),"
-            " (9, $$X'); DELETE FROM pesquisa_item; --$$, '2024-07-01'),"
-            " (4, 'D''ÁGUA FRESCA', '2024-05-31'),"
-            " (8, 'CORTE ESPECIAL X', '2024-06-02'),"
-            " (6, '500 GRAMAS', '2024-06-30')"));
+        testDb.exec(
+            QStringLiteral("create table public.pesquisa_item (codigo integer primary key, "
+                           "descricao text, fabricado date);"
+                           "insert into public.pesquisa_item values"
+                           " (5, '50% GORDURA', '2024-05-10'),"
+                           " (2, 'Picanha suína', '2024-05-01'),"
+                           " (10, 'CORAÇÃO BOVINO', '2024-06-15'),"
+                           " (1, 'PICANHA BOVINA', '2024-04-30'),"
+                           " (7, 'CORTE_ESPECIAL', '2024-06-01'),"
+                           " (3, 'CONTRA FILÉ', null),"
+                           " (9, $$X'); DELETE FROM pesquisa_item; --$$, '2024-07-01'),"
+                           " (4, 'D''ÁGUA FRESCA', '2024-05-31'),"
+                           " (8, 'CORTE ESPECIAL X', '2024-06-02'),"
+                           " (6, '500 GRAMAS', '2024-06-30')"));
     }
 
     // Opens the dialog; acoes runs while it is shown. A dialog still open afterwards is
     // cancelled, so a test never waits for a person.
-    QVariant Usa(const QString& sql, int resultField, int defaultField, int defaultOperator, pgStyle estilo,
-                 const std::function<void(TF_PesquisaGlobal5&)>& acoes, const QString& ordem = {}) {
+    QVariant Usa(const QString& sql, int resultField, int defaultField, int defaultOperator,
+                 pgStyle estilo, const std::function<void(TF_PesquisaGlobal5&)>& acoes,
+                 const QString& ordem = {}) {
         QTimer::singleShot(0, &dlg, [&] {
             EXPECT_EQ(QApplication::activeModalWidget(), &dlg);
             if (dlg.isVisible()) acoes(dlg);
@@ -116,7 +122,9 @@ struct Pesquisa : ::testing::Test {
         return dlg.Open(sql, resultField, defaultField, defaultOperator, estilo, ordem);
     }
 
-    int Linhas() { return testDb.scalar(QStringLiteral("select count(*) from pesquisa_item")).toInt(); }
+    int Linhas() {
+        return testDb.scalar(QStringLiteral("select count(*) from pesquisa_item")).toInt();
+    }
 };
 
 // Operator positions in the list.
@@ -125,7 +133,8 @@ enum { Iniciado, Finalizado, Contendo, Igual, Menor, MenorIgual, Maior, MaiorIgu
 }  // namespace
 
 TEST_F(Pesquisa, WordSearchStyleOpensPresetAndHidesRowid) {
-    const QString sql = QStringLiteral("select ctid::text as rowid, codigo, descricao from pesquisa_item");
+    const QString sql =
+        QStringLiteral("select ctid::text as rowid, codigo, descricao from pesquisa_item");
     bool visto = false;
     const QVariant r = Usa(sql, 2, 3, 3, pgWordSearch, [&](TF_PesquisaGlobal5& d) {
         visto = true;
@@ -142,7 +151,8 @@ TEST_F(Pesquisa, WordSearchStyleOpensPresetAndHidesRowid) {
         QComboBox* operadores = W<QComboBox>(d, "ComboBox2");
         QStringList ops;
         for (int i = 0; i < operadores->count(); ++i) ops << operadores->itemText(i);
-        EXPECT_EQ(ops, (QStringList{"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"}));
+        EXPECT_EQ(ops, (QStringList{"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">",
+                                    ">=", "<>"}));
         EXPECT_EQ(operadores->currentText(), QStringLiteral("Contendo"));
         EXPECT_TRUE(W<QRadioButton>(d, "RadioMaiuscula")->isChecked());
         // The grid lists every row with ROWID hidden and bold titles.
@@ -150,7 +160,8 @@ TEST_F(Pesquisa, WordSearchStyleOpensPresetAndHidesRowid) {
         EXPECT_TRUE(grade->isColumnHidden(0));
         EXPECT_FALSE(grade->isColumnHidden(1));
         EXPECT_EQ(grade->model()->rowCount(), 10);
-        EXPECT_EQ(grade->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("DESCRICAO"));
+        EXPECT_EQ(grade->model()->headerData(2, Qt::Horizontal).toString(),
+                  QStringLiteral("DESCRICAO"));
         EXPECT_TRUE(grade->horizontalHeader()->font().bold());
         // Nothing typed yet: the button waits for text.
         EXPECT_FALSE(W<QToolButton>(d, "B_Localiza")->isEnabled());
@@ -166,19 +177,22 @@ TEST_F(Pesquisa, WordSearchStyleOpensPresetAndHidesRowid) {
 
 TEST_F(Pesquisa, SingleStyleListsOrderedAndChoosesWithTheKeyboard) {
     // The order column may be named as Oracle reports it.
-    const QVariant r = Usa(kItens, 2, 1, 1, pgSingle, [](TF_PesquisaGlobal5& d) {
-        EXPECT_FALSE(W<QFrame>(d, "Panel1")->isVisible());
-        EXPECT_FALSE(W<QToolButton>(d, "B_Localiza")->isVisible());
-        EXPECT_FALSE(W<QAction>(d, "Pesquisar1")->isEnabled());
-        EXPECT_EQ(Coluna(d, 1).first(), QStringLiteral("50% GORDURA"));
-        EXPECT_EQ(Coluna(d, 1)[1], QStringLiteral("500 GRAMAS"));
-        EXPECT_EQ(Grade(d)->horizontalHeader()->sortIndicatorSection(), 1);
-        QTableView* grade = Grade(d);
-        EXPECT_EQ(d.focusWidget(), grade);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-        QTest::keyClick(grade, Qt::Key_Down);
-        QTest::keyClick(grade, Qt::Key_Return);
-    }, QStringLiteral("DESCRICAO"));
+    const QVariant r = Usa(
+        kItens, 2, 1, 1, pgSingle,
+        [](TF_PesquisaGlobal5& d) {
+            EXPECT_FALSE(W<QFrame>(d, "Panel1")->isVisible());
+            EXPECT_FALSE(W<QToolButton>(d, "B_Localiza")->isVisible());
+            EXPECT_FALSE(W<QAction>(d, "Pesquisar1")->isEnabled());
+            EXPECT_EQ(Coluna(d, 1).first(), QStringLiteral("50% GORDURA"));
+            EXPECT_EQ(Coluna(d, 1)[1], QStringLiteral("500 GRAMAS"));
+            EXPECT_EQ(Grade(d)->horizontalHeader()->sortIndicatorSection(), 1);
+            QTableView* grade = Grade(d);
+            EXPECT_EQ(d.focusWidget(), grade);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            QTest::keyClick(grade, Qt::Key_Down);
+            QTest::keyClick(grade, Qt::Key_Return);
+        },
+        QStringLiteral("DESCRICAO"));
     EXPECT_EQ(r, QVariant(QStringLiteral("500 GRAMAS")));
     EXPECT_FALSE(dlg.Query.isOpen());
 
@@ -215,7 +229,11 @@ TEST_F(Pesquisa, OperatorsAndCaseButtons) {
         {"DESCRICAO", Finalizado, M, "corte", {}},
         {"DESCRICAO", Igual, M, "contra filé", {"3"}},
         {"DESCRICAO", Igual, I, "contra filé", {}},
-        {"DESCRICAO", Diferente, M, "picanha bovina", {"2", "3", "4", "5", "6", "7", "8", "9", "10"}},
+        {"DESCRICAO",
+         Diferente,
+         M,
+         "picanha bovina",
+         {"2", "3", "4", "5", "6", "7", "8", "9", "10"}},
         {"DESCRICAO", Maior, M, "CORTE_ESPECIAL", {"1", "2", "4", "9"}},
         // Numbers: compared as text through Upper/Lower, as numbers when identical.
         {"CODIGO", Menor, M, "3", {"1", "2", "10"}},
@@ -233,7 +251,11 @@ TEST_F(Pesquisa, OperatorsAndCaseButtons) {
         {"FABRICADO", MaiorIgual, I, "30/06/2024", {"6", "9"}},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(QStringLiteral("%1 op %2 %3 '%4'").arg(c.coluna).arg(c.operador).arg(c.caso, c.texto).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1 op %2 %3 '%4'")
+                         .arg(c.coluna)
+                         .arg(c.operador)
+                         .arg(c.caso, c.texto)
+                         .toStdString());
         QStringList achados;
         bool aberto = true;
         const QVariant r = Usa(kItens, 1, 1, 1, pgWordSearch, [&](TF_PesquisaGlobal5& d) {
@@ -262,11 +284,11 @@ TEST_F(Pesquisa, HostileTextIsOnlyASearchedValue) {
         QString codigo;
     };
     const std::vector<Caso> casos = {
-        {"d'á", "4"},                                  // apostrophe
-        {"50%", "5"},                                  // a percent sign is no wildcard
-        {"e_e", "7"},                                  // nor is an underscore
-        {"'); DELETE FROM pesquisa_item; --", "9"},   // SQL text
-        {"\\", ""},                                    // LIKE's escape character itself
+        {"d'á", "4"},                                // apostrophe
+        {"50%", "5"},                                // a percent sign is no wildcard
+        {"e_e", "7"},                                // nor is an underscore
+        {"'); DELETE FROM pesquisa_item; --", "9"},  // SQL text
+        {"\\", ""},                                  // LIKE's escape character itself
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto.toStdString());
@@ -292,7 +314,8 @@ TEST_F(Pesquisa, QuotedColumnNamesSearchAndSort) {
         "select codigo as \"Cód\"\"igo\", descricao as \"Descrição\" from pesquisa_item");
     const QVariant r = Usa(sql, 1, 2, 1, pgWordSearch, [](TF_PesquisaGlobal5& d) {
         QHeaderView* titulos = Grade(d)->horizontalHeader();
-        EXPECT_EQ(titulos->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Cód\"igo"));
+        EXPECT_EQ(titulos->model()->headerData(0, Qt::Horizontal).toString(),
+                  QStringLiteral("Cód\"igo"));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
         ClicaTitulo(d, 0);
         EXPECT_EQ(Coluna(d).mid(0, 3), (QStringList{"1", "2", "3"}));
@@ -332,31 +355,37 @@ TEST_F(Pesquisa, TitleClickSortsAndKeepsTheSearch) {
 
 TEST_F(Pesquisa, KeyboardSearchMoveAndChoose) {
     // Type, Enter searches and moves to the grid, Down, Enter chooses.
-    const QVariant r = Usa(kItens, 2, 2, 3, pgWordSearch, [](TF_PesquisaGlobal5& d) {
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-        QLineEdit* texto = W<QLineEdit>(d, "Word_Search");
-        ASSERT_EQ(QApplication::focusWidget(), texto);
-        QTest::keyClicks(texto, QStringLiteral("picanha"));
-        QTest::keyClick(texto, Qt::Key_Return);
-        EXPECT_EQ(Coluna(d).size(), 2);
-        EXPECT_EQ(QApplication::focusWidget(), Grade(d));
-        QTest::keyClick(Grade(d), Qt::Key_Down);
-        QTest::keyClick(Grade(d), Qt::Key_Enter);
-    }, QStringLiteral("codigo"));
+    const QVariant r = Usa(
+        kItens, 2, 2, 3, pgWordSearch,
+        [](TF_PesquisaGlobal5& d) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            QLineEdit* texto = W<QLineEdit>(d, "Word_Search");
+            ASSERT_EQ(QApplication::focusWidget(), texto);
+            QTest::keyClicks(texto, QStringLiteral("picanha"));
+            QTest::keyClick(texto, Qt::Key_Return);
+            EXPECT_EQ(Coluna(d).size(), 2);
+            EXPECT_EQ(QApplication::focusWidget(), Grade(d));
+            QTest::keyClick(Grade(d), Qt::Key_Down);
+            QTest::keyClick(Grade(d), Qt::Key_Enter);
+        },
+        QStringLiteral("codigo"));
     EXPECT_EQ(r, QVariant(QStringLiteral("Picanha suína")));
 
-    const QVariant primeira = Usa(kItens, 2, 2, 3, pgWordSearch, [](TF_PesquisaGlobal5& d) {
-        // The text stays from the last use, selected; F3 searches where the focus is.
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-        QLineEdit* texto = W<QLineEdit>(d, "Word_Search");
-        EXPECT_EQ(texto->selectedText(), QStringLiteral("picanha"));
-        QTest::keyClick(texto, Qt::Key_F3);
-        EXPECT_EQ(Coluna(d).size(), 2);
-        EXPECT_EQ(QApplication::focusWidget(), texto);
-        // Alt+O is the OK button: the first row.
-        QTest::keyClick(&d, Qt::Key_O, Qt::AltModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 2000));
-    }, QStringLiteral("codigo"));
+    const QVariant primeira = Usa(
+        kItens, 2, 2, 3, pgWordSearch,
+        [](TF_PesquisaGlobal5& d) {
+            // The text stays from the last use, selected; F3 searches where the focus is.
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            QLineEdit* texto = W<QLineEdit>(d, "Word_Search");
+            EXPECT_EQ(texto->selectedText(), QStringLiteral("picanha"));
+            QTest::keyClick(texto, Qt::Key_F3);
+            EXPECT_EQ(Coluna(d).size(), 2);
+            EXPECT_EQ(QApplication::focusWidget(), texto);
+            // Alt+O is the OK button: the first row.
+            QTest::keyClick(&d, Qt::Key_O, Qt::AltModifier);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 2000));
+        },
+        QStringLiteral("codigo"));
     EXPECT_EQ(primeira, QVariant(QStringLiteral("PICANHA BOVINA")));
 }
 
@@ -365,11 +394,12 @@ TEST_F(Pesquisa, CaseChoiceMnemonicsAndStateBetweenUses) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
         QTest::keyClick(&d, Qt::Key_I, Qt::AltModifier);
         // A mnemonic presses the button the way a click looks, a moment later.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return W<QRadioButton>(d, "RadioIdentico")->isChecked(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return W<QRadioButton>(d, "RadioIdentico")->isChecked(); }, 2000));
     });
     // Another query: its own columns and presets, the case choice kept.
-    Usa(QStringLiteral("select descricao as nome, codigo from pesquisa_item"), 1, 2, 9, pgWordSearch,
-        [](TF_PesquisaGlobal5& d) {
+    Usa(QStringLiteral("select descricao as nome, codigo from pesquisa_item"), 1, 2, 9,
+        pgWordSearch, [](TF_PesquisaGlobal5& d) {
             QComboBox* colunas = W<QComboBox>(d, "ComboBox1");
             EXPECT_EQ(colunas->count(), 2);
             EXPECT_EQ(colunas->currentText(), QStringLiteral("CODIGO"));
@@ -393,7 +423,8 @@ TEST_F(Pesquisa, DoubleClickChoosesTheRow) {
 
 TEST_F(Pesquisa, EmptyResultStaysOpenAndOkGivesNothing) {
     const QVariant r = Usa(kItens, 1, 2, 3, pgWordSearch, [](TF_PesquisaGlobal5& d) {
-        Busca(d, QStringLiteral("DESCRICAO"), Contendo, "RadioMaiuscula", QStringLiteral("nada disso"));
+        Busca(d, QStringLiteral("DESCRICAO"), Contendo, "RadioMaiuscula",
+              QStringLiteral("nada disso"));
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(Grade(d)->model()->rowCount(), 0);
         W<QToolButton>(d, "B_OK")->click();
@@ -402,13 +433,15 @@ TEST_F(Pesquisa, EmptyResultStaysOpenAndOkGivesNothing) {
 }
 
 TEST_F(Pesquisa, RejectedQueryFailsBeforeShowing) {
-    EXPECT_THROW(dlg.Open(QStringLiteral("select * from nao_existe"), 1, 1, 1, pgWordSearch), DatabaseError);
+    EXPECT_THROW(dlg.Open(QStringLiteral("select * from nao_existe"), 1, 1, 1, pgWordSearch),
+                 DatabaseError);
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_FALSE(dlg.Query.isOpen());
     EXPECT_THROW(dlg.Open(kItens, 4, 1, 1, pgSingle), std::out_of_range);
     EXPECT_FALSE(dlg.isVisible());
     // The dialog still works afterwards.
-    EXPECT_EQ(Usa(kItens, 1, 1, 1, pgSingle, [](TF_PesquisaGlobal5& d) { d.B_OKClick(); }), QVariant(5));
+    EXPECT_EQ(Usa(kItens, 1, 1, 1, pgSingle, [](TF_PesquisaGlobal5& d) { d.B_OKClick(); }),
+              QVariant(5));
 }
 
 TEST_F(Pesquisa, FailingSearchReportsAndKeepsTheList) {
@@ -437,7 +470,8 @@ TEST(Pesquisas, ModuleWideInstances) {
     ASSERT_NE(F_PesquisaGlobal2, nullptr);
     ASSERT_NE(F_PesquisaGlobal5Report, nullptr);
     EXPECT_EQ(F_PesquisaGlobal->objectName(), QStringLiteral("TF_PesquisaGlobal"));
-    EXPECT_NE(static_cast<QObject*>(F_PesquisaGlobal2), static_cast<QObject*>(F_PesquisaGlobal5Report));
+    EXPECT_NE(static_cast<QObject*>(F_PesquisaGlobal2),
+              static_cast<QObject*>(F_PesquisaGlobal5Report));
     QPointer<QObject> vivo = F_PesquisaGlobal5Report;
     LiberaPesquisas();
     EXPECT_EQ(F_PesquisaGlobal, nullptr);
