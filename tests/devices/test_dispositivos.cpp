@@ -4,6 +4,7 @@
 #include "TestDatabase.h"
 #include "U_Datamodule_Library.h"
 #include "U_DispositivosEstacao.h"
+#include "U_Funcoes.h"
 #include "U_PortaComunicacao.h"
 #include "U_RotinaBalanca.h"
 
@@ -57,10 +58,12 @@ struct Dispositivos : ::testing::Test {
 };
 
 TEST_F(Dispositivos, LeitorSimuladoEntregaCadaCodigo) {
+    // A fixed name for the device, as the demo's port map uses.
+    const QString link = pasta.caminho() + QStringLiteral("/leitor");
     Simulador leitor(kReaderSim, {QStringLiteral("--start"), QStringLiteral("\\x02"), QStringLiteral("--stop"),
-                                  QStringLiteral("\\r\\n")});
+                                  QStringLiteral("\\r\\n"), QStringLiteral("--link"), link});
     ASSERT_FALSE(leitor.dispositivo().isEmpty());
-    DefineMapaPortas({{QStringLiteral("COM2"), leitor.dispositivo()}});
+    DefineMapaPortas({{QStringLiteral("COM2"), link}});
     TParametrizacaoPeriferico p = estacaoSerial({}, QStringLiteral("COM2"));
     p.StringInicioLeitor = QStringLiteral("\x02");
     p.StringFimLeitor = QStringLiteral("\r\n");
@@ -69,7 +72,7 @@ TEST_F(Dispositivos, LeitorSimuladoEntregaCadaCodigo) {
     QStringList codigos;
     QObject::connect(&d, &TDispositivosEstacao::CodigoLido, [&](const QString& c) { codigos << c; });
     ASSERT_TRUE(d.AbreLeitor());
-    EXPECT_EQ(d.ComPortLeitor.portName(), leitor.dispositivo().mid(5));
+    EXPECT_EQ(d.ComPortLeitor.portName(), link);
     leitor.envia("1234567890123456");
     leitor.envia("P0000000123");
     ASSERT_TRUE(EsperaAte([&] { return codigos.size() == 2; }));
@@ -347,6 +350,45 @@ TEST_F(Deteccao, BalancaNaoLocalizada) {
                                                      "conectada na Estação de Trabalho!!"));
     EXPECT_EQ(portaGravada(), QStringLiteral("COM3"));
     EXPECT_EQ(porta.Port(), QStringLiteral("COM20"));
+}
+
+}  // namespace
+
+namespace {
+
+// The demo plant's workstation settings lead to the simulators the demo starts.
+TEST(PlantaDemo, BalancaELeitorDaEstacaoPelosSimuladores) {
+    PastaPropria pasta;
+    GravadorAvisos avisos;
+    TestDatabase testDb(TestDatabase::Demo);
+    TDataModule_Library dm;
+    dm.Database1.Attach(testDb.connect());
+    const TParametrizacaoPeriferico p = CarregaParametrizacaoPeriferico(1, NomeEstacao(), 0);
+    ASSERT_TRUE(p.Parametrizado) << "the demo plant has no settings for " << qPrintable(NomeEstacao());
+    ASSERT_EQ(p.balancaComunicacao, QStringLiteral("S"));
+
+    Simulador balanca(kScaleSim, {QStringLiteral("--format"), QStringLiteral("toledo"), QStringLiteral("--decimals"),
+                                  QStringLiteral("2"), QStringLiteral("--rate"), QStringLiteral("50"),
+                                  QStringLiteral("settle 123.45 100")});
+    Simulador leitor(kReaderSim, {});
+    qputenv("PESAGEM_PORTAS", QStringLiteral("%1=%2;%3=%4")
+                                  .arg(p.PortaComunicacao, balanca.dispositivo(), p.PortaComunicacaoLeitor, leitor.dispositivo())
+                                  .toLocal8Bit());
+    TDispositivosEstacao d;
+    d.Configura(p);
+    TBalanca objBalanca;
+    ConfiguraBalanca(objBalanca, p);
+    QStringList codigos;
+    QObject::connect(&d, &TDispositivosEstacao::LeituraBalanca, [&](const QString& m) { objBalanca.processarString(m); });
+    QObject::connect(&d, &TDispositivosEstacao::CodigoLido, [&](const QString& c) { codigos << c; });
+    ASSERT_TRUE(d.AbreBalanca(true));
+    ASSERT_TRUE(d.AbreLeitor());
+    leitor.envia("1234567890123456");
+    ASSERT_TRUE(EsperaAte([&] { return objBalanca.PesoEstavel() && !codigos.isEmpty(); }));
+    EXPECT_DOUBLE_EQ(objBalanca.Peso(), 123.45);
+    EXPECT_EQ(codigos, QStringList{QStringLiteral("1234567890123456")});
+    EXPECT_TRUE(avisos.avisos.empty()) << qPrintable(avisos.textos().join(QLatin1Char('\n')));
+    qunsetenv("PESAGEM_PORTAS");
 }
 
 }  // namespace
