@@ -144,7 +144,12 @@ bool ConverteValorParametro(const QVariant& valor, FieldType tipo, QVariant& con
     if (valor.isNull()) return true;
     bool ok = true;
     switch (tipo) {
-        case FieldType::Text: convertido = VarianteParaTexto(valor); return true;
+        case FieldType::Text: {
+            // As on the suite's Oracle database, an empty text is null.
+            const QString texto = VarianteParaTexto(valor);
+            if (!texto.isEmpty()) convertido = texto;
+            return true;
+        }
         case FieldType::Integer:
             if (ehNumerico(valor)) {
                 const double numero = valor.toDouble();

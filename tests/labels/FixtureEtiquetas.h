@@ -1,0 +1,81 @@
+#pragma once
+// What the label tests share: a database of their own attached as "Data_Base", a working and
+// a temporary folder of their own, the virtual printer on loopback, and the generator's message
+// hook recording what the operator would see.
+
+#include "TestDatabase.h"
+#include "U_Datamodule_Library.h"
+#include "U_GeraEtiquetaProducao.h"
+#include "U_ImpressoraVirtual.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+struct MensagemVista {
+    QString texto;
+    int tamanho = 0;
+    bool som = false;
+    bool naThreadPrincipal = false;
+};
+
+class FixtureEtiquetas : public ::testing::Test {
+protected:
+    explicit FixtureEtiquetas(TestDatabase::Modelo modelo = TestDatabase::Esquema);
+    void SetUp() override;
+    void TearDown() override;
+
+    // Waits for every generator, serving the main thread's events; fails the test on time-out.
+    void AguardaJobs(int limiteMs = 20000);
+    // The labels the virtual printer stored, in order of arrival.
+    QList<QByteArray> Etiquetas() const;
+    QString Arquivo(const QString& nome) const { return pasta_.filePath(nome); }
+    static QByteArray LeArquivo(const QString& caminho);
+    // "tcp://127.0.0.1:<port>" of a loopback port nobody listens on.
+    static QString PortaFechada();
+
+    // A template layout; empty templates stay null.
+    void InsereLayoutModelo(int id, const QString& sql, const QString& zpl203, const QString& zpl300 = {},
+                            const QString& zpl600 = {}, int ativo = 1);
+    // A field layout header.
+    void InsereLayoutCampos(int id, const QString& sql, int ativo = 1);
+    // A record of a field layout and its fields: {tipo, conteudo, formato, tamanho, elimina}.
+    struct Campo {
+        QString tipo;
+        QString conteudo;
+        QString formato;
+        int tamanho = 0;
+        int elimina = 0;
+    };
+    void InsereRegistro(int idLayout, int idRegistro, int ordem, int fixo, const std::vector<Campo>& campos);
+    // Counts the layout's recorded uses from now on.
+    void ContaUsosLayout();
+    int UsosLayout(int id);
+
+    // A job the way the stations fill it, printing on `porta`.
+    static TEtiqueta Job(double layout, const QString& porta);
+
+    TestDatabase testDb;
+    TDataModule_Library dm;
+    std::vector<MensagemVista> mensagens;
+    // Runs inside the message hook (on the main thread) after the message is recorded.
+    std::function<void(const MensagemVista&)> aoExibir;
+    std::unique_ptr<TImpressoraVirtualThread> impressora;
+    QString portaImpressora;  // "tcp://127.0.0.1:<port>" of the virtual printer
+
+private:
+    QTemporaryDir temporaria_;
+    QTemporaryDir pasta_;
+    QString diretorioAnterior_;
+    QByteArray tmpdirAnterior_;
+    int campo_ = 1000;
+};
+
+// Element-wise QString comparison helper for messages.
+QStringList TextosDe(const std::vector<MensagemVista>& mensagens);

@@ -1,0 +1,392 @@
+// The label generator: a job's parameters, box numbering, second copies, the module-wide lock and
+// pause, main-thread hand-overs, the shared connection, and the stations' job builders.
+
+#include "FixtureEtiquetas.h"
+#include "Query.h"
+#include "U_EtiquetaEstacao.h"
+#include "U_EtiquetaZPL.h"
+#include "U_MontagemEtiqueta.h"
+#include "U_ThreadPrincipal.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include <chrono>
+
+using namespace std::chrono;
+
+namespace {
+
+class Gerador : public FixtureEtiquetas {
+protected:
+    void SetUp() override {
+        FixtureEtiquetas::SetUp();
+        testDb.exec(QStringLiteral(
+            "insert into vorta_fis.empresa (codigo_empresa, razao_social) values (1, 'Frigorífico'), (2, 'Outra');"
+            "insert into vorta_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo, "
+            "codigo_fabrica) values (5, 2, 'Quarteio', 'T', '12'), (6, 2, 'Desossa', 'D', 'AB');"));
+        // The box number as the label shows it.
+        InsereLayoutModelo(70, QStringLiteral("select :NUMERO_CAIXA::text as numero"), QStringLiteral("^XA<<NUMERO>>^XZ"));
+    }
+
+    QList<QByteArray> ImprimeEAguarda(const TEtiqueta& job, qsizetype esperadas) {
+        const qsizetype antes = Etiquetas().size();
+        TGeraEtiquetaTesteira::CriarEtq(job, false);
+        AguardaJobs();
+        EXPECT_TRUE(impressora->impressora().AguardaItens(antes + esperadas, 5000));
+        return Etiquetas().mid(antes);
+    }
+};
+
+// Records the screen hooks' calls, each with the thread it ran on.
+struct Tela : TBarraProgressao, TBarraStatus, TPainelTela {
+    std::vector<std::pair<QString, bool>>* chamadas;
+    explicit Tela(std::vector<std::pair<QString, bool>>* c) : chamadas(c) {}
+    void anota(const QString& s) { chamadas->emplace_back(s, NaThreadPrincipal()); }
+    void Configura(int maximo, int posicao) override { anota(QStringLiteral("progresso %1 %2").arg(maximo).arg(posicao)); }
+    void Avanca() override { anota(QStringLiteral("avança")); }
+    void PainelUnico(const QString& texto) override { anota(QStringLiteral("painel único: ") + texto); }
+    void Texto(const QString& texto) override { anota(QStringLiteral("status: ") + texto); }
+    void Exibe(bool visivel) override { anota(visivel ? QStringLiteral("mostra painel") : QStringLiteral("esconde painel")); }
+};
+
+struct Consulta : TConsultaTela {
+    QString nome;
+    bool falha;
+    Tela* tela;
+    Consulta(QString n, bool f, Tela* t) : nome(std::move(n)), falha(f), tela(t) {}
+    void Reabre() override {
+        tela->anota(QStringLiteral("reabre ") + nome);
+        if (falha) throw std::runtime_error("consulta falhou");
+    }
+};
+
+}  // namespace
+
+TEST_F(Gerador, AJobBindsEveryParameterFromItsFieldsAndNothingElse) {
+    testDb.exec(QStringLiteral("insert into vorta_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao) "
+                               "values (9, 2, 'estacao_teste')"));
+    InsereLayoutModelo(71, QStringLiteral(
+        "select concat_ws('|', :ID_LOTE_ENTRADA::text, :numero_caixa::text, :ID_IDIOMA::text, :MAQUINA::text, "
+        ":DATA_IMPRESSA::timestamp::text, :DATA::timestamp::text, :PESO::text, :PESO_LIQUIDO::text, :BANDA::text, "
+        "coalesce(:CLIENTE::text, 'nulo'), coalesce(:CODIGO_FABRICA::text, 'nulo'), :CODIGO_EMPRESA::text, "
+        ":EMPRESA::text, :EMPRESA_CONECTADA::text, :DATA_ABATE::timestamp::text, :RASTREABILIDADE::text) as t"),
+        QStringLiteral("^XA<<T>>^XZ"));
+    TEtiqueta job = Job(71, portaImpressora);
+    job.idLoteEntrada = 7;
+    job.idIdioma = 2;
+    job.codigoEmpresa = 2;
+    job.dataProducao = QDateTime(QDate(2026, 12, 15), QTime(6, 30));
+    job.dataAbate = QDate(2026, 12, 14);
+    job.rastreabilidade = QStringLiteral("R123");
+    EXPECT_EQ(ImprimeEAguarda(job, 1),
+              QList<QByteArray>{"^XA7|ISENTO|2|9|1899-12-30 00:00:00|2026-12-15 06:30:00|0|0|0|nulo|nulo|2|2|1|"
+                                "2026-12-14 00:00:00|R123^XZ"});
+    EXPECT_TRUE(mensagens.empty()) << TextosDe(mensagens).join(u'\n').toStdString();
+}
+
+TEST(FormataNumeroFigura, ZerosAlwaysHashesWhenSignificantOthersCopied) {
+    struct Caso {
+        double valor;
+        const char* figura;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {42, "00000000", "00000042"}, {123456789, "00000000", "123456789"}, {0, "#0", "0"}, {0, "##", ""},
+        {7, "##0", "7"}, {42, "CX-0000", "CX-0042"}, {12, "000", "012"}, {1234, "#-###", "1-234"}, {5, "ABC", "ABC"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(FormataNumeroFigura(c.valor, QString::fromLatin1(c.figura)), QString::fromLatin1(c.texto)) << c.figura;
+}
+
+TEST_F(Gerador, BoxNumbersComeFromTheSequenceWithTheCompanysPicture) {
+    testDb.exec(QStringLiteral("insert into vorta_pcp.parametro_numero_etiqueta (codigo_empresa, formato_numero_caixa, "
+                               "imprime_empresa) values (2, 'CX######0', 1)"));
+    struct Caso {
+        const char* caixa;
+        int quantidade;
+        double linha;
+        QList<QByteArray> etiquetas;
+    };
+    const Caso casos[] = {
+        // No number: every copy numbered; no line: eight digits of the sequence.
+        {"", 3, 0, {"^XA00000001^XZ", "^XA00000002^XZ", "^XA00000003^XZ"}},
+        // The exemption word in any case: never numbered.
+        {"isento", 2, 0, {"^XAisento^XZ", "^XAisento^XZ"}},
+        // A given number: the first copy keeps it, the next are numbered afresh.
+        {"C-7", 2, 0, {"^XAC-7^XZ", "^XA00000004^XZ"}},
+        // The line's company picture and its plant code.
+        {"", 1, 5, {"^XACX5012^XZ"}},
+        // A plant code that is no number leaves the box number empty; the label still prints.
+        {"", 1, 6, {"^XA^XZ"}},
+    };
+    for (const Caso& c : casos) {
+        TEtiqueta job = Job(70, portaImpressora);
+        job.numeroCaixa = QString::fromLatin1(c.caixa);
+        job.qtdEtiquetas = c.quantidade;
+        job.idLinhaProducao = c.linha;
+        EXPECT_EQ(ImprimeEAguarda(job, c.etiquetas.size()), c.etiquetas) << c.caixa << " line " << c.linha;
+    }
+    EXPECT_TRUE(mensagens.empty());
+}
+
+TEST_F(Gerador, JobsPrintOneAfterAnotherWithThePauseBetweenLabels) {
+    TEtiqueta primeiro = Job(70, portaImpressora);
+    primeiro.numeroCaixa = QStringLiteral("PRIMEIRO");
+    TEtiqueta segundo = Job(70, portaImpressora);
+    segundo.numeroCaixa = QStringLiteral("SEGUNDO");
+    TGeraEtiquetaTesteira::CriarEtq(primeiro, false);
+    TGeraEtiquetaTesteira::CriarEtq(segundo, false);
+    const auto inicio = steady_clock::now();
+    AguardaJobs();
+    const auto recebidos = impressora->impressora().Recebidos();
+    ASSERT_EQ(recebidos.size(), 2u);
+    // Which job goes first is up to the lock; the other waits for the first one's pause.
+    EXPECT_NE(recebidos[0].item.dados, recebidos[1].item.dados);
+    EXPECT_GE(duration_cast<milliseconds>(recebidos[1].chegada - recebidos[0].chegada).count(), kPausaEtiquetaMs - 20);
+    // Both pauses are over when the jobs end.
+    EXPECT_GE(duration_cast<milliseconds>(steady_clock::now() - inicio).count(), 2 * kPausaEtiquetaMs - 20);
+}
+
+TEST_F(Gerador, AMessageOnTheMainThreadKeepsLaterJobsWaiting) {
+    TEtiqueta comErro = Job(999, portaImpressora);
+    TEtiqueta depois = Job(70, portaImpressora);
+    depois.numeroCaixa = QStringLiteral("DEPOIS");
+    size_t recebidosDuranteMensagem = 99;
+    steady_clock::time_point fechada;
+    aoExibir = [&](const MensagemVista&) {
+        // The operator takes a second to close the dialog; a job created meanwhile waits.
+        TGeraEtiquetaTesteira::CriarEtq(depois, false);
+        QEventLoop modal;
+        QTimer::singleShot(1000, &modal, &QEventLoop::quit);
+        modal.exec();
+        recebidosDuranteMensagem = impressora->impressora().Recebidos().size();
+        fechada = steady_clock::now();
+    };
+    TGeraEtiquetaTesteira::CriarEtq(comErro, false);
+    AguardaJobs();
+    ASSERT_EQ(mensagens.size(), 1u);
+    EXPECT_EQ(mensagens[0].texto, QStringLiteral("Verifique a existência do Layout Informado(999)!"));
+    EXPECT_EQ(mensagens[0].tamanho, 20);
+    EXPECT_TRUE(mensagens[0].som);
+    EXPECT_TRUE(mensagens[0].naThreadPrincipal);
+    EXPECT_EQ(recebidosDuranteMensagem, 0u);
+    ASSERT_TRUE(impressora->impressora().AguardaItens(1, 5000));
+    const auto recebidos = impressora->impressora().Recebidos();
+    EXPECT_EQ(recebidos[0].item.dados, QByteArray("^XADEPOIS^XZ"));
+    EXPECT_GT(recebidos[0].chegada, fechada);
+}
+
+TEST_F(Gerador, TheGeneratorReadsTheStationsUncommittedRows) {
+    InsereLayoutModelo(72, QStringLiteral("select descricao from vorta_pcp.pacote_grf where id_pacote_grf = :ID_PALLET"),
+                       QStringLiteral("^XA<<DESCRICAO>>^XZ"));
+    {
+        TTransaction transacao(dm.Database1);
+        TQuery insere(kDataBase, QStringLiteral("insert into vorta_pcp.pacote_grf (id_pacote_grf, descricao) values (1, 'Pendente')"));
+        insere.exec();
+        TEtiqueta job = Job(72, portaImpressora);
+        job.idPallet = 1;
+        EXPECT_EQ(ImprimeEAguarda(job, 1), QList<QByteArray>{"^XAPendente^XZ"});
+        transacao.rollback();
+    }
+    EXPECT_EQ(testDb.scalar(QStringLiteral("select count(*) from vorta_pcp.pacote_grf")), QStringLiteral("0"));
+}
+
+TEST_F(Gerador, ScreenHooksRunOnTheMainThreadInOrder) {
+    std::vector<std::pair<QString, bool>> chamadas;
+    auto tela = std::make_shared<Tela>(&chamadas);
+    TEtiqueta job = Job(70, portaImpressora);
+    job.qtdEtiquetas = 0;
+    job.BarraProgressao = tela;
+    job.BarraStatus = tela;
+    job.pnlConfirmaPesagem = tela;
+    job.Q_Rastreabilidade = std::make_shared<Consulta>(QStringLiteral("rastreabilidade"), true, tela.get());
+    job.Q_Resumo = std::make_shared<Consulta>(QStringLiteral("resumo"), false, tela.get());
+    job.Q_BuscaPallet = std::make_shared<Consulta>(QStringLiteral("pallet"), true, tela.get());
+    job.Q_SaldoProducao = std::make_shared<Consulta>(QStringLiteral("saldo"), false, tela.get());
+    EXPECT_EQ(ImprimeEAguarda(job, 1), QList<QByteArray>{"^XAISENTO^XZ"});
+    QStringList ordem;
+    for (const auto& [texto, principal] : chamadas) {
+        ordem << texto;
+        EXPECT_TRUE(principal) << texto.toStdString();
+    }
+    EXPECT_EQ(ordem, (QStringList{"painel único: Etiquetas : 1 de 0", "progresso 1 0", "avança",
+                                  "status: Etiquetas Impressas: 1 de 1", "reabre rastreabilidade", "reabre resumo",
+                                  "reabre pallet", "reabre saldo", "mostra painel", "esconde painel"}));
+    // Only the pallet query's failure is shown.
+    EXPECT_EQ(TextosDe(mensagens), QStringList{"Problemas com a impressão da Etiqueta Pallet!"});
+}
+
+// --- second copies, on the demo plant's stock lots ------------------------------------------------
+
+namespace {
+
+class SegundaVia : public FixtureEtiquetas {
+protected:
+    SegundaVia() : FixtureEtiquetas(TestDatabase::Demo) {}
+    void SetUp() override {
+        FixtureEtiquetas::SetUp();
+        lote = testDb.scalar(QStringLiteral("select min(id_lote_entrada) from vorta_pcp.lote_entrada")).toDouble();
+        caixa = testDb.scalar(QStringLiteral("select numero_caixa from vorta_pcp.lote_entrada where id_lote_entrada = %1")
+                                  .arg(lote));
+        InsereLayoutModelo(80, QStringLiteral("select :NUMERO_CAIXA::text as numero"), QStringLiteral("^XA2 VIA <<NUMERO>>^XZ"));
+    }
+    TEtiqueta Copia(const QString& porta, double secundaria = 0) {
+        TEtiqueta job = Job(80, porta);
+        job.numeroCaixa = caixa;
+        job.seta2ViaImpressa = true;
+        job.idLoteEntrada = lote;
+        job.idMotivoSegundaVia = 3;
+        job.nomeTerminal = QStringLiteral("ESTACAO_TESTE");
+        job.idLayoutImpressaoSecundaria = secundaria;
+        return job;
+    }
+    QString Marca() {
+        return testDb.scalar(QStringLiteral("select segunda_via from vorta_pcp.lote_entrada where id_lote_entrada = %1").arg(lote));
+    }
+    QString Registros() {
+        return testDb.scalar(QStringLiteral("select count(*) || ':' || string_agg(distinct estacao || '/' || "
+                                            "id_motivo_segunda_via, ',') from vorta_pcp.segunda_via where id_lote_entrada = %1")
+                                 .arg(lote));
+    }
+    double lote = 0;
+    QString caixa;
+};
+
+}  // namespace
+
+TEST_F(SegundaVia, APrintedCopyStaysMarkedAFailedOneIsUndoneAndBothAreRecorded) {
+    ASSERT_FALSE(caixa.isEmpty());
+    TGeraEtiquetaTesteira::CriarEtq(Copia(portaImpressora), false);
+    AguardaJobs();
+    ASSERT_TRUE(impressora->impressora().AguardaItens(1, 5000));
+    EXPECT_EQ(Etiquetas(), QList<QByteArray>{"^XA2 VIA " + caixa.toUtf8() + "^XZ"});
+    EXPECT_EQ(Marca(), QStringLiteral("1"));
+    EXPECT_EQ(Registros(), QStringLiteral("1:ESTACAO_TESTE/3"));
+
+    // The primary fails: the secondary (a layout that does not exist) is not tried.
+    TGeraEtiquetaTesteira::CriarEtq(Copia(PortaFechada(), 999), false);
+    AguardaJobs();
+    EXPECT_EQ(Marca(), QStringLiteral("0"));
+    EXPECT_EQ(Registros(), QStringLiteral("2:ESTACAO_TESTE/3"));
+    ASSERT_EQ(mensagens.size(), 1u);
+    EXPECT_TRUE(mensagens[0].texto.startsWith(QStringLiteral("Problemas ao abrir conexão com a porta tcp://")));
+    EXPECT_EQ(mensagens[0].tamanho, 20);
+}
+
+TEST_F(SegundaVia, AMissingSecondaryLayoutEndsTheJobAndUndoesTheMark) {
+    TEtiqueta job = Copia(portaImpressora, 998);
+    job.qtdEtiquetas = 2;
+    TGeraEtiquetaTesteira::CriarEtq(job, false);
+    AguardaJobs();
+    // The primary printed once; the second copy of the job was skipped.
+    ASSERT_TRUE(impressora->impressora().AguardaItens(1, 5000));
+    EXPECT_EQ(Etiquetas().size(), 1);
+    EXPECT_EQ(TextosDe(mensagens), QStringList{"Verifique a existência do Layout Informado(998)!"});
+    EXPECT_EQ(Marca(), QStringLiteral("0"));
+}
+
+// --- the stations' job builders ------------------------------------------------------------------------
+
+namespace {
+
+class Estacao : public FixtureEtiquetas {
+protected:
+    void SetUp() override {
+        FixtureEtiquetas::SetUp();
+        testDb.exec(QStringLiteral("insert into vorta_fis.empresa (codigo_empresa, razao_social) values (1, 'Frigorífico'), (4, 'Filial')"));
+        InsereLayoutModelo(60, QStringLiteral(
+            "select concat_ws('/', :NUMERO_CAIXA::text, :ID_LOTE_ENTRADA::text, :ID_IDIOMA::text, :CODIGO_EMPRESA::text, "
+            "coalesce(:ID_PALLET::text, '-')) as t"), QStringLiteral("^XA<<T>>^XZ"));
+        testDb.exec(QStringLiteral("update vorta_ven.layout_exp set descricao = 'Item' where id_layout_exp = 60"));
+        InsereLayoutModelo(61, QStringLiteral("select :ID_PALLET::text || '/' || :CODIGO_EMPRESA::text as t"),
+                           QStringLiteral("^XAG <<T>>^XZ"));
+    }
+
+    TEstacaoEtiqueta Contexto(TTipoEstacao tipo, TParametrosEtiquetaEstacao parametros) {
+        TEstacaoEtiqueta e;
+        e.tipo = tipo;
+        e.codigoEmpresaLinha = 4;
+        e.reabreParametros = [this, parametros](const QVariant& empresa) {
+            eventos << QStringLiteral("parametros %1").arg(empresa.toString());
+            return parametros;
+        };
+        e.portaImpressora = [this] { return portaImpressora; };
+        e.valorLinhaAtual = [this](const QString& coluna) {
+            eventos << QStringLiteral("grade ") + coluna;
+            return QVariant(QStringLiteral("CX9"));
+        };
+        e.limpaBuffersBalanca = [this] { eventos << QStringLiteral("limpa balança"); };
+        e.alerta = [this](const QString& texto, int tamanho) { alertas << QStringLiteral("%1|%2|").arg(tamanho).arg(texto); };
+        return e;
+    }
+
+    QStringList eventos;
+    QStringList alertas;
+};
+
+}  // namespace
+
+TEST_F(Estacao, ItemLabelsDifferPerStationOnlyByTheirData) {
+    testDb.exec(QStringLiteral("insert into vorta_ven.layout_exp (id_layout_exp, descricao, ativo) values (62, 'Inativo', 0)"));
+    struct Caso {
+        TTipoEstacao tipo;
+        TParametrosEtiquetaEstacao parametros;
+        double segundaVia;
+        QStringList eventos;
+        QString alerta;
+        QByteArray etiqueta;
+    };
+    const QVariant nulo;
+    const Caso casos[] = {
+        {TTipoEstacao::Quarteio, {nulo, 1, 61, 1}, 0, {"parametros 4"},
+         "15|É necessário configurar o Layout de Etiqueta do Quarteio no Cadastro de Parâmetros de Produção!!!|", {}},
+        // The quarter station asks the layout itself; the hook-rack stations read ativo_quarteio.
+        {TTipoEstacao::Quarteio, {62, 1, nulo, nulo}, 0, {"parametros 4", "limpa balança"},
+         "15|O Layout (62) encontra-se inativo! Por favor, verifique!|", {}},
+        {TTipoEstacao::Gancheira, {60, 0, nulo, nulo}, 0, {"parametros 4", "limpa balança"},
+         "15|O Layout (60) encontra-se inativo! Por favor, verifique! |", {}},
+        {TTipoEstacao::CorteMenor, {60, 0, nulo, nulo}, 0, {"parametros 4", "limpa balança"},
+         "15|O Layout (60) encontra-se inativo! Por favor, verifique! |", {}},
+        {TTipoEstacao::Quarteio, {60, 0, nulo, nulo}, 0, {"parametros 4", "limpa balança"}, {}, "^XAISENTO/17/2/4/-^XZ"},
+        // A second copy takes the box number from the station's own grid column.
+        {TTipoEstacao::Quarteio, {60, 1, nulo, nulo}, 1, {"parametros 4", "limpa balança", "grade NUMERO_CAIXA"}, {},
+         "^XACX9/17/2/4/-^XZ"},
+        {TTipoEstacao::Gancheira, {60, 1, nulo, nulo}, 1, {"parametros 4", "limpa balança", "grade etiqueta"}, {},
+         "^XACX9/17/2/4/-^XZ"},
+        {TTipoEstacao::CorteMenor, {60, 1, nulo, nulo}, 1, {"parametros 4", "limpa balança", "grade NUMERO_CAIXA"}, {},
+         "^XACX9/17/2/4/-^XZ"},
+    };
+    for (const Caso& c : casos) {
+        eventos.clear();
+        alertas.clear();
+        const qsizetype antes = Etiquetas().size();
+        const bool criou = Imprime_Etiquetas(Contexto(c.tipo, c.parametros), 17, 2, c.segundaVia, 3);
+        AguardaJobs();
+        EXPECT_EQ(criou, c.alerta.isEmpty());
+        EXPECT_EQ(eventos, c.eventos) << c.alerta.toStdString();
+        EXPECT_EQ(alertas, c.alerta.isEmpty() ? QStringList() : QStringList{c.alerta});
+        if (!c.etiqueta.isEmpty()) {
+            ASSERT_TRUE(impressora->impressora().AguardaItens(antes + 1, 5000));
+            EXPECT_EQ(Etiquetas().mid(antes), QList<QByteArray>{c.etiqueta});
+        } else {
+            EXPECT_EQ(Etiquetas().size(), antes);
+        }
+    }
+    EXPECT_TRUE(mensagens.empty());
+}
+
+TEST_F(Estacao, HookRackLabelsTakeThePalletAndTheConnectedCompany) {
+    dm.SetEmpresa(1);
+    const QVariant nulo;
+    EXPECT_FALSE(ImprimeEtiquetaPallet(Contexto(TTipoEstacao::Gancheira, {60, 1, nulo, 1}), 33));
+    EXPECT_FALSE(ImprimeEtiquetaPallet(Contexto(TTipoEstacao::CorteMenor, {60, 1, 61, 0}), 33));
+    EXPECT_EQ(alertas, (QStringList{"15|É necessário configurar o Layout de Etiqueta da Gancheira!!!|",
+                                    "15| O Layout (61) encontra-se inativo! Por favor, verifique! |"}));
+    EXPECT_TRUE(ImprimeEtiquetaPallet(Contexto(TTipoEstacao::Gancheira, {nulo, nulo, 61, 1}), 33));
+    AguardaJobs();
+    ASSERT_TRUE(impressora->impressora().AguardaItens(1, 5000));
+    EXPECT_EQ(Etiquetas(), QList<QByteArray>{"^XAG 33/1^XZ"});
+    // The scale port is left alone, and the quarter station has no hook-rack labels.
+    EXPECT_FALSE(eventos.contains(QStringLiteral("limpa balança")));
+    EXPECT_THROW(ImprimeEtiquetaPallet(Contexto(TTipoEstacao::Quarteio, {60, 1, 61, 1}), 33), std::logic_error);
+}

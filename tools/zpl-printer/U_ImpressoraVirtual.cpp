@@ -1,0 +1,165 @@
+#include "U_ImpressoraVirtual.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHostAddress>
+#include <QMetaObject>
+#include <QSocketNotifier>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+// A pseudo-terminal has no end of stream: text outside a label is stored after this pause.
+constexpr int kOciosoMs = 300;
+
+const char* sufixo(TItemZpl::Tipo tipo) {
+    switch (tipo) {
+        case TItemZpl::Tipo::Etiqueta: return "etiqueta.zpl";
+        case TItemZpl::Tipo::Grafico: return "grafico.grf";
+        case TItemZpl::Tipo::Texto: return "texto.txt";
+        case TItemZpl::Tipo::Incompleta: return "incompleta.zpl";
+    }
+    return "item";
+}
+
+}  // namespace
+
+TImpressoraVirtual::TImpressoraVirtual(const QString& pasta, QObject* parent) : QObject(parent), pasta_(pasta) {
+    QDir().mkpath(pasta_);
+}
+
+TImpressoraVirtual::~TImpressoraVirtual() {
+    if (ptyEscravo_ >= 0) ::close(ptyEscravo_);
+    if (ptyMestre_ >= 0) ::close(ptyMestre_);
+}
+
+bool TImpressoraVirtual::OuveTcp(quint16 porta) {
+    servidor_ = new QTcpServer(this);
+    connect(servidor_, &QTcpServer::newConnection, this, &TImpressoraVirtual::novaConexao);
+    return servidor_->listen(QHostAddress::LocalHost, porta);
+}
+
+quint16 TImpressoraVirtual::porta() const { return servidor_ ? servidor_->serverPort() : 0; }
+
+QString TImpressoraVirtual::AbrePty() {
+    ptyMestre_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (ptyMestre_ < 0 || ::grantpt(ptyMestre_) != 0 || ::unlockpt(ptyMestre_) != 0) return {};
+    const QString caminho = QString::fromLocal8Bit(::ptsname(ptyMestre_));
+    // Our own handle on the terminal keeps it alive between writers, and raw mode passes every
+    // byte unchanged (no line-end translation).
+    ptyEscravo_ = ::open(caminho.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (ptyEscravo_ < 0) return {};
+    termios modo{};
+    ::tcgetattr(ptyEscravo_, &modo);
+    ::cfmakeraw(&modo);
+    ::tcsetattr(ptyEscravo_, TCSANOW, &modo);
+    ::fcntl(ptyMestre_, F_SETFL, ::fcntl(ptyMestre_, F_GETFL) | O_NONBLOCK);
+    notificador_ = new QSocketNotifier(ptyMestre_, QSocketNotifier::Read, this);
+    connect(notificador_, &QSocketNotifier::activated, this, &TImpressoraVirtual::lePty);
+    ocioso_ = new QTimer(this);
+    ocioso_->setSingleShot(true);
+    ocioso_->setInterval(kOciosoMs);
+    connect(ocioso_, &QTimer::timeout, this, [this] { guarda(separadorPty_.DescarregaFora()); });
+    return caminho;
+}
+
+void TImpressoraVirtual::novaConexao() {
+    while (QTcpSocket* conexao = servidor_->nextPendingConnection()) {
+        conexoes_.insert(conexao, std::make_shared<TSeparadorZpl>());
+        connect(conexao, &QTcpSocket::readyRead, this, [this, conexao] { leConexao(conexao); });
+        connect(conexao, &QTcpSocket::disconnected, this, [this, conexao] { encerraConexao(conexao); });
+    }
+}
+
+void TImpressoraVirtual::leConexao(QTcpSocket* conexao) {
+    const auto separador = conexoes_.value(conexao);
+    if (separador) guarda(separador->Alimenta(conexao->readAll()));
+}
+
+void TImpressoraVirtual::encerraConexao(QTcpSocket* conexao) {
+    leConexao(conexao);
+    if (const auto separador = conexoes_.take(conexao)) guarda(separador->Encerra());
+    conexao->deleteLater();
+}
+
+void TImpressoraVirtual::lePty() {
+    char bloco[4096];
+    for (;;) {
+        const ssize_t n = ::read(ptyMestre_, bloco, sizeof bloco);
+        if (n <= 0) break;
+        guarda(separadorPty_.Alimenta(QByteArray(bloco, static_cast<qsizetype>(n))));
+    }
+    ocioso_->start();
+}
+
+void TImpressoraVirtual::guarda(const std::vector<TItemZpl>& itens) {
+    for (const TItemZpl& item : itens) {
+        const QString arquivo =
+            QDir(pasta_).filePath(QStringLiteral("%1_%2").arg(++contador_, 6, 10, QLatin1Char('0')).arg(QLatin1String(sufixo(item.tipo))));
+        QFile saida(arquivo);
+        if (saida.open(QIODevice::WriteOnly)) saida.write(item.dados);
+        saida.close();
+        {
+            std::lock_guard trava(trava_);
+            recebidos_.push_back({item, arquivo, std::chrono::steady_clock::now()});
+        }
+        chegou_.notify_all();
+        Q_EMIT Recebido(item, arquivo);
+    }
+}
+
+std::vector<TRecebido> TImpressoraVirtual::Recebidos() const {
+    std::lock_guard trava(trava_);
+    return recebidos_;
+}
+
+bool TImpressoraVirtual::AguardaItens(size_t quantidade, int limiteMs) const {
+    std::unique_lock trava(trava_);
+    return chegou_.wait_for(trava, std::chrono::milliseconds(limiteMs),
+                            [&] { return recebidos_.size() >= quantidade; });
+}
+
+// --- on its own thread ---------------------------------------------------------------------------
+
+TImpressoraVirtualThread::TImpressoraVirtualThread(const QString& pasta)
+    : thread_(std::make_unique<QThread>()), impressora_(new TImpressoraVirtual(pasta)) {
+    impressora_->moveToThread(thread_.get());
+    QObject::connect(thread_.get(), &QThread::finished, impressora_, &QObject::deleteLater);
+    thread_->start();
+}
+
+TImpressoraVirtualThread::~TImpressoraVirtualThread() {
+    thread_->quit();
+    thread_->wait();
+}
+
+bool TImpressoraVirtualThread::OuveTcp(quint16 porta) {
+    bool ok = false;
+    QMetaObject::invokeMethod(impressora_, [&] { ok = impressora_->OuveTcp(porta); }, Qt::BlockingQueuedConnection);
+    return ok;
+}
+
+QString TImpressoraVirtualThread::AbrePty() {
+    QString caminho;
+    QMetaObject::invokeMethod(impressora_, [&] { caminho = impressora_->AbrePty(); }, Qt::BlockingQueuedConnection);
+    return caminho;
+}
+
+quint16 TImpressoraVirtualThread::porta() const {
+    quint16 p = 0;
+    QMetaObject::invokeMethod(impressora_, [&] { p = impressora_->porta(); }, Qt::BlockingQueuedConnection);
+    return p;
+}
+
+QString TImpressoraVirtualThread::endereco() const {
+    return QStringLiteral("tcp://127.0.0.1:%1").arg(porta());
+}

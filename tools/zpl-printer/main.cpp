@@ -1,0 +1,69 @@
+// zpl-printer: a virtual label printer for the demo and the tests.
+//   zpl-printer [--porta N] [--pasta DIR]     raw socket printer on 127.0.0.1:N (9100)
+//   zpl-printer --pty [--pasta DIR]           printer on a pseudo-terminal (prints its path)
+// Every label (^XA ... ^XZ), graphic download and text job is stored as its own file in the
+// folder (./etiquetas-recebidas), with one line on the output per item.
+
+#include "U_ImpressoraVirtual.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QTextStream>
+
+#include <csignal>
+
+namespace {
+const char* nomeTipo(TItemZpl::Tipo tipo) {
+    switch (tipo) {
+        case TItemZpl::Tipo::Etiqueta: return "etiqueta";
+        case TItemZpl::Tipo::Grafico: return "grafico";
+        case TItemZpl::Tipo::Texto: return "texto";
+        case TItemZpl::Tipo::Incompleta: return "etiqueta incompleta";
+    }
+    return "item";
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("zpl-printer"));
+    std::signal(SIGINT, [](int) { QCoreApplication::quit(); });
+    std::signal(SIGTERM, [](int) { QCoreApplication::quit(); });
+
+    QCommandLineParser opcoes;
+    opcoes.setApplicationDescription(QStringLiteral("Impressora de etiquetas virtual (ZPL)"));
+    opcoes.addHelpOption();
+    const QCommandLineOption porta(QStringLiteral("porta"), QStringLiteral("Porta TCP em 127.0.0.1 (9100)."),
+                                   QStringLiteral("n"), QStringLiteral("9100"));
+    const QCommandLineOption pty(QStringLiteral("pty"), QStringLiteral("Ouve num pseudo-terminal em vez de TCP."));
+    const QCommandLineOption pasta(QStringLiteral("pasta"), QStringLiteral("Pasta das etiquetas recebidas."),
+                                   QStringLiteral("dir"), QStringLiteral("etiquetas-recebidas"));
+    opcoes.addOptions({porta, pty, pasta});
+    opcoes.process(app);
+
+    QTextStream saida(stdout);
+    const QString destino = QDir(opcoes.value(pasta)).absolutePath();
+    TImpressoraVirtual impressora(destino);
+    if (opcoes.isSet(pty)) {
+        const QString caminho = impressora.AbrePty();
+        if (caminho.isEmpty()) {
+            QTextStream(stderr) << "não foi possível abrir um pseudo-terminal\n";
+            return 1;
+        }
+        saida << "impressora virtual no terminal " << caminho << ", pasta " << destino << Qt::endl;
+    } else {
+        bool ok = false;
+        const int numero = opcoes.value(porta).toInt(&ok);
+        if (!ok || numero < 0 || numero > 65535 || !impressora.OuveTcp(static_cast<quint16>(numero))) {
+            QTextStream(stderr) << "não foi possível ouvir em 127.0.0.1:" << opcoes.value(porta) << "\n";
+            return 1;
+        }
+        saida << "impressora virtual em tcp://127.0.0.1:" << impressora.porta() << ", pasta " << destino << Qt::endl;
+    }
+    int n = 0;
+    QObject::connect(&impressora, &TImpressoraVirtual::Recebido, &app, [&](const TItemZpl& item, const QString& arquivo) {
+        saida << ++n << ' ' << nomeTipo(item.tipo) << ": " << item.dados.size() << " bytes -> " << arquivo << Qt::endl;
+    });
+    return app.exec();
+}
