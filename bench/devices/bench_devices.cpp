@@ -41,7 +41,12 @@ bool benchProcessarString() {
     b.setCaracterPesoEstavel(QStringLiteral("S"));
     QStringList quadros;
     for (int i = 0; i < 64; ++i) quadros << QString::fromLatin1(quadro(i * 7919 + 123));
-    quadros << QStringLiteral("\x02" "012,34M\x03") << QStringLiteral("\x02" "01.234S\r\n\x03");
+    quadros << QStringLiteral(
+                   "\x02"
+                   "012,34M\x03")
+            << QStringLiteral(
+                   "\x02"
+                   "01.234S\r\n\x03");
     const int n = 5'000'000;
     double soma = 0;
     QElapsedTimer relogio;
@@ -52,8 +57,9 @@ bool benchProcessarString() {
     }
     const double segundos = static_cast<double>(relogio.nsecsElapsed()) / 1e9;
     const double porSegundo = n / segundos;
-    std::printf("processarString: %d frames in %.3f s = %.0f frames/s (%.0f ns/frame; checksum %.1f)\n", n, segundos,
-                porSegundo, 1e9 / porSegundo, soma);
+    std::printf(
+        "processarString: %d frames in %.3f s = %.0f frames/s (%.0f ns/frame; checksum %.1f)\n", n,
+        segundos, porSegundo, 1e9 / porSegundo, soma);
     return porSegundo >= 1'000'000;
 }
 
@@ -152,10 +158,13 @@ bool benchEstacao(int tempoEspera, int segundos) {
     ::close(master);
     const bool ok = recebidas == total && estacao.exibicoes == total && estacao.bruto == ultimo &&
                     maiorFila <= 2 * (tempoEspera + 20) && atraso <= tempoEspera + 100;
-    std::printf("station, TempoEspera %d ms: %d frames sent at 1000/s, %lld received, %lld parsed; largest backlog %lld "
-                "messages; display on the last weight %lld ms after the last frame: %s\n",
-                tempoEspera, total, static_cast<long long>(recebidas), static_cast<long long>(estacao.exibicoes),
-                static_cast<long long>(maiorFila), static_cast<long long>(atraso), ok ? "ok" : "FAILED");
+    std::printf(
+        "station, TempoEspera %d ms: %d frames sent at 1000/s, %lld received, %lld parsed; largest "
+        "backlog %lld "
+        "messages; display on the last weight %lld ms after the last frame: %s\n",
+        tempoEspera, total, static_cast<long long>(recebidas),
+        static_cast<long long>(estacao.exibicoes), static_cast<long long>(maiorFila),
+        static_cast<long long>(atraso), ok ? "ok" : "FAILED");
     return ok;
 }
 

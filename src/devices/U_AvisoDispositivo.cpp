@@ -12,19 +12,21 @@ TTratadorAviso& tratador() {
 
 QString tituloDe(TTipoAviso tipo) {
     switch (tipo) {
-    case TTipoAviso::Advertencia:
-        return QCoreApplication::translate("U_AvisoDispositivo", ".:: Advertência ::.");
-    case TTipoAviso::Atencao:
-        return QCoreApplication::translate("U_AvisoDispositivo", "Atenção");
-    case TTipoAviso::Erro:
-        return QCoreApplication::translate("U_AvisoDispositivo", "Erro");
+        case TTipoAviso::Advertencia:
+            return QCoreApplication::translate("U_AvisoDispositivo", ".:: Advertência ::.");
+        case TTipoAviso::Atencao:
+            return QCoreApplication::translate("U_AvisoDispositivo", "Atenção");
+        case TTipoAviso::Erro:
+            return QCoreApplication::translate("U_AvisoDispositivo", "Erro");
     }
     return {};
 }
 
 }  // namespace
 
-void InstalaTratadorAviso(TTratadorAviso novo) { tratador() = std::move(novo); }
+void InstalaTratadorAviso(TTratadorAviso novo) {
+    tratador() = std::move(novo);
+}
 
 void AvisaDispositivo(TTipoAviso tipo, const QString& texto) {
     const TAviso aviso{tipo, tituloDe(tipo), texto};

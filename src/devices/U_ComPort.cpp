@@ -2,7 +2,6 @@
 
 #include "U_MapaPortas.h"
 
-
 TComPort::TComPort(const QString& nomeComponente, QObject* parent) : QSerialPort(parent) {
     setObjectName(nomeComponente);
     connect(this, &QSerialPort::readyRead, this, &TComPort::recebe);
@@ -54,7 +53,8 @@ void TComDataPacket::setComPort(TComPort* porta) {
     disconnect(ligacao_);
     porta_ = porta;
     Limpa();
-    if (porta) ligacao_ = connect(porta, &TComPort::DadosRecebidos, this, &TComDataPacket::Alimenta);
+    if (porta)
+        ligacao_ = connect(porta, &TComPort::DadosRecebidos, this, &TComDataPacket::Alimenta);
 }
 
 void TComDataPacket::Limpa() {

@@ -16,7 +16,8 @@ TDispositivosEstacao::TDispositivosEstacao(QObject* parent) : QObject(parent) {
     ComDataPacketBalanca.setComPort(&ComPortBalanca);
     ComDataPacketBalanca.setIncludeStrings(true);
     ComDataPacketLeitor.setComPort(&ComPortLeitor);
-    connect(&ComDataPacketBalanca, &TComDataPacket::Packet, this, &TDispositivosEstacao::pacoteBalanca);
+    connect(&ComDataPacketBalanca, &TComDataPacket::Packet, this,
+            &TDispositivosEstacao::pacoteBalanca);
     connect(&ComDataPacketLeitor, &TComDataPacket::Packet, this, &TDispositivosEstacao::CodigoLido);
     connect(&ssClientBalanca, &QTcpSocket::readyRead, this, &TDispositivosEstacao::leituraRede);
     // Network errors are silent; the connection check reports a scale that is not there.

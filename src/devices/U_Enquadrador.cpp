@@ -37,7 +37,8 @@ QStringList TEnquadrador::Alimenta(QByteArrayView pedaco) {
         const qsizetype corpo = inicio_.size();
         const qsizetype j = buffer_.indexOf(fim_, corpo);
         if (j < 0) break;
-        mensagens.append(incluiDelimitadores_ ? buffer_.left(j + fim_.size()) : buffer_.mid(corpo, j - corpo));
+        mensagens.append(incluiDelimitadores_ ? buffer_.left(j + fim_.size())
+                                              : buffer_.mid(corpo, j - corpo));
         buffer_.remove(0, j + fim_.size());
         inicioAchado_ = false;
     }

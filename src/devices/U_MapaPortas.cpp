@@ -19,7 +19,9 @@ QHash<QString, QString>& mapaDefinido() {
     return mapa;
 }
 
-QString chave(const QString& nome) { return nome.trimmed().toUpper(); }
+QString chave(const QString& nome) {
+    return nome.trimmed().toUpper();
+}
 
 QString padrao(const QString& nome) {
     static const QRegularExpression windows(QStringLiteral("^(COM|LPT)([0-9]{1,3})$"),
@@ -49,7 +51,8 @@ QHash<QString, QString> LeMapaPortas(const QString& texto) {
 
 void DefineMapaPortas(const QHash<QString, QString>& mapa) {
     QHash<QString, QString> normalizado;
-    for (auto it = mapa.cbegin(); it != mapa.cend(); ++it) normalizado.insert(chave(it.key()), it.value());
+    for (auto it = mapa.cbegin(); it != mapa.cend(); ++it)
+        normalizado.insert(chave(it.key()), it.value());
     std::lock_guard trava(travaMapa());
     mapaDefinido() = std::move(normalizado);
 }

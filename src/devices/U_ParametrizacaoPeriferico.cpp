@@ -13,7 +13,8 @@ const QString kSqlRotinasBalanca = QStringLiteral(
     "  COALESCE(PBI.BITS_SEGUNDOS, P.BITS_SEGUNDOS) BITS_SEGUNDOS,\n"
     "  COALESCE(PBI.CARACTER_ESTAB, P.CARACTER_ESTAB) CARACTER_ESTAB,\n"
     "  COALESCE(PBI.CARACTER_ZERADA, P.CARACTER_ZERADA) CARACTER_ZERADA,\n"
-    "  COALESCE(PBI.CASAS_DECIMAIS_ARREDONDA_PESO, P.CASAS_DECIMAIS_ARREDONDA_PESO) CASAS_DECIMAIS_ARREDONDA_PESO,\n"
+    "  COALESCE(PBI.CASAS_DECIMAIS_ARREDONDA_PESO, P.CASAS_DECIMAIS_ARREDONDA_PESO) "
+    "CASAS_DECIMAIS_ARREDONDA_PESO,\n"
     "  COALESCE(PBI.CONTROLE_FLUXO, P.CONTROLE_FLUXO) CONTROLE_FLUXO,\n"
     "  COALESCE(PBI.FIM_STRING, P.FIM_STRING) FIM_STRING,\n"
     "  COALESCE(PBI.INICIO_STRING, P.INICIO_STRING) INICIO_STRING,\n"
@@ -24,55 +25,88 @@ const QString kSqlRotinasBalanca = QStringLiteral(
     "  COALESCE(PBI.PORTA, P.PORTA) PORTA,\n"
     "  COALESCE(PBI.POSICOES_ESTAB, P.POSICOES_ESTAB) POSICOES_ESTAB,\n"
     "  COALESCE(PBI.POSICOES_PESO, P.POSICOES_PESO) POSICOES_PESO,\n"
-    "  COALESCE(PBI.QUANTIDADE_VERIFICACAO_PESO, P.QUANTIDADE_VERIFICACAO_PESO) QUANTIDADE_VERIFICACAO_PESO,\n"
+    "  COALESCE(PBI.QUANTIDADE_VERIFICACAO_PESO, P.QUANTIDADE_VERIFICACAO_PESO) "
+    "QUANTIDADE_VERIFICACAO_PESO,\n"
     "  COALESCE(PBI.SLEEP, P.SLEEP) SLEEP,\n"
     "  COALESCE(PBI.TAMANHO_STRING, P.TAMANHO_STRING) TAMANHO_STRING,\n"
-    "  COALESCE(PBI.UTILIZA_ESTABILIZACAO_BALANCA, P.UTILIZA_ESTABILIZACAO_BALANCA) UTILIZA_ESTABILIZACAO_BALANCA,\n"
-    "  COALESCE(PBI.VARIACAO_VERIFICACAO_PESO, P.VARIACAO_VERIFICACAO_PESO) VARIACAO_VERIFICACAO_PESO,\n"
+    "  COALESCE(PBI.UTILIZA_ESTABILIZACAO_BALANCA, P.UTILIZA_ESTABILIZACAO_BALANCA) "
+    "UTILIZA_ESTABILIZACAO_BALANCA,\n"
+    "  COALESCE(PBI.VARIACAO_VERIFICACAO_PESO, P.VARIACAO_VERIFICACAO_PESO) "
+    "VARIACAO_VERIFICACAO_PESO,\n"
     "  COALESCE(B.NOME_MODELO_BALANCA, P.BALANCA) NOME_MODELO_BALANCA,\n"
     "  COALESCE(B.ROTINA, 'G') ROTINA,\n"
     "  P.ID_PARAMETRO_BALANCA, P.UTILIZA_ESTABILIZACAO_BALANCAO,\n"
     "  P.PORTA_LEITOR, P.TIPO_LEITOR, P.STRING_INICIO_LEITOR, P.STRING_FIM_LEITOR,\n"
     "  P.BITS_SEGUNDOS_LEITOR, P.BITS_DADOS_LEITOR, P.BITS_PARADA_LEITOR, P.PARIDADE_LEITOR,\n"
     "  P.CONTROLE_FLUXO_LEITOR, P.ENVIAR_FEEDBACK_LEITOR_SERIAL,\n"
-    "  P.ATIVA_LEITOR_2, P.PORTA_LEITOR_2, P.TIPO_LEITOR_2, P.STRING_INICIO_LEITOR_2, P.STRING_FIM_LEITOR_2,\n"
-    "  P.BITS_SEGUNDOS_LEITOR_2, P.BITS_DADOS_LEITOR_2, P.BITS_PARADA_LEITOR_2, P.PARIDADE_LEITOR_2,\n"
+    "  P.ATIVA_LEITOR_2, P.PORTA_LEITOR_2, P.TIPO_LEITOR_2, P.STRING_INICIO_LEITOR_2, "
+    "P.STRING_FIM_LEITOR_2,\n"
+    "  P.BITS_SEGUNDOS_LEITOR_2, P.BITS_DADOS_LEITOR_2, P.BITS_PARADA_LEITOR_2, "
+    "P.PARIDADE_LEITOR_2,\n"
     "  P.CONTROLE_FLUXO_LEITOR_2, P.ENV_FEEDBACK_LEITOR_SERIAL_2,\n"
     "  P.PORTA_LEITOR_PH, P.TIPO_LEITOR_PH, P.BITS_SEGUNDOS_LEITOR_PH, P.BITS_DADOS_LEITOR_PH,\n"
-    "  P.BITS_PARADA_LEITOR_PH, P.PARIDADE_LEITOR_PH, P.CONTROLE_FLUXO_LEITOR_PH, P.UTILIZA_LEITOR_PH,\n"
-    "  P.STRING_INICIO_LEITOR_PH, P.STRING_FIM_LEITOR_PH, P.TAMANHO_MEDICAO_PH, P.POSICAO_INICIO_MEDICAO_PH,\n"
-    "  P.NUMERO_DECIMAIS_MEDICAO_PH, P.USA_SPOOL_IMPRESSAO_ETIQUETA, P.TERMINAL_SEM_PORTA_SERIAL, P.UTILIZA_RFID,\n"
-    "  P.EQUIP_CLAS_CONFIRMACAO_AUTO, P.EQUIP_CLAS_CARC_INI_STR, P.EQUIP_CLAS_CARC_FIM_STR, P.EQUIP_CLAS_PORTA,\n"
-    "  P.EQUIP_CLAS_BITS_SEGUNDOS, P.EQUIP_CLAS_BITS_DADOS, P.EQUIP_CLAS_BITS_PARADA, P.EQUIP_CLAS_PARIDADE,\n"
+    "  P.BITS_PARADA_LEITOR_PH, P.PARIDADE_LEITOR_PH, P.CONTROLE_FLUXO_LEITOR_PH, "
+    "P.UTILIZA_LEITOR_PH,\n"
+    "  P.STRING_INICIO_LEITOR_PH, P.STRING_FIM_LEITOR_PH, P.TAMANHO_MEDICAO_PH, "
+    "P.POSICAO_INICIO_MEDICAO_PH,\n"
+    "  P.NUMERO_DECIMAIS_MEDICAO_PH, P.USA_SPOOL_IMPRESSAO_ETIQUETA, P.TERMINAL_SEM_PORTA_SERIAL, "
+    "P.UTILIZA_RFID,\n"
+    "  P.EQUIP_CLAS_CONFIRMACAO_AUTO, P.EQUIP_CLAS_CARC_INI_STR, P.EQUIP_CLAS_CARC_FIM_STR, "
+    "P.EQUIP_CLAS_PORTA,\n"
+    "  P.EQUIP_CLAS_BITS_SEGUNDOS, P.EQUIP_CLAS_BITS_DADOS, P.EQUIP_CLAS_BITS_PARADA, "
+    "P.EQUIP_CLAS_PARIDADE,\n"
     "  P.EQUIP_CLAS_CONTROLE_FLUXO, P.EQUIP_CLAS_INICIO_TOUCINHO, P.EQUIP_CLAS_TAMANHO_TOUCINHO,\n"
-    "  P.EQUIP_CLAS_INICIO_LOMBO, P.EQUIP_CLAS_TAMANHO_LOMBO, P.EQUIP_CLAS_INICIO_PCM, P.EQUIP_CLAS_TAMANHO_PCM,\n"
+    "  P.EQUIP_CLAS_INICIO_LOMBO, P.EQUIP_CLAS_TAMANHO_LOMBO, P.EQUIP_CLAS_INICIO_PCM, "
+    "P.EQUIP_CLAS_TAMANHO_PCM,\n"
     "  P.TROCAR_PROD_BALANCA_ZERADA, P.PORTA_IMPRESSORA_1, P.PORTA_IMPRESSORA_2, P.TERMINAL_DIF,\n"
     "  PBI.ID_PARAMETRO_BALANCA_ITEM, PBI.TAMANHO_BUFFER, PBI.COMANDO_LEITURA_BALANCA,\n"
-    "  PBI.PROTOCOLO_CAPTURA_PESO, PBI.COMUNICACAO, PBI.IP, PBI.IP_PORTA, PBI.DETECTAR_PORTA_SERIAL,\n"
+    "  PBI.PROTOCOLO_CAPTURA_PESO, PBI.COMUNICACAO, PBI.IP, PBI.IP_PORTA, "
+    "PBI.DETECTAR_PORTA_SERIAL,\n"
     "  COALESCE(PBI.FORMA_ENVIO_PESO, B.FORMA_ENVIO_PESO) FORMA_ENVIO_PESO,\n"
-    "  COALESCE(PBI.POSICAO_INICIO_SEQ_PESAGEM, B.POSICAO_INICIO_SEQ_PESAGEM) POSICAO_INICIO_SEQ_PESAGEM,\n"
+    "  COALESCE(PBI.POSICAO_INICIO_SEQ_PESAGEM, B.POSICAO_INICIO_SEQ_PESAGEM) "
+    "POSICAO_INICIO_SEQ_PESAGEM,\n"
     "  COALESCE(PBI.TAMANHO_SEQ_PESAGEM, B.TAMANHO_SEQ_PESAGEM) TAMANHO_SEQ_PESAGEM\n"
     "FROM VORTA_PCP.PARAMETRO_BALANCA P\n"
-    "LEFT JOIN VORTA_PCP.PARAMETRO_BALANCA_ITEM PBI ON P.ID_PARAMETRO_BALANCA = PBI.ID_PARAMETRO_BALANCA\n"
+    "LEFT JOIN VORTA_PCP.PARAMETRO_BALANCA_ITEM PBI ON P.ID_PARAMETRO_BALANCA = "
+    "PBI.ID_PARAMETRO_BALANCA\n"
     "LEFT JOIN VORTA_PCP.BALANCA B ON PBI.ID_BALANCA = B.ID_BALANCA\n"
     "WHERE P.ESTACAO = :NOME_ESTACAO\n"
     "  AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
     "  AND %1");
 // A named item; or the default item (PADRAO 1, or the workstation alone when it has none). The
 // always-true comparison keeps the parameter in the statement.
-const QString kCondicaoItemInformado = QStringLiteral("PBI.ID_PARAMETRO_BALANCA_ITEM = :ITEM_BALANCA");
-const QString kCondicaoItemPadrao =
-    QStringLiteral("COALESCE(PBI.PADRAO, 1) = 1 AND :ITEM_BALANCA::integer = :ITEM_BALANCA::integer");
+const QString kCondicaoItemInformado =
+    QStringLiteral("PBI.ID_PARAMETRO_BALANCA_ITEM = :ITEM_BALANCA");
+const QString kCondicaoItemPadrao = QStringLiteral(
+    "COALESCE(PBI.PADRAO, 1) = 1 AND :ITEM_BALANCA::integer = :ITEM_BALANCA::integer");
 
-int32_t inteiro(const TQuery& q, const char* coluna) { return static_cast<int32_t>(q.field(QLatin1String(coluna)).asInteger()); }
-int16_t curto(const TQuery& q, const char* coluna) { return static_cast<int16_t>(q.field(QLatin1String(coluna)).asInteger()); }
-double real(const TQuery& q, const char* coluna) { return q.field(QLatin1String(coluna)).asFloat(); }
-QString texto(const TQuery& q, const char* coluna) { return q.field(QLatin1String(coluna)).asString(); }
-QString maiusculo(const TQuery& q, const char* coluna) { return texto(q, coluna).toUpper(); }
-bool umSim(const TQuery& q, const char* coluna) { return inteiro(q, coluna) == 1; }
-QString primeiro(const TQuery& q, const char* coluna) { return texto(q, coluna).left(1); }
-TParidadePeriferico paridade(const TQuery& q, const char* coluna) { return ParidadeDeTexto(texto(q, coluna)); }
-TControleFluxo fluxo(const TQuery& q, const char* coluna) { return ControleFluxoDeTexto(texto(q, coluna)); }
+int32_t inteiro(const TQuery& q, const char* coluna) {
+    return static_cast<int32_t>(q.field(QLatin1String(coluna)).asInteger());
+}
+int16_t curto(const TQuery& q, const char* coluna) {
+    return static_cast<int16_t>(q.field(QLatin1String(coluna)).asInteger());
+}
+double real(const TQuery& q, const char* coluna) {
+    return q.field(QLatin1String(coluna)).asFloat();
+}
+QString texto(const TQuery& q, const char* coluna) {
+    return q.field(QLatin1String(coluna)).asString();
+}
+QString maiusculo(const TQuery& q, const char* coluna) {
+    return texto(q, coluna).toUpper();
+}
+bool umSim(const TQuery& q, const char* coluna) {
+    return inteiro(q, coluna) == 1;
+}
+QString primeiro(const TQuery& q, const char* coluna) {
+    return texto(q, coluna).left(1);
+}
+TParidadePeriferico paridade(const TQuery& q, const char* coluna) {
+    return ParidadeDeTexto(texto(q, coluna));
+}
+TControleFluxo fluxo(const TQuery& q, const char* coluna) {
+    return ControleFluxoDeTexto(texto(q, coluna));
+}
 
 void preencheBalanca(TParametrizacaoPeriferico& p, const TQuery& q) {
     p.ArmazenaBuffer = umSim(q, "ARMAZENA_BUFFER");
@@ -93,7 +127,8 @@ void preencheBalanca(TParametrizacaoPeriferico& p, const TQuery& q) {
     p.PosicoesInicioPeso = inteiro(q, "POSICOES_PESO");
     p.PosicoesInicioEstab = inteiro(q, "POSICOES_ESTAB");
     p.QuantidadeVerificacaoPeso = inteiro(q, "QUANTIDADE_VERIFICACAO_PESO");
-    p.VariacaoVerificacaoPeso = static_cast<double>(q.field(QStringLiteral("VARIACAO_VERIFICACAO_PESO")).asInteger());
+    p.VariacaoVerificacaoPeso =
+        static_cast<double>(q.field(QStringLiteral("VARIACAO_VERIFICACAO_PESO")).asInteger());
     p.BitsSegundos = inteiro(q, "BITS_SEGUNDOS");
     p.BitsDados = inteiro(q, "BITS_DADOS");
     p.BitsParada = real(q, "BITS_PARADA");
@@ -161,7 +196,8 @@ void preencheEstacao(TParametrizacaoPeriferico& p, const TQuery& q) {
     p.EquipClasPortaComunicacao = maiusculo(q, "EQUIP_CLAS_PORTA");
     p.EquipClasBitsSegundos = inteiro(q, "EQUIP_CLAS_BITS_SEGUNDOS");
     p.EquipClasBitsDados = inteiro(q, "EQUIP_CLAS_BITS_DADOS");
-    p.EquipClasBitsParada = static_cast<double>(q.field(QStringLiteral("EQUIP_CLAS_BITS_PARADA")).asInteger());
+    p.EquipClasBitsParada =
+        static_cast<double>(q.field(QStringLiteral("EQUIP_CLAS_BITS_PARADA")).asInteger());
     p.EquipClasParidade = paridade(q, "EQUIP_CLAS_PARIDADE");
     p.EquipClasControleFluxo = fluxo(q, "EQUIP_CLAS_CONTROLE_FLUXO");
     p.PosicaoInicialToucinho = curto(q, "EQUIP_CLAS_INICIO_TOUCINHO");
@@ -194,10 +230,12 @@ TControleFluxo ControleFluxoDeTexto(const QString& texto) {
     return cfNenhum;
 }
 
-TParametrizacaoPeriferico CarregaParametrizacaoPeriferico(int codigoEmpresa, const QString& nomeEstacao,
+TParametrizacaoPeriferico CarregaParametrizacaoPeriferico(int codigoEmpresa,
+                                                          const QString& nomeEstacao,
                                                           int itemBalanca) {
     TParametrizacaoPeriferico p;  // cleared: both stability selectors start at 1, the ids at 0
-    TQuery q(kDataBase, kSqlRotinasBalanca.arg(itemBalanca != 0 ? kCondicaoItemInformado : kCondicaoItemPadrao));
+    TQuery q(kDataBase, kSqlRotinasBalanca.arg(itemBalanca != 0 ? kCondicaoItemInformado
+                                                                : kCondicaoItemPadrao));
     q.bind(QStringLiteral("NOME_ESTACAO"), FieldType::Text, nomeEstacao)
         .bind(QStringLiteral("CODIGO_EMPRESA"), FieldType::Integer, codigoEmpresa)
         .bind(QStringLiteral("ITEM_BALANCA"), FieldType::Integer, itemBalanca);

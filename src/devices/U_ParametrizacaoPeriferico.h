@@ -115,5 +115,6 @@ struct TParametrizacaoPeriferico {
 
 // Loads the settings of a company's workstation. itemBalanca 0 takes the workstation's default
 // scale item (or the workstation alone when it has no items). Database errors reach the caller.
-TParametrizacaoPeriferico CarregaParametrizacaoPeriferico(int codigoEmpresa, const QString& nomeEstacao,
+TParametrizacaoPeriferico CarregaParametrizacaoPeriferico(int codigoEmpresa,
+                                                          const QString& nomeEstacao,
                                                           int itemBalanca);

@@ -28,8 +28,9 @@ const char* const kContexto = "U_PortaComunicacao";
 const char* const kPropriedadeHost = "balancaHost";
 const char* const kPropriedadePorta = "balancaPorta";
 
-constexpr std::array<int32_t, 15> kBaudsBalanca{110,   300,   600,   1200,  2400,   4800,   9600,  14400,
-                                                19200, 38400, 56000, 57600, 115200, 128000, 256000};
+constexpr std::array<int32_t, 15> kBaudsBalanca{110,   300,   600,    1200,   2400,
+                                                4800,  9600,  14400,  19200,  38400,
+                                                56000, 57600, 115200, 128000, 256000};
 constexpr std::array<int32_t, 6> kBaudsLeitor{2400, 4800, 9600, 14400, 19200, 38400};
 
 template <std::size_t N>
@@ -37,7 +38,9 @@ bool contem(const std::array<int32_t, N>& lista, int32_t valor) {
     return std::find(lista.begin(), lista.end(), valor) != lista.end();
 }
 
-QString tr(const char* texto) { return QCoreApplication::translate(kContexto, texto); }
+QString tr(const char* texto) {
+    return QCoreApplication::translate(kContexto, texto);
+}
 
 QString textoPortaIndisponivel(const QString& porta) {
     return tr("Porta de Comunicação parametrizada ") + QLatin1Char('"') + porta + QLatin1Char('"') +
@@ -57,47 +60,71 @@ QString caminhoIni(const QString& pasta, const QString& arquivo) {
 
 QString textoParidade(QSerialPort::Parity paridade) {
     switch (paridade) {
-    case QSerialPort::OddParity: return QStringLiteral("Odd");
-    case QSerialPort::EvenParity: return QStringLiteral("Even");
-    case QSerialPort::MarkParity: return QStringLiteral("Mark");
-    case QSerialPort::SpaceParity: return QStringLiteral("Space");
-    default: return QStringLiteral("None");
+        case QSerialPort::OddParity:
+            return QStringLiteral("Odd");
+        case QSerialPort::EvenParity:
+            return QStringLiteral("Even");
+        case QSerialPort::MarkParity:
+            return QStringLiteral("Mark");
+        case QSerialPort::SpaceParity:
+            return QStringLiteral("Space");
+        default:
+            return QStringLiteral("None");
     }
 }
 
 QString textoFluxo(TFluxoPorta fluxo) {
     switch (fluxo) {
-    case TFluxoPorta::Hardware: return QStringLiteral("Hardware");
-    case TFluxoPorta::Software: return QStringLiteral("Software");
-    case TFluxoPorta::Custom: return QStringLiteral("Custom");
-    default: return QStringLiteral("None");
+        case TFluxoPorta::Hardware:
+            return QStringLiteral("Hardware");
+        case TFluxoPorta::Software:
+            return QStringLiteral("Software");
+        case TFluxoPorta::Custom:
+            return QStringLiteral("Custom");
+        default:
+            return QStringLiteral("None");
     }
 }
 
 QString textoParada(QSerialPort::StopBits parada) {
     switch (parada) {
-    case QSerialPort::OneAndHalfStop: return QStringLiteral("1.5");
-    case QSerialPort::TwoStop: return QStringLiteral("2");
-    default: return QStringLiteral("1");
+        case QSerialPort::OneAndHalfStop:
+            return QStringLiteral("1.5");
+        case QSerialPort::TwoStop:
+            return QStringLiteral("2");
+        default:
+            return QStringLiteral("1");
     }
 }
 
 }  // namespace
 
 void AplicaConfiguracaoSerial(TComPort& porta, bool leitor, int32_t bitsSegundos, int32_t bitsDados,
-                              double bitsParada, TParidadePeriferico paridade, TControleFluxo fluxo) {
+                              double bitsParada, TParidadePeriferico paridade,
+                              TControleFluxo fluxo) {
     if (leitor ? contem(kBaudsLeitor, bitsSegundos) : contem(kBaudsBalanca, bitsSegundos))
         porta.setBaudRate(bitsSegundos);
-    if (bitsDados >= 5 && bitsDados <= 8) porta.setDataBits(static_cast<QSerialPort::DataBits>(bitsDados));
+    if (bitsDados >= 5 && bitsDados <= 8)
+        porta.setDataBits(static_cast<QSerialPort::DataBits>(bitsDados));
     porta.setStopBits(bitsParada == 1.0   ? QSerialPort::OneStop
                       : bitsParada == 1.5 ? QSerialPort::OneAndHalfStop
                                           : QSerialPort::TwoStop);
     switch (paridade) {
-    case ppNenhum: porta.setParity(QSerialPort::NoParity); break;
-    case ppPar: porta.setParity(QSerialPort::EvenParity); break;
-    case ppImpar: porta.setParity(QSerialPort::OddParity); break;
-    case ppMarca: porta.setParity(QSerialPort::MarkParity); break;
-    case ppEspaco: porta.setParity(QSerialPort::SpaceParity); break;
+        case ppNenhum:
+            porta.setParity(QSerialPort::NoParity);
+            break;
+        case ppPar:
+            porta.setParity(QSerialPort::EvenParity);
+            break;
+        case ppImpar:
+            porta.setParity(QSerialPort::OddParity);
+            break;
+        case ppMarca:
+            porta.setParity(QSerialPort::MarkParity);
+            break;
+        case ppEspaco:
+            porta.setParity(QSerialPort::SpaceParity);
+            break;
     }
     porta.setFluxo(fluxo == cfHardware   ? TFluxoPorta::Hardware
                    : fluxo == cfSoftware ? TFluxoPorta::Software
@@ -106,12 +133,13 @@ void AplicaConfiguracaoSerial(TComPort& porta, bool leitor, int32_t bitsSegundos
 }
 
 void AplicaConfiguracaoBalanca(TComPort& porta, const TParametrizacaoPeriferico& p) {
-    AplicaConfiguracaoSerial(porta, false, p.BitsSegundos, p.BitsDados, p.BitsParada, p.Paridade, p.ControleFluxo);
+    AplicaConfiguracaoSerial(porta, false, p.BitsSegundos, p.BitsDados, p.BitsParada, p.Paridade,
+                             p.ControleFluxo);
 }
 
 void AplicaConfiguracaoLeitor(TComPort& porta, const TParametrizacaoPeriferico& p) {
-    AplicaConfiguracaoSerial(porta, true, p.BitsSegundosLeitor, p.BitsDadosLeitor, p.BitsParadaLeitor,
-                             p.ParidadeLeitor, p.ControleFluxoLeitor);
+    AplicaConfiguracaoSerial(porta, true, p.BitsSegundosLeitor, p.BitsDadosLeitor,
+                             p.BitsParadaLeitor, p.ParidadeLeitor, p.ControleFluxoLeitor);
 }
 
 bool AbrePortaBalanca(QObject* componente, const TParametrizacaoPeriferico& p) {
@@ -147,9 +175,10 @@ bool AbrePortaBalanca(QObject* componente, const TParametrizacaoPeriferico& p) {
             cliente->connectToHost(p.balancaIP.trimmed(), static_cast<quint16>(p.balancaIpPorta));
             return false;
         }
-        AvisaDispositivo(TTipoAviso::Advertencia, tr("Não foi possível abrir a porta de comunicação ") +
-                                                      QLatin1Char('"') + p.balancaIP + QLatin1Char(':') +
-                                                      QString::number(p.balancaIpPorta) + QLatin1Char('\r') + erro);
+        AvisaDispositivo(TTipoAviso::Advertencia,
+                         tr("Não foi possível abrir a porta de comunicação ") + QLatin1Char('"') +
+                             p.balancaIP + QLatin1Char(':') + QString::number(p.balancaIpPorta) +
+                             QLatin1Char('\r') + erro);
         return false;
     }
     avisaDispositivoDesconhecido();
@@ -211,9 +240,10 @@ void DetectaPortaBalanca(const TParametrizacaoPeriferico& p, TComPort& porta) {
     // What detection read is not a scale message; the reading starts clean.
     porta.LimpaBuffers();
     if (!achou) {
-        AvisaDispositivo(TTipoAviso::Atencao,
-                         tr("Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada "
-                            "na Estação de Trabalho!!"));
+        AvisaDispositivo(
+            TTipoAviso::Atencao,
+            tr("Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada "
+               "na Estação de Trabalho!!"));
         return;
     }
     if (!achada.isEmpty() && achada != p.PortaComunicacao) AtualizaPortaBalanca(p, achada);
@@ -222,12 +252,14 @@ void DetectaPortaBalanca(const TParametrizacaoPeriferico& p, TComPort& porta) {
 void AtualizaPortaBalanca(const TParametrizacaoPeriferico& p, const QString& porta) {
     if (porta.trimmed().isEmpty()) return;
     TQuery q(QStringLiteral("data_base"), kSqlSetarPortaSerialBalanca);
-    q.bind(QStringLiteral("p_id_parametro_balanca_item"), FieldType::Float, p.id_parametro_balanca_item)
+    q.bind(QStringLiteral("p_id_parametro_balanca_item"), FieldType::Float,
+           p.id_parametro_balanca_item)
         .bind(QStringLiteral("p_porta"), FieldType::Text, porta);
     q.open();
 }
 
-bool AbrePortaLeitor(QObject* componente, TComDataPacket& pacote, const TParametrizacaoPeriferico& p) {
+bool AbrePortaLeitor(QObject* componente, TComDataPacket& pacote,
+                     const TParametrizacaoPeriferico& p) {
     PastaTemporaria();
     FechaPorta(componente);
     auto* porta = qobject_cast<TComPort*>(componente);
@@ -297,7 +329,9 @@ void GravaPortaIni(const TComPort& porta, const QString& pasta, const QString& a
 void LePortaIni(TComPort& porta, const QString& pasta, const QString& arquivo) {
     QSettings ini(caminhoIni(pasta, arquivo), QSettings::IniFormat);
     ini.beginGroup(porta.objectName());
-    const auto texto = [&](const char* chave) { return ini.value(QLatin1String(chave)).toString().trimmed(); };
+    const auto texto = [&](const char* chave) {
+        return ini.value(QLatin1String(chave)).toString().trimmed();
+    };
     if (ini.contains(QStringLiteral("Port"))) porta.setPort(texto("Port"));
     if (ini.contains(QStringLiteral("BaudRate"))) {
         const QString baud = texto("BaudRate");
@@ -311,9 +345,12 @@ void LePortaIni(TComPort& porta, const QString& pasta, const QString& arquivo) {
     }
     if (ini.contains(QStringLiteral("StopBits"))) {
         const QString parada = texto("StopBits");
-        if (parada == QLatin1String("1")) porta.setStopBits(QSerialPort::OneStop);
-        else if (parada == QLatin1String("1.5")) porta.setStopBits(QSerialPort::OneAndHalfStop);
-        else if (parada == QLatin1String("2")) porta.setStopBits(QSerialPort::TwoStop);
+        if (parada == QLatin1String("1"))
+            porta.setStopBits(QSerialPort::OneStop);
+        else if (parada == QLatin1String("1.5"))
+            porta.setStopBits(QSerialPort::OneAndHalfStop);
+        else if (parada == QLatin1String("2"))
+            porta.setStopBits(QSerialPort::TwoStop);
     }
     if (ini.contains(QStringLiteral("DataBits"))) {
         const int dados = texto("DataBits").toInt();
@@ -321,17 +358,20 @@ void LePortaIni(TComPort& porta, const QString& pasta, const QString& arquivo) {
     }
     if (ini.contains(QStringLiteral("Parity"))) {
         static const QHash<QString, QSerialPort::Parity> paridades{
-            {QStringLiteral("NONE"), QSerialPort::NoParity},   {QStringLiteral("ODD"), QSerialPort::OddParity},
-            {QStringLiteral("EVEN"), QSerialPort::EvenParity}, {QStringLiteral("MARK"), QSerialPort::MarkParity},
+            {QStringLiteral("NONE"), QSerialPort::NoParity},
+            {QStringLiteral("ODD"), QSerialPort::OddParity},
+            {QStringLiteral("EVEN"), QSerialPort::EvenParity},
+            {QStringLiteral("MARK"), QSerialPort::MarkParity},
             {QStringLiteral("SPACE"), QSerialPort::SpaceParity}};
         const auto it = paridades.constFind(texto("Parity").toUpper());
         if (it != paridades.cend()) porta.setParity(it.value());
     }
     if (ini.contains(QStringLiteral("FlowControl"))) {
-        static const QHash<QString, TFluxoPorta> fluxos{{QStringLiteral("NONE"), TFluxoPorta::Nenhum},
-                                                        {QStringLiteral("HARDWARE"), TFluxoPorta::Hardware},
-                                                        {QStringLiteral("SOFTWARE"), TFluxoPorta::Software},
-                                                        {QStringLiteral("CUSTOM"), TFluxoPorta::Custom}};
+        static const QHash<QString, TFluxoPorta> fluxos{
+            {QStringLiteral("NONE"), TFluxoPorta::Nenhum},
+            {QStringLiteral("HARDWARE"), TFluxoPorta::Hardware},
+            {QStringLiteral("SOFTWARE"), TFluxoPorta::Software},
+            {QStringLiteral("CUSTOM"), TFluxoPorta::Custom}};
         const auto it = fluxos.constFind(texto("FlowControl").toUpper());
         if (it != fluxos.cend()) porta.setFluxo(it.value());
     }
@@ -357,7 +397,8 @@ QString SubstituiCaracter(const QString& texto, QChar de, QChar para) {
 
 QString PastaTemporaria() {
     QString temporaria = QDir::tempPath();
-    const QString pasta = temporaria.isEmpty() ? QStringLiteral("/tmp/VORTA/") : temporaria + QStringLiteral("/TORVELLA/");
+    const QString pasta = temporaria.isEmpty() ? QStringLiteral("/tmp/VORTA/")
+                                               : temporaria + QStringLiteral("/TORVELLA/");
     QDir().mkpath(pasta);
     return pasta;
 }

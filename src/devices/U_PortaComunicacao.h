@@ -21,7 +21,8 @@ class QTcpSocket;
 void AplicaConfiguracaoBalanca(TComPort& porta, const TParametrizacaoPeriferico& p);
 void AplicaConfiguracaoLeitor(TComPort& porta, const TParametrizacaoPeriferico& p);
 void AplicaConfiguracaoSerial(TComPort& porta, bool leitor, int32_t bitsSegundos, int32_t bitsDados,
-                              double bitsParada, TParidadePeriferico paridade, TControleFluxo fluxo);
+                              double bitsParada, TParidadePeriferico paridade,
+                              TControleFluxo fluxo);
 
 // Design-time settings of the screens' components.
 inline constexpr int32_t kBaudPadraoBalanca = 2400;
@@ -37,7 +38,8 @@ void DetectaPortaBalanca(const TParametrizacaoPeriferico& p, TComPort& porta);
 QString LeituraTestePorta(TComPort& porta, const QString& nome);
 // Writes a detected port back to the workstation's scale item.
 void AtualizaPortaBalanca(const TParametrizacaoPeriferico& p, const QString& porta);
-bool AbrePortaLeitor(QObject* componente, TComDataPacket& pacote, const TParametrizacaoPeriferico& p);
+bool AbrePortaLeitor(QObject* componente, TComDataPacket& pacote,
+                     const TParametrizacaoPeriferico& p);
 // Serial port: settings to PORT.INI, buffers cleared, closed. Network client: disconnected.
 void FechaPorta(QObject* componente);
 // Writes Port, BaudRate, StopBits, DataBits, Parity, FlowControl (and CustomBaudRate) into the
@@ -45,7 +47,8 @@ void FechaPorta(QObject* componente);
 void GravaPortaIni(const TComPort& porta, const QString& pasta = {},
                    const QString& arquivo = QStringLiteral("PORT.INI"));
 // Reads them back; a missing key leaves the port's setting unchanged.
-void LePortaIni(TComPort& porta, const QString& pasta = {}, const QString& arquivo = QStringLiteral("PORT.INI"));
+void LePortaIni(TComPort& porta, const QString& pasta = {},
+                const QString& arquivo = QStringLiteral("PORT.INI"));
 // The device can be opened exclusively now (not held by another program or component).
 bool PortaDisponivel(const QString& nome);
 QString SubstituiCaracter(const QString& texto, QChar de, QChar para);

@@ -12,10 +12,13 @@
 
 namespace {
 
-constexpr bool ehDigito(char16_t c) { return c >= u'0' && c <= u'9'; }
+constexpr bool ehDigito(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
 
 double potenciaDez(int expoente) {
-    static constexpr double tabela[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+    static constexpr double tabela[] = {1e0, 1e1, 1e2, 1e3,  1e4,  1e5, 1e6,
+                                        1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
     if (expoente >= 0 && expoente < static_cast<int>(std::size(tabela))) return tabela[expoente];
     return std::pow(10.0, expoente);
 }
@@ -52,8 +55,10 @@ double TBalanca::ExtraiPeso(QStringView m) const {
     // Valid: digits, blanks and at most one point (the decimal point). No sign, no letter.
     int pontos = 0;
     for (const char16_t c : campo) {
-        if (c == u'.') ++pontos;
-        else if (!ehDigito(c) && c != u' ') return FPesoAnterior;
+        if (c == u'.')
+            ++pontos;
+        else if (!ehDigito(c) && c != u' ')
+            return FPesoAnterior;
     }
     if (pontos > 1) return FPesoAnterior;
     // Blanks around the number are allowed, blanks inside it are not.
@@ -89,7 +94,8 @@ void TBalanca::processarString(QStringView m) {
         estavel = posicao >= 1 && posicao <= m.size() && FCaracterPesoEstavel.size() == 1 &&
                   m[posicao - 1] == FCaracterPesoEstavel[0];
     } else if (FUtilizaEstabilizacaoBalanca == 0) {
-        estavel = FQuantidadeVerificacoesPeso > 0 && QuantidadeVezesPesoVerificado >= FQuantidadeVerificacoesPeso;
+        estavel = FQuantidadeVerificacoesPeso > 0 &&
+                  QuantidadeVezesPesoVerificado >= FQuantidadeVerificacoesPeso;
     }
     FPesoEstavel = estavel;
     FPesoAnterior = FPeso;
@@ -124,7 +130,8 @@ const TVarianteLeitura& VarianteGancheira() {
 
 const TVarianteLeitura& VarianteCorteMenor() {
     static const TVarianteLeitura variante{
-        true, false, false, true, QCoreApplication::translate("U_RotinaBalanca", "Aguardando Pesagem")};
+        true, false, false, true,
+        QCoreApplication::translate("U_RotinaBalanca", "Aguardando Pesagem")};
     return variante;
 }
 
@@ -134,8 +141,8 @@ QString FormataPeso(double peso) {
     return texto;
 }
 
-TLeituraGenerica::TLeituraGenerica(TEstacaoPesagem& estacao, TBalanca& balanca, const TVarianteLeitura& variante,
-                                   QObject* parent)
+TLeituraGenerica::TLeituraGenerica(TEstacaoPesagem& estacao, TBalanca& balanca,
+                                   const TVarianteLeitura& variante, QObject* parent)
     : QObject(parent), estacao_(estacao), balanca_(balanca), variante_(variante) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -186,7 +193,9 @@ void TLeituraGenerica::processa(const QString& vString) {
     }
     if (variante_.incremento) estacao_.EstadoPesagem().Estorno = false;
     AvisaDispositivo(TTipoAviso::Erro,
-                     QCoreApplication::translate("U_RotinaBalanca", "Erro na Rotina de Pesagem Genérica. Erro:") + erro);
+                     QCoreApplication::translate("U_RotinaBalanca",
+                                                 "Erro na Rotina de Pesagem Genérica. Erro:") +
+                         erro);
 }
 
 void TLeituraGenerica::processaBase(double g, bool estavel) {
@@ -195,7 +204,8 @@ void TLeituraGenerica::processaBase(double g, bool estavel) {
     const double n = tara ? g - *tara : g;
     s.pesoLiquido = n;
     const auto mostra = [&] {
-        estacao_.MostraPesos(FormataPeso(g), QLatin1Char('-') + FormataPeso(tara.value_or(0)), FormataPeso(n));
+        estacao_.MostraPesos(FormataPeso(g), QLatin1Char('-') + FormataPeso(tara.value_or(0)),
+                             FormataPeso(n));
     };
     mostra();
     const double minimo = s.PesoMinimoNovaPesagem;
@@ -226,12 +236,13 @@ void TLeituraGenerica::processaGancheira(double g, bool estavel) {
     s.pesoLiquido = s.pesoGancheiraOLD != 0 ? g - s.pesoGancheiraOLD : (tara ? g - *tara : g);
     const double pesoPeca = s.pesoLiquido;
     const auto mostra = [&] {
-        estacao_.MostraPesos(FormataPeso(g), QLatin1Char('-') + FormataPeso(tara.value_or(0)), FormataPeso(pesoPeca));
+        estacao_.MostraPesos(FormataPeso(g), QLatin1Char('-') + FormataPeso(tara.value_or(0)),
+                             FormataPeso(pesoPeca));
     };
     mostra();
     if (s.Estorno)
-        estacao_.MostraMensagem(
-            QCoreApplication::translate("U_RotinaBalanca", "Modo de Estorno, retire a peça da Balança...."));
+        estacao_.MostraMensagem(QCoreApplication::translate(
+            "U_RotinaBalanca", "Modo de Estorno, retire a peça da Balança...."));
     else if (variante_.mensagemForaEstorno)
         estacao_.MostraMensagem(variante_.textoForaEstorno);
     const double minimo = s.PesoMinimoNovaPesagem;
@@ -252,8 +263,9 @@ void TLeituraGenerica::processaGancheira(double g, bool estavel) {
             estacao_.LiberaConfirmacao(false);
         }
         if (d > 0) {
-            const bool pronto = s.Nova_Pesagem && d >= minimo && chave &&
-                                (!variante_.exigeDadosEtiqueta || estacao_.DadosEtiquetaAbertos()) && !s.erro;
+            const bool pronto =
+                s.Nova_Pesagem && d >= minimo && chave &&
+                (!variante_.exigeDadosEtiqueta || estacao_.DadosEtiquetaAbertos()) && !s.erro;
             if (pronto) {
                 estacao_.LiberaConfirmacao(true);
                 if (estacao_.PesagemAutomatica() &&

@@ -69,14 +69,15 @@ QString TextoCaracter(int32_t codigo);
 
 // The station state the routine reads and changes (fields of the station).
 struct TEstadoPesagem {
-    bool Pesando = false;               // readings are acted on
-    bool Nova_Pesagem = false;          // armed for a new piece
-    double PesoMinimoNovaPesagem = 0;   // kg
-    bool Estorno = false;               // hook-rack stations: reversal mode
-    bool pesandoNovoPallet = false;     // hook-rack stations: a new hook rack is being started
-    double pesoGancheiraOLD = 0;        // hook-rack stations: gross weight before the piece (0 = use the tare)
-    bool erro = false;                  // the step under way found an error
-    double pesoLiquido = 0;             // net weight confirmation reads (pesoLiquido / PesoPeca)
+    bool Pesando = false;              // readings are acted on
+    bool Nova_Pesagem = false;         // armed for a new piece
+    double PesoMinimoNovaPesagem = 0;  // kg
+    bool Estorno = false;              // hook-rack stations: reversal mode
+    bool pesandoNovoPallet = false;    // hook-rack stations: a new hook rack is being started
+    double pesoGancheiraOLD =
+        0;                   // hook-rack stations: gross weight before the piece (0 = use the tare)
+    bool erro = false;       // the step under way found an error
+    double pesoLiquido = 0;  // net weight confirmation reads (pesoLiquido / PesoPeca)
 };
 
 // What the routine needs of a station's screen.
@@ -94,17 +95,20 @@ public:
     virtual void ClicaConfirma() = 0;            // click btnConfirma (the confirmation)
     // Hook-rack stations only.
     virtual void MostraMensagem(const QString& texto) { Q_UNUSED(texto); }  // lblMensagem
-    virtual bool CampoChavePreenchido() const { return true; }  // edtManualID / edtProduto not empty
+    virtual bool CampoChavePreenchido() const {
+        return true;
+    }  // edtManualID / edtProduto not empty
     virtual bool DadosEtiquetaAbertos() const { return true; }  // Q_DadosEtiqueta open with a row
     virtual bool ProdutoAberto() const { return true; }         // Q_Produto open with a row
 };
 
 // How a station's copy of the routine differs from the quarter station's.
 struct TVarianteLeitura {
-    bool incremento = false;             // work on gross - pesoGancheiraOLD (hook-rack stations)
-    bool exigeDadosEtiqueta = false;     // ready only with the carcass data loaded
-    bool automaticaExigeProduto = false; // automatic confirmation only with product and carcass data
-    bool mensagemForaEstorno = false;    // outside reversal mode, lblMensagem := textoForaEstorno
+    bool incremento = false;          // work on gross - pesoGancheiraOLD (hook-rack stations)
+    bool exigeDadosEtiqueta = false;  // ready only with the carcass data loaded
+    bool automaticaExigeProduto =
+        false;                         // automatic confirmation only with product and carcass data
+    bool mensagemForaEstorno = false;  // outside reversal mode, lblMensagem := textoForaEstorno
     QString textoForaEstorno;
 };
 
@@ -132,7 +136,10 @@ public:
 
     qsizetype pendentes() const { return static_cast<qsizetype>(fila_.size()); }
     // Drops messages not yet parsed (the station closes).
-    void Descarta() { fila_.clear(); timer_.stop(); }
+    void Descarta() {
+        fila_.clear();
+        timer_.stop();
+    }
 
 private:
     struct Mensagem {

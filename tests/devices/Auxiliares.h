@@ -38,7 +38,9 @@ public:
         ::close(master_);
     }
     const QString& caminho() const { return caminho_; }
-    void escreve(const QByteArray& dados) { (void)!::write(master_, dados.constData(), dados.size()); }
+    void escreve(const QByteArray& dados) {
+        (void)!::write(master_, dados.constData(), dados.size());
+    }
 
 private:
     int master_ = -1;
@@ -66,7 +68,8 @@ public:
         processo_.setProcessChannelMode(QProcess::SeparateChannels);
         processo_.start();
         if (processo_.waitForStarted(5000) && processo_.waitForReadyRead(5000)) {
-            while (!processo_.canReadLine() && processo_.waitForReadyRead(1000)) {}
+            while (!processo_.canReadLine() && processo_.waitForReadyRead(1000)) {
+            }
             dispositivo_ = QString::fromLocal8Bit(processo_.readLine()).trimmed();
         }
     }
@@ -111,8 +114,10 @@ public:
     }
     ~PastaPropria() {
         DefineMapaPortas({});
-        if (anterior_.isEmpty()) qunsetenv("TMPDIR");
-        else qputenv("TMPDIR", anterior_);
+        if (anterior_.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", anterior_);
     }
     QString caminho() const { return pasta_.path(); }
 

@@ -18,7 +18,8 @@ const QString kScaleSim = QStringLiteral(PESAGEM_SCALE_SIM);
 const QString kReaderSim = QStringLiteral(PESAGEM_READER_SIM);
 
 // A workstation with a serial scale and reader in 8N1 (pseudo-terminals refuse parity).
-TParametrizacaoPeriferico estacaoSerial(const QString& portaBalanca, const QString& portaLeitor = {}) {
+TParametrizacaoPeriferico estacaoSerial(const QString& portaBalanca,
+                                        const QString& portaLeitor = {}) {
     TParametrizacaoPeriferico p;
     p.Parametrizado = true;
     p.balancaComunicacao = QStringLiteral("S");
@@ -45,7 +46,8 @@ TParametrizacaoPeriferico estacaoSerial(const QString& portaBalanca, const QStri
 
 // A free loopback port the settings can hold (they keep it in 16 signed bits).
 quint16 portaLivre() {
-    for (quint16 porta = 21000 + static_cast<quint16>(QCoreApplication::applicationPid() % 9000); porta < 32767; porta += 7) {
+    for (quint16 porta = 21000 + static_cast<quint16>(QCoreApplication::applicationPid() % 9000);
+         porta < 32767; porta += 7) {
         QTcpServer teste;
         if (teste.listen(QHostAddress::LocalHost, porta)) return porta;
     }
@@ -60,8 +62,9 @@ struct Dispositivos : ::testing::Test {
 TEST_F(Dispositivos, LeitorSimuladoEntregaCadaCodigo) {
     // A fixed name for the device, as the demo's port map uses.
     const QString link = pasta.caminho() + QStringLiteral("/leitor");
-    Simulador leitor(kReaderSim, {QStringLiteral("--start"), QStringLiteral("\\x02"), QStringLiteral("--stop"),
-                                  QStringLiteral("\\r\\n"), QStringLiteral("--link"), link});
+    Simulador leitor(kReaderSim,
+                     {QStringLiteral("--start"), QStringLiteral("\\x02"), QStringLiteral("--stop"),
+                      QStringLiteral("\\r\\n"), QStringLiteral("--link"), link});
     ASSERT_FALSE(leitor.dispositivo().isEmpty());
     DefineMapaPortas({{QStringLiteral("COM2"), link}});
     TParametrizacaoPeriferico p = estacaoSerial({}, QStringLiteral("COM2"));
@@ -70,13 +73,15 @@ TEST_F(Dispositivos, LeitorSimuladoEntregaCadaCodigo) {
     TDispositivosEstacao d;
     d.Configura(p);
     QStringList codigos;
-    QObject::connect(&d, &TDispositivosEstacao::CodigoLido, [&](const QString& c) { codigos << c; });
+    QObject::connect(&d, &TDispositivosEstacao::CodigoLido,
+                     [&](const QString& c) { codigos << c; });
     ASSERT_TRUE(d.AbreLeitor());
     EXPECT_EQ(d.ComPortLeitor.portName(), link);
     leitor.envia("1234567890123456");
     leitor.envia("P0000000123");
     ASSERT_TRUE(EsperaAte([&] { return codigos.size() == 2; }));
-    EXPECT_EQ(codigos, (QStringList{QStringLiteral("1234567890123456"), QStringLiteral("P0000000123")}));
+    EXPECT_EQ(codigos,
+              (QStringList{QStringLiteral("1234567890123456"), QStringLiteral("P0000000123")}));
     // Closing writes the port's settings to PORT.INI.
     d.FechaLeitor();
     EXPECT_FALSE(d.ComPortLeitor.isOpen());
@@ -99,12 +104,14 @@ TEST_F(Dispositivos, LeitorSemParametrosAbrePeloPortIni) {
     ASSERT_TRUE(AbrePortaLeitor(&porta, pacote, TParametrizacaoPeriferico{}));
     leitor.envia("ABC");
     // No stop text without settings: chunks come as they arrive, the stop included.
-    ASSERT_TRUE(EsperaAte([&] { return recebidos.join(QString()).contains(QLatin1String("ABC\r")); }));
+    ASSERT_TRUE(
+        EsperaAte([&] { return recebidos.join(QString()).contains(QLatin1String("ABC\r")); }));
     FechaPorta(&porta);
 }
 
 TEST_F(Dispositivos, BalancaSerialAteALeituraGenerica) {
-    Simulador balanca(kScaleSim, {QStringLiteral("--rate"), QStringLiteral("50"), QStringLiteral("settle 12.5 100")});
+    Simulador balanca(kScaleSim, {QStringLiteral("--rate"), QStringLiteral("50"),
+                                  QStringLiteral("settle 12.5 100")});
     ASSERT_FALSE(balanca.dispositivo().isEmpty());
     DefineMapaPortas({{QStringLiteral("COM1"), balanca.dispositivo()}});
     TDispositivosEstacao d;
@@ -136,7 +143,8 @@ TEST_F(Dispositivos, BalancaSerialAteALeituraGenerica) {
     EXPECT_EQ(estacao.bruto, QStringLiteral("12.500"));
     EXPECT_DOUBLE_EQ(estacao.estado.pesoLiquido, 12.0);
     // The framer keeps the start and stop characters of a scale message.
-    EXPECT_EQ(mensagens.last(), QStringLiteral("\x02" "012500S\x03"));
+    EXPECT_EQ(mensagens.last(), QStringLiteral("\x02"
+                                               "012500S\x03"));
     // A workstation flagged without serial ports ignores serial scale messages.
     TParametrizacaoPeriferico semPorta = d.parametroPeriferico();
     semPorta.TerminalSemPortaSerial = 1;
@@ -159,7 +167,9 @@ struct CasoFormato {
     QString caracterEstavel;
     double esperado;
 };
-void PrintTo(const CasoFormato& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const CasoFormato& c, std::ostream* os) {
+    *os << c.nome;
+}
 
 class FormatosIndustriais : public ::testing::TestWithParam<CasoFormato> {};
 
@@ -182,7 +192,8 @@ TEST_P(FormatosIndustriais, PesoEstavelPeloSimulador) {
     d.Configura(p);
     TBalanca objBalanca;
     ConfiguraBalanca(objBalanca, p);
-    QObject::connect(&d, &TDispositivosEstacao::LeituraBalanca, [&](const QString& m) { objBalanca.processarString(m); });
+    QObject::connect(&d, &TDispositivosEstacao::LeituraBalanca,
+                     [&](const QString& m) { objBalanca.processarString(m); });
     ASSERT_TRUE(d.AbreBalanca(false));
     ASSERT_TRUE(EsperaAte([&] { return objBalanca.PesoEstavel(); }));
     EXPECT_DOUBLE_EQ(objBalanca.Peso(), c.esperado);
@@ -192,19 +203,41 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, FormatosIndustriais,
     ::testing::Values(
         // STX SWA SWB SWC weight(6) tare(6) CR checksum: stable when SWB (position 3) is '0'.
-        CasoFormato{"Toledo", {QStringLiteral("--format"), QStringLiteral("toledo"), QStringLiteral("--checksum"),
-                               QStringLiteral("--rate"), QStringLiteral("50"), QStringLiteral("settle 2.345 100")},
-                    2, 13, 5, 6, 3, 3, 1, 0, QStringLiteral("0"), 2.345},
+        CasoFormato{
+            "Toledo",
+            {QStringLiteral("--format"), QStringLiteral("toledo"), QStringLiteral("--checksum"),
+             QStringLiteral("--rate"), QStringLiteral("50"), QStringLiteral("settle 2.345 100")},
+            2,
+            13,
+            5,
+            6,
+            3,
+            3,
+            1,
+            0,
+            QStringLiteral("0"),
+            2.345},
         // STX weight(5) ETX: no stability character, repeated weights instead.
-        CasoFormato{"Prix", {QStringLiteral("--format"), QStringLiteral("prix"), QStringLiteral("--decimals"),
-                             QStringLiteral("2"), QStringLiteral("--rate"), QStringLiteral("50"),
-                             QStringLiteral("settle 87.65 100")},
-                    2, 3, 2, 5, 2, 0, 0, 3, QString(), 87.65}),
+        CasoFormato{"Prix",
+                    {QStringLiteral("--format"), QStringLiteral("prix"),
+                     QStringLiteral("--decimals"), QStringLiteral("2"), QStringLiteral("--rate"),
+                     QStringLiteral("50"), QStringLiteral("settle 87.65 100")},
+                    2,
+                    3,
+                    2,
+                    5,
+                    2,
+                    0,
+                    0,
+                    3,
+                    QString(),
+                    87.65}),
     [](const ::testing::TestParamInfo<CasoFormato>& info) { return std::string(info.param.nome); });
 
 TEST_F(Dispositivos, AvisosAoAbrir) {
     PtyTeste pty;
-    DefineMapaPortas({{QStringLiteral("COM4"), pty.caminho()}, {QStringLiteral("COM9"), QStringLiteral("/nao/existe")}});
+    DefineMapaPortas({{QStringLiteral("COM4"), pty.caminho()},
+                      {QStringLiteral("COM9"), QStringLiteral("/nao/existe")}});
     // Held by another component: unavailable, with the warning.
     TComPort outra(QStringLiteral("ComPortOutra"));
     outra.setPort(QStringLiteral("COM4"));
@@ -224,11 +257,16 @@ TEST_F(Dispositivos, AvisosAoAbrir) {
     EXPECT_FALSE(AbrePortaLeitor(&porta, pacote, estacaoSerial({}, QStringLiteral("COM9"))));
     // Without settings nothing is opened and nothing is said.
     EXPECT_FALSE(AbrePortaBalanca(&porta, TParametrizacaoPeriferico{}));
-    const QString indisponivel = QStringLiteral("Porta de Comunicação parametrizada \"%1\" não existe ou está indisponível.");
-    const QString desconhecidoTexto = QStringLiteral("Dispositivo desconhecido.\rEntre em contato com o suporte técnico!");
-    EXPECT_EQ(avisos.textos(), (QStringList{indisponivel.arg(QStringLiteral("COM4")), indisponivel.arg(QStringLiteral("COM9")),
-                                            desconhecidoTexto, desconhecidoTexto, indisponivel.arg(QStringLiteral("COM9"))}));
-    for (const TAviso& a : avisos.avisos) EXPECT_EQ(a.titulo, QStringLiteral(".:: Advertência ::."));
+    const QString indisponivel = QStringLiteral(
+        "Porta de Comunicação parametrizada \"%1\" não existe ou está indisponível.");
+    const QString desconhecidoTexto =
+        QStringLiteral("Dispositivo desconhecido.\rEntre em contato com o suporte técnico!");
+    EXPECT_EQ(avisos.textos(),
+              (QStringList{indisponivel.arg(QStringLiteral("COM4")),
+                           indisponivel.arg(QStringLiteral("COM9")), desconhecidoTexto,
+                           desconhecidoTexto, indisponivel.arg(QStringLiteral("COM9"))}));
+    for (const TAviso& a : avisos.avisos)
+        EXPECT_EQ(a.titulo, QStringLiteral(".:: Advertência ::."));
 }
 
 TEST_F(Dispositivos, PortaDeDoisDigitosEDadosDoPty) {
@@ -242,24 +280,30 @@ TEST_F(Dispositivos, PortaDeDoisDigitosEDadosDoPty) {
     ASSERT_TRUE(AbrePortaLeitor(&porta, pacote, estacaoSerial({}, QStringLiteral("COM12"))));
     // DiscardNull drops NUL bytes before the framer (the stations switch it on around a code).
     porta.DiscardNull = true;
-    pty.escreve(QByteArray("12\0" "345\r", 7));
+    pty.escreve(
+        QByteArray("12\0"
+                   "345\r",
+                   7));
     ASSERT_TRUE(EsperaAte([&] { return !codigos.isEmpty(); }));
     EXPECT_EQ(codigos, QStringList{QStringLiteral("12345")});
 }
 
 TEST_F(Dispositivos, BalancaDeRede) {
     const quint16 porta = portaLivre();
-    Simulador balanca(kScaleSim, {QStringLiteral("--tcp"), QString::number(porta), QStringLiteral("--rate"),
-                                  QStringLiteral("50"), QStringLiteral("settle 7.5 0")});
+    Simulador balanca(kScaleSim,
+                      {QStringLiteral("--tcp"), QString::number(porta), QStringLiteral("--rate"),
+                       QStringLiteral("50"), QStringLiteral("settle 7.5 0")});
     ASSERT_EQ(balanca.dispositivo(), QStringLiteral("tcp://127.0.0.1:%1").arg(porta));
     TParametrizacaoPeriferico p = estacaoSerial({});
     p.balancaComunicacao = QStringLiteral("I");
     p.balancaIP = QStringLiteral("127.0.0.1");
-    p.balancaIpPorta = static_cast<int16_t>(balanca.dispositivo().section(QLatin1Char(':'), -1).toInt());
+    p.balancaIpPorta =
+        static_cast<int16_t>(balanca.dispositivo().section(QLatin1Char(':'), -1).toInt());
     TDispositivosEstacao d;
     d.Configura(p);
     QString ultima;
-    QObject::connect(&d, &TDispositivosEstacao::LeituraBalanca, [&](const QString& m) { ultima = m; });
+    QObject::connect(&d, &TDispositivosEstacao::LeituraBalanca,
+                     [&](const QString& m) { ultima = m; });
     ASSERT_TRUE(d.AbreBalanca(false));
     ASSERT_TRUE(EsperaAte([&] { return ultima.contains(QLatin1String("007500S")); }));
     d.FechaBalanca();
@@ -275,10 +319,14 @@ TEST_F(Dispositivos, BalancaDeRede) {
     d.Configura(p);
     EXPECT_FALSE(d.AbreBalanca(false));
     ASSERT_EQ(avisos.avisos.size(), 3u);
-    EXPECT_EQ(avisos.avisos[0].texto, QStringLiteral("Porta de Comunicação parametrizada \"127.0.0.1:%1\" não existe ou está "
-                                                     "indisponível.").arg(p.balancaIpPorta));
-    EXPECT_TRUE(avisos.avisos[1].texto.startsWith(QStringLiteral("Não foi possível abrir a porta de comunicação \":%1\r")
-                                                      .arg(p.balancaIpPorta)));
+    EXPECT_EQ(
+        avisos.avisos[0].texto,
+        QStringLiteral("Porta de Comunicação parametrizada \"127.0.0.1:%1\" não existe ou está "
+                       "indisponível.")
+            .arg(p.balancaIpPorta));
+    EXPECT_TRUE(avisos.avisos[1].texto.startsWith(
+        QStringLiteral("Não foi possível abrir a porta de comunicação \":%1\r")
+            .arg(p.balancaIpPorta)));
 }
 
 struct Deteccao : Dispositivos {
@@ -288,33 +336,42 @@ struct Deteccao : Dispositivos {
         dm.Database1.Attach(testDb.connect());
         testDb.exec(QStringLiteral(
             "insert into vorta_fis.empresa (codigo_empresa, razao_social) values (1, 'Boa Carne');"
-            "insert into vorta_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao, bits_segundos, "
+            "insert into vorta_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, "
+            "estacao, bits_segundos, "
             "  bits_dados, bits_parada, paridade, inicio_string, fim_string) "
             "  values (10, 1, 'PESAGEM01', 9600, 8, 1, 'NENHUM', 2, 3);"
-            "insert into vorta_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, padrao, "
+            "insert into vorta_pcp.parametro_balanca_item (id_parametro_balanca_item, "
+            "id_parametro_balanca, padrao, "
             "  comunicacao, porta, detectar_porta_serial) values (100, 10, 1, 'S', 'COM3', 1);"));
     }
     // COM1 ... COM20 lead nowhere unless given.
     void mapeia(const QHash<QString, QString>& dados) {
         QHash<QString, QString> mapa;
-        for (int n = 1; n <= 20; ++n) mapa.insert(QStringLiteral("COM%1").arg(n), QStringLiteral("/nao/existe/%1").arg(n));
+        for (int n = 1; n <= 20; ++n)
+            mapa.insert(QStringLiteral("COM%1").arg(n), QStringLiteral("/nao/existe/%1").arg(n));
         mapa.insert(dados);
         DefineMapaPortas(mapa);
     }
     QString portaGravada() {
-        return testDb.scalar(QStringLiteral("select porta from vorta_pcp.parametro_balanca_item where id_parametro_balanca_item = 100"));
+        return testDb.scalar(
+            QStringLiteral("select porta from vorta_pcp.parametro_balanca_item where "
+                           "id_parametro_balanca_item = 100"));
     }
 };
 
 TEST_F(Deteccao, AchaABalancaEmOutraPortaEGrava) {
     PtyTeste mudo;
-    Simulador balanca(kScaleSim, {QStringLiteral("--rate"), QStringLiteral("50"), QStringLiteral("settle 3 0")});
-    mapeia({{QStringLiteral("COM3"), mudo.caminho()}, {QStringLiteral("COM7"), balanca.dispositivo()}});
-    const TParametrizacaoPeriferico p = CarregaParametrizacaoPeriferico(1, QStringLiteral("PESAGEM01"), 0);
+    Simulador balanca(
+        kScaleSim, {QStringLiteral("--rate"), QStringLiteral("50"), QStringLiteral("settle 3 0")});
+    mapeia({{QStringLiteral("COM3"), mudo.caminho()},
+            {QStringLiteral("COM7"), balanca.dispositivo()}});
+    const TParametrizacaoPeriferico p =
+        CarregaParametrizacaoPeriferico(1, QStringLiteral("PESAGEM01"), 0);
     TDispositivosEstacao d;
     d.Configura(p);
     QStringList mensagens;
-    QObject::connect(&d, &TDispositivosEstacao::LeituraBalanca, [&](const QString& m) { mensagens << m; });
+    QObject::connect(&d, &TDispositivosEstacao::LeituraBalanca,
+                     [&](const QString& m) { mensagens << m; });
     ASSERT_TRUE(d.AbreBalanca(true));
     EXPECT_EQ(portaGravada(), QStringLiteral("COM7"));
     EXPECT_EQ(d.ComPortBalanca.Port(), QStringLiteral("COM7"));
@@ -322,13 +379,15 @@ TEST_F(Deteccao, AchaABalancaEmOutraPortaEGrava) {
     EXPECT_TRUE(avisos.avisos.empty());
     // The reading goes on from the detected port, in whole messages.
     ASSERT_TRUE(EsperaAte([&] { return !mensagens.isEmpty(); }));
-    EXPECT_EQ(mensagens.first(), QStringLiteral("\x02" "003000S\x03"));
+    EXPECT_EQ(mensagens.first(), QStringLiteral("\x02"
+                                                "003000S\x03"));
 }
 
 TEST_F(Deteccao, BalancaNaPortaConfiguradaNaoGrava) {
     Simulador balanca(kScaleSim, {QStringLiteral("--rate"), QStringLiteral("50")});
     mapeia({{QStringLiteral("COM3"), balanca.dispositivo()}});
-    const TParametrizacaoPeriferico p = CarregaParametrizacaoPeriferico(1, QStringLiteral("PESAGEM01"), 0);
+    const TParametrizacaoPeriferico p =
+        CarregaParametrizacaoPeriferico(1, QStringLiteral("PESAGEM01"), 0);
     TComPort porta(QStringLiteral("ComPortBalanca"));
     ASSERT_TRUE(AbrePortaBalanca(&porta, p));
     DetectaPortaBalanca(p, porta);
@@ -340,14 +399,17 @@ TEST_F(Deteccao, BalancaNaPortaConfiguradaNaoGrava) {
 TEST_F(Deteccao, BalancaNaoLocalizada) {
     PtyTeste mudo;
     mapeia({{QStringLiteral("COM3"), mudo.caminho()}});
-    const TParametrizacaoPeriferico p = CarregaParametrizacaoPeriferico(1, QStringLiteral("PESAGEM01"), 0);
+    const TParametrizacaoPeriferico p =
+        CarregaParametrizacaoPeriferico(1, QStringLiteral("PESAGEM01"), 0);
     TComPort porta(QStringLiteral("ComPortBalanca"));
     ASSERT_TRUE(AbrePortaBalanca(&porta, p));
     DetectaPortaBalanca(p, porta);
     ASSERT_EQ(avisos.avisos.size(), 1u);
     EXPECT_EQ(avisos.avisos[0].tipo, TTipoAviso::Atencao);
-    EXPECT_EQ(avisos.avisos[0].texto, QStringLiteral("Atenção! Balança não localizada! Verifique se a Balança está ligada e "
-                                                     "conectada na Estação de Trabalho!!"));
+    EXPECT_EQ(
+        avisos.avisos[0].texto,
+        QStringLiteral("Atenção! Balança não localizada! Verifique se a Balança está ligada e "
+                       "conectada na Estação de Trabalho!!"));
     EXPECT_EQ(portaGravada(), QStringLiteral("COM3"));
     EXPECT_EQ(porta.Port(), QStringLiteral("COM20"));
 }
@@ -364,23 +426,28 @@ TEST(PlantaDemo, BalancaELeitorDaEstacaoPelosSimuladores) {
     TDataModule_Library dm;
     dm.Database1.Attach(testDb.connect());
     const TParametrizacaoPeriferico p = CarregaParametrizacaoPeriferico(1, NomeEstacao(), 0);
-    ASSERT_TRUE(p.Parametrizado) << "the demo plant has no settings for " << qPrintable(NomeEstacao());
+    ASSERT_TRUE(p.Parametrizado) << "the demo plant has no settings for "
+                                 << qPrintable(NomeEstacao());
     ASSERT_EQ(p.balancaComunicacao, QStringLiteral("S"));
 
-    Simulador balanca(kScaleSim, {QStringLiteral("--format"), QStringLiteral("toledo"), QStringLiteral("--decimals"),
-                                  QStringLiteral("2"), QStringLiteral("--rate"), QStringLiteral("50"),
-                                  QStringLiteral("settle 123.45 100")});
+    Simulador balanca(kScaleSim,
+                      {QStringLiteral("--format"), QStringLiteral("toledo"),
+                       QStringLiteral("--decimals"), QStringLiteral("2"), QStringLiteral("--rate"),
+                       QStringLiteral("50"), QStringLiteral("settle 123.45 100")});
     Simulador leitor(kReaderSim, {});
     qputenv("PESAGEM_PORTAS", QStringLiteral("%1=%2;%3=%4")
-                                  .arg(p.PortaComunicacao, balanca.dispositivo(), p.PortaComunicacaoLeitor, leitor.dispositivo())
+                                  .arg(p.PortaComunicacao, balanca.dispositivo(),
+                                       p.PortaComunicacaoLeitor, leitor.dispositivo())
                                   .toLocal8Bit());
     TDispositivosEstacao d;
     d.Configura(p);
     TBalanca objBalanca;
     ConfiguraBalanca(objBalanca, p);
     QStringList codigos;
-    QObject::connect(&d, &TDispositivosEstacao::LeituraBalanca, [&](const QString& m) { objBalanca.processarString(m); });
-    QObject::connect(&d, &TDispositivosEstacao::CodigoLido, [&](const QString& c) { codigos << c; });
+    QObject::connect(&d, &TDispositivosEstacao::LeituraBalanca,
+                     [&](const QString& m) { objBalanca.processarString(m); });
+    QObject::connect(&d, &TDispositivosEstacao::CodigoLido,
+                     [&](const QString& c) { codigos << c; });
     ASSERT_TRUE(d.AbreBalanca(true));
     ASSERT_TRUE(d.AbreLeitor());
     leitor.envia("1234567890123456");

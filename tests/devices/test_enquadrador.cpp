@@ -14,7 +14,9 @@ struct CasoEnquadramento {
     std::vector<QByteArray> pedacos;
     QStringList esperado;
 };
-void PrintTo(const CasoEnquadramento& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const CasoEnquadramento& c, std::ostream* os) {
+    *os << c.nome;
+}
 
 class Enquadramento : public ::testing::TestWithParam<CasoEnquadramento> {};
 
@@ -37,22 +39,64 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, Enquadramento,
     ::testing::Values(
         CasoEnquadramento{"UmCodigo", {}, CR, false, {"12345\r"}, {"12345"}},
-        CasoEnquadramento{"DoisCodigosNumPedaco", {}, CR, false, {"12345\r12345\r"}, {"12345", "12345"}},
+        CasoEnquadramento{
+            "DoisCodigosNumPedaco", {}, CR, false, {"12345\r12345\r"}, {"12345", "12345"}},
         CasoEnquadramento{"CodigoPartido", {}, CR, false, {"123", "45", "\r"}, {"12345"}},
         CasoEnquadramento{"RestoIniciaOProximo", {}, CR, false, {"AB\rCD", "E\r"}, {"AB", "CDE"}},
-        CasoEnquadramento{"DescartaAntesDoInicio", STX, ETX, false, {"lixo\x02" "ABC\x03" "xx\x02" "D", "EF\x03"},
+        CasoEnquadramento{"DescartaAntesDoInicio",
+                          STX,
+                          ETX,
+                          false,
+                          {"lixo\x02"
+                           "ABC\x03"
+                           "xx\x02"
+                           "D",
+                           "EF\x03"},
                           {"ABC", "DEF"}},
-        CasoEnquadramento{"TextosPartidos", QStringLiteral("<<"), QStringLiteral("\r\n"), false,
-                          {"zz<", "<A1\r", "\n<", "<B2\r\n"}, {"A1", "B2"}},
-        CasoEnquadramento{"MaiusculasContam", {}, QStringLiteral("END"), false, {"abcendxyzEND"}, {"abcendxyz"}},
-        CasoEnquadramento{"SemFimEntregaOsPedacos", STX, {}, false, {"12", "\x02" "34\r"}, {"12", "\x02" "34\r"}},
-        CasoEnquadramento{"BalancaGuardaDelimitadores", STX, ETX, true, {"\x03\x02" "001234S", "\x03\x02"},
-                          {"\x02" "001234S\x03"}},
-        CasoEnquadramento{"BytesAltosViramOMesmoCodigo", {}, CR, false, {"\xE9\xFF\r"}, {QStringLiteral("\u00E9\u00FF")}},
-        CasoEnquadramento{"LimiteDescartaOAcumulado", {}, CR, false, {QByteArray(1024, 'a'), "b\r"}, {"b"}},
-        CasoEnquadramento{"AbaixoDoLimiteEntrega", {}, CR, false, {QByteArray(1023, 'a'), "\r"},
+        CasoEnquadramento{"TextosPartidos",
+                          QStringLiteral("<<"),
+                          QStringLiteral("\r\n"),
+                          false,
+                          {"zz<", "<A1\r", "\n<", "<B2\r\n"},
+                          {"A1", "B2"}},
+        CasoEnquadramento{
+            "MaiusculasContam", {}, QStringLiteral("END"), false, {"abcendxyzEND"}, {"abcendxyz"}},
+        CasoEnquadramento{"SemFimEntregaOsPedacos",
+                          STX,
+                          {},
+                          false,
+                          {"12",
+                           "\x02"
+                           "34\r"},
+                          {"12",
+                           "\x02"
+                           "34\r"}},
+        CasoEnquadramento{"BalancaGuardaDelimitadores",
+                          STX,
+                          ETX,
+                          true,
+                          {"\x03\x02"
+                           "001234S",
+                           "\x03\x02"},
+                          {"\x02"
+                           "001234S\x03"}},
+        CasoEnquadramento{"BytesAltosViramOMesmoCodigo",
+                          {},
+                          CR,
+                          false,
+                          {"\xE9\xFF\r"},
+                          {QStringLiteral("\u00E9\u00FF")}},
+        CasoEnquadramento{
+            "LimiteDescartaOAcumulado", {}, CR, false, {QByteArray(1024, 'a'), "b\r"}, {"b"}},
+        CasoEnquadramento{"AbaixoDoLimiteEntrega",
+                          {},
+                          CR,
+                          false,
+                          {QByteArray(1023, 'a'), "\r"},
                           {QString(1023, QLatin1Char('a'))}}),
-    [](const ::testing::TestParamInfo<CasoEnquadramento>& info) { return std::string(info.param.nome); });
+    [](const ::testing::TestParamInfo<CasoEnquadramento>& info) {
+        return std::string(info.param.nome);
+    });
 
 TEST(Enquadrador, NuncaPassaDoLimite) {
     TEnquadrador enquadrador;

@@ -37,7 +37,9 @@ struct CasoSerial {
     QSerialPort::Parity paridadeEsperada;
     QSerialPort::FlowControl fluxoEsperado;
 };
-void PrintTo(const CasoSerial& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const CasoSerial& c, std::ostream* os) {
+    *os << c.nome;
+}
 
 class MapeamentoSerial : public ::testing::TestWithParam<CasoSerial> {};
 
@@ -58,14 +60,21 @@ TEST_P(MapeamentoSerial, NaPorta) {
 using S = QSerialPort;
 INSTANTIATE_TEST_SUITE_P(
     Casos, MapeamentoSerial,
-    ::testing::Values(
-        CasoSerial{"Balanca9600", false, 9600, 8, 1, ppNenhum, cfNenhum, 9600, S::Data8, S::OneStop, S::NoParity, S::NoFlowControl},
-        CasoSerial{"BalancaTaxaAlta", false, 256000, 7, 1.5, ppImpar, cfHardware, 256000, S::Data7, S::OneAndHalfStop, S::OddParity, S::HardwareControl},
-        CasoSerial{"BalancaTaxaDesconhecida", false, 4000, 9, 0, ppPar, cfSoftware, 2400, S::Data8, S::TwoStop, S::EvenParity, S::SoftwareControl},
-        CasoSerial{"BalancaParadaTres", false, 14400, 5, 3, ppMarca, cfNenhum, 14400, S::Data5, S::TwoStop, S::MarkParity, S::NoFlowControl},
-        CasoSerial{"LeitorTaxaAltaRecusada", true, 115200, 6, 2, ppEspaco, cfNenhum, 9600, S::Data6, S::TwoStop, S::SpaceParity, S::NoFlowControl},
-        CasoSerial{"Leitor38400", true, 38400, 8, 1, ppNenhum, cfNenhum, 38400, S::Data8, S::OneStop, S::NoParity, S::NoFlowControl},
-        CasoSerial{"LeitorTaxaDeBalanca", true, 110, 8, 1, ppNenhum, cfNenhum, 9600, S::Data8, S::OneStop, S::NoParity, S::NoFlowControl}),
+    ::testing::Values(CasoSerial{"Balanca9600", false, 9600, 8, 1, ppNenhum, cfNenhum, 9600,
+                                 S::Data8, S::OneStop, S::NoParity, S::NoFlowControl},
+                      CasoSerial{"BalancaTaxaAlta", false, 256000, 7, 1.5, ppImpar, cfHardware,
+                                 256000, S::Data7, S::OneAndHalfStop, S::OddParity,
+                                 S::HardwareControl},
+                      CasoSerial{"BalancaTaxaDesconhecida", false, 4000, 9, 0, ppPar, cfSoftware,
+                                 2400, S::Data8, S::TwoStop, S::EvenParity, S::SoftwareControl},
+                      CasoSerial{"BalancaParadaTres", false, 14400, 5, 3, ppMarca, cfNenhum, 14400,
+                                 S::Data5, S::TwoStop, S::MarkParity, S::NoFlowControl},
+                      CasoSerial{"LeitorTaxaAltaRecusada", true, 115200, 6, 2, ppEspaco, cfNenhum,
+                                 9600, S::Data6, S::TwoStop, S::SpaceParity, S::NoFlowControl},
+                      CasoSerial{"Leitor38400", true, 38400, 8, 1, ppNenhum, cfNenhum, 38400,
+                                 S::Data8, S::OneStop, S::NoParity, S::NoFlowControl},
+                      CasoSerial{"LeitorTaxaDeBalanca", true, 110, 8, 1, ppNenhum, cfNenhum, 9600,
+                                 S::Data8, S::OneStop, S::NoParity, S::NoFlowControl}),
     [](const ::testing::TestParamInfo<CasoSerial>& info) { return std::string(info.param.nome); });
 
 struct PortIni : ::testing::Test {
@@ -85,8 +94,8 @@ TEST_F(PortIni, IdaEVolta) {
     QFile arquivo(PastaTemporaria() + QStringLiteral("PORT.INI"));
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     const QString texto = QString::fromLatin1(arquivo.readAll());
-    for (const char* linha : {"[ComPortBalanca]", "Port=COM5", "BaudRate=19200", "StopBits=1.5", "DataBits=7",
-                              "Parity=Even", "FlowControl=Software"})
+    for (const char* linha : {"[ComPortBalanca]", "Port=COM5", "BaudRate=19200", "StopBits=1.5",
+                              "DataBits=7", "Parity=Even", "FlowControl=Software"})
         EXPECT_TRUE(texto.contains(QLatin1String(linha))) << linha << "\n" << qPrintable(texto);
     EXPECT_FALSE(texto.contains(QLatin1String("CustomBaudRate")));
 
@@ -119,7 +128,8 @@ TEST_F(PortIni, TaxaPersonalizadaEChavesAusentes) {
     EXPECT_EQ(lida.Fluxo(), TFluxoPorta::Custom);
     EXPECT_EQ(lida.flowControl(), QSerialPort::NoFlowControl);
 
-    // A file written by hand: missing keys leave the port as it was; Custom without its rate is 9600.
+    // A file written by hand: missing keys leave the port as it was; Custom without its rate is
+    // 9600.
     QFile arquivo(pasta.caminho() + QStringLiteral("/MAO.INI"));
     ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
     arquivo.write("[ComPortLeitor]\nPort=COM4\nBaudRate=Custom\nParity=Odd\n");
@@ -141,7 +151,8 @@ TEST_F(PortIni, PastaTemporariaEUtilitarios) {
     EXPECT_TRUE(pastaTemp.startsWith(pasta.caminho()));
     EXPECT_TRUE(pastaTemp.endsWith(QStringLiteral("/TORVELLA/")));
     EXPECT_TRUE(QDir(pastaTemp).exists());
-    EXPECT_EQ(SubstituiCaracter(QStringLiteral("A/B/C"), QLatin1Char('/'), QLatin1Char('-')), QStringLiteral("A-B-C"));
+    EXPECT_EQ(SubstituiCaracter(QStringLiteral("A/B/C"), QLatin1Char('/'), QLatin1Char('-')),
+              QStringLiteral("A-B-C"));
     EXPECT_EQ(SubstituiCaracter(QString(), QLatin1Char('/'), QLatin1Char('-')), QString());
 }
 

@@ -26,14 +26,18 @@ struct CasoPeso {
     int16_t posicao, tamanho, decimais;
     double esperado;  // the previous weight is 50
 };
-void PrintTo(const CasoPeso& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const CasoPeso& c, std::ostream* os) {
+    *os << c.nome;
+}
 
 class ExtracaoPeso : public ::testing::TestWithParam<CasoPeso> {};
 
 TEST_P(ExtracaoPeso, PesoDaMensagem) {
     const CasoPeso& caso = GetParam();
     TBalanca b = balancaPosicional(2, 6, 0);
-    b.processarString(u"\x02" "000050\x03");
+    b.processarString(
+        u"\x02"
+        "000050\x03");
     ASSERT_DOUBLE_EQ(b.Peso(), 50.0);
     b.setPosicaoInicioPeso(caso.posicao);
     b.setTamanhoPeso(caso.tamanho);
@@ -46,17 +50,44 @@ TEST_P(ExtracaoPeso, PesoDaMensagem) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, ExtracaoPeso,
     ::testing::Values(
-        CasoPeso{"Digitos", QStringLiteral("\x02" "001234\x03"), 2, 6, 2, 12.34},
-        CasoPeso{"VirgulaDeMilhar", QStringLiteral("\x02" "012,34\x03"), 2, 6, 2, 12.34},
-        CasoPeso{"PontoDecimal", QStringLiteral("\x02" "01.234\x03"), 2, 6, 0, 1.234},
-        CasoPeso{"SinalMantemOAnterior", QStringLiteral("\x02" "-01234\x03"), 2, 6, 2, 50.0},
-        CasoPeso{"LetraMantemOAnterior", QStringLiteral("\x02" "01A234\x03"), 2, 6, 2, 50.0},
-        CasoPeso{"DoisPontosMantemOAnterior", QStringLiteral("\x02" "1.2.34\x03"), 2, 6, 2, 50.0},
-        CasoPeso{"BrancoInternoMantemOAnterior", QStringLiteral("\x02" "01 234\x03"), 2, 6, 2, 50.0},
-        CasoPeso{"BrancosEmVoltaValem", QStringLiteral("\x02" "  1234\x03"), 2, 6, 2, 12.34},
+        CasoPeso{"Digitos",
+                 QStringLiteral("\x02"
+                                "001234\x03"),
+                 2, 6, 2, 12.34},
+        CasoPeso{"VirgulaDeMilhar",
+                 QStringLiteral("\x02"
+                                "012,34\x03"),
+                 2, 6, 2, 12.34},
+        CasoPeso{"PontoDecimal",
+                 QStringLiteral("\x02"
+                                "01.234\x03"),
+                 2, 6, 0, 1.234},
+        CasoPeso{"SinalMantemOAnterior",
+                 QStringLiteral("\x02"
+                                "-01234\x03"),
+                 2, 6, 2, 50.0},
+        CasoPeso{"LetraMantemOAnterior",
+                 QStringLiteral("\x02"
+                                "01A234\x03"),
+                 2, 6, 2, 50.0},
+        CasoPeso{"DoisPontosMantemOAnterior",
+                 QStringLiteral("\x02"
+                                "1.2.34\x03"),
+                 2, 6, 2, 50.0},
+        CasoPeso{"BrancoInternoMantemOAnterior",
+                 QStringLiteral("\x02"
+                                "01 234\x03"),
+                 2, 6, 2, 50.0},
+        CasoPeso{"BrancosEmVoltaValem",
+                 QStringLiteral("\x02"
+                                "  1234\x03"),
+                 2, 6, 2, 12.34},
         CasoPeso{"CampoVazioMantemOAnterior", QStringLiteral("\x02"), 2, 6, 2, 50.0},
         CasoPeso{"SoBrancosMantemOAnterior", QStringLiteral("\x02      \x03"), 2, 6, 2, 50.0},
-        CasoPeso{"MensagemCurta", QStringLiteral("\x02" "12"), 2, 6, 2, 0.12},
+        CasoPeso{"MensagemCurta",
+                 QStringLiteral("\x02"
+                                "12"),
+                 2, 6, 2, 0.12},
         CasoPeso{"QuebrasDeLinhaNaoContam", QStringLiteral("\x02\r\n001234\x03"), 2, 6, 2, 12.34},
         CasoPeso{"SemDelimitadores", QStringLiteral("ST,GS,+0012.50kg"), 10, 5, 0, 12.5}),
     [](const ::testing::TestParamInfo<CasoPeso>& info) { return std::string(info.param.nome); });
@@ -65,7 +96,9 @@ TEST(Balanca, RepeticoesContamInclusiveMensagemInvalida) {
     TBalanca b = balancaPosicional(2, 6, 1);
     b.setUtilizaEstabilizacaoBalanca(0);
     b.setQuantidadeVerificacoesPeso(2);
-    const QString dez = QStringLiteral("\x02" "000100\x03");
+    const QString dez = QStringLiteral(
+        "\x02"
+        "000100\x03");
     // 10.0, 10.0, 10.0: unstable, unstable, stable; then 10.5 unstable.
     b.processarString(dez);
     EXPECT_FALSE(b.PesoEstavel());
@@ -74,14 +107,20 @@ TEST(Balanca, RepeticoesContamInclusiveMensagemInvalida) {
     b.processarString(dez);
     EXPECT_TRUE(b.PesoEstavel());
     EXPECT_EQ(b.QuantidadeVezesPesoVerificado, 2);
-    b.processarString(QStringLiteral("\x02" "000105\x03"));
+    b.processarString(
+        QStringLiteral("\x02"
+                       "000105\x03"));
     EXPECT_FALSE(b.PesoEstavel());
     EXPECT_EQ(b.QuantidadeVezesPesoVerificado, 0);
     // An unreadable message keeps 10.5 and counts as a repetition.
-    b.processarString(QStringLiteral("\x02" "xxxxxx\x03"));
+    b.processarString(
+        QStringLiteral("\x02"
+                       "xxxxxx\x03"));
     EXPECT_DOUBLE_EQ(b.Peso(), 10.5);
     EXPECT_EQ(b.QuantidadeVezesPesoVerificado, 1);
-    b.processarString(QStringLiteral("\x02" "-00105\x03"));
+    b.processarString(
+        QStringLiteral("\x02"
+                       "-00105\x03"));
     EXPECT_TRUE(b.PesoEstavel());
 }
 
@@ -91,30 +130,46 @@ TEST(Balanca, RegrasDeEstabilidade) {
     b.setUtilizaEstabilizacaoBalanca(1);
     b.setPosicaoCaracterEstabilizacao(9);
     b.setCaracterPesoEstavel(QStringLiteral("S"));
-    b.processarString(QStringLiteral("\x02" "001000 S\x03"));
+    b.processarString(
+        QStringLiteral("\x02"
+                       "001000 S\x03"));
     EXPECT_TRUE(b.PesoEstavel());
-    b.processarString(QStringLiteral("\x02" "002000 S\x03"));
+    b.processarString(
+        QStringLiteral("\x02"
+                       "002000 S\x03"));
     EXPECT_TRUE(b.PesoEstavel());
     EXPECT_DOUBLE_EQ(b.Peso(), 20.0);
-    b.processarString(QStringLiteral("\x02" "002000 M\x03"));
+    b.processarString(
+        QStringLiteral("\x02"
+                       "002000 M\x03"));
     EXPECT_FALSE(b.PesoEstavel());
     // The stability position counts carriage returns, the weight position does not.
-    b.processarString(QStringLiteral("\x02\r" "003000S\x03"));
+    b.processarString(
+        QStringLiteral("\x02\r"
+                       "003000S\x03"));
     EXPECT_TRUE(b.PesoEstavel());
     EXPECT_DOUBLE_EQ(b.Peso(), 30.0);
-    b.processarString(QStringLiteral("\x02" "0030"));  // shorter than the position
+    b.processarString(
+        QStringLiteral("\x02"
+                       "0030"));  // shorter than the position
     EXPECT_FALSE(b.PesoEstavel());
 
     // Rule 0 with no repetitions asked for: never stable.
     TBalanca zero = balancaPosicional(2, 6, 2);
     zero.setUtilizaEstabilizacaoBalanca(0);
-    for (int i = 0; i < 5; ++i) zero.processarString(QStringLiteral("\x02" "001000\x03"));
+    for (int i = 0; i < 5; ++i)
+        zero.processarString(
+            QStringLiteral("\x02"
+                           "001000\x03"));
     EXPECT_FALSE(zero.PesoEstavel());
     // Rule 3 on a workstation: never stable.
     TBalanca outra = balancaPosicional(2, 6, 2);
     outra.setUtilizaEstabilizacaoBalanca(3);
     outra.setQuantidadeVerificacoesPeso(1);
-    for (int i = 0; i < 5; ++i) outra.processarString(QStringLiteral("\x02" "001000\x03"));
+    for (int i = 0; i < 5; ++i)
+        outra.processarString(
+            QStringLiteral("\x02"
+                           "001000\x03"));
     EXPECT_FALSE(outra.PesoEstavel());
 }
 
@@ -360,7 +415,8 @@ TEST_F(Leitura, ErroNaConfirmacaoViraAvisoESaiDoEstorno) {
     le(40);
     ASSERT_EQ(avisos.avisos.size(), 1u);
     EXPECT_EQ(avisos.avisos[0].tipo, TTipoAviso::Erro);
-    EXPECT_EQ(avisos.avisos[0].texto, QStringLiteral("Erro na Rotina de Pesagem Genérica. Erro:falhou a gravação"));
+    EXPECT_EQ(avisos.avisos[0].texto,
+              QStringLiteral("Erro na Rotina de Pesagem Genérica. Erro:falhou a gravação"));
     EXPECT_FALSE(estacao.estado.Estorno);
 }
 
@@ -407,8 +463,8 @@ TEST_F(Leitura, MensagemQueChegaDuranteAConfirmacaoEspera) {
         ordem.push_back(QStringLiteral("fim"));
     };
     le(20);
-    EXPECT_EQ(ordem, (std::vector<QString>{QStringLiteral("20.000"), QStringLiteral("confirma"), QStringLiteral("fim"),
-                                           QStringLiteral("30.000")}));
+    EXPECT_EQ(ordem, (std::vector<QString>{QStringLiteral("20.000"), QStringLiteral("confirma"),
+                                           QStringLiteral("fim"), QStringLiteral("30.000")}));
     EXPECT_EQ(estacao.confirmacoes, 1);
 }
 

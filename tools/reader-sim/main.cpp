@@ -16,10 +16,18 @@ int main(int argc, char** argv) {
     QCommandLineParser cli;
     cli.setApplicationDescription(QStringLiteral("Barcode reader simulator on a pseudo-terminal."));
     cli.addHelpOption();
-    const QCommandLineOption inicio(QStringLiteral("start"), QStringLiteral("Text sent before each code."), QStringLiteral("text"), QString());
-    const QCommandLineOption fim(QStringLiteral("stop"), QStringLiteral("Text sent after each code."), QStringLiteral("text"), QStringLiteral("\\r"));
-    const QCommandLineOption link(QStringLiteral("link"), QStringLiteral("Also name the pseudo-terminal PATH (a symbolic link)."), QStringLiteral("path"));
-    const QCommandLineOption sair(QStringLiteral("exit-at-end"), QStringLiteral("Leave when standard input ends."));
+    const QCommandLineOption inicio(QStringLiteral("start"),
+                                    QStringLiteral("Text sent before each code."),
+                                    QStringLiteral("text"), QString());
+    const QCommandLineOption fim(QStringLiteral("stop"),
+                                 QStringLiteral("Text sent after each code."),
+                                 QStringLiteral("text"), QStringLiteral("\\r"));
+    const QCommandLineOption link(
+        QStringLiteral("link"),
+        QStringLiteral("Also name the pseudo-terminal PATH (a symbolic link)."),
+        QStringLiteral("path"));
+    const QCommandLineOption sair(QStringLiteral("exit-at-end"),
+                                  QStringLiteral("Leave when standard input ends."));
     cli.addOptions({inicio, fim, link, sair});
     cli.addPositionalArgument(QStringLiteral("codes"), QStringLiteral("Codes to send at once."));
     cli.process(app);
@@ -32,7 +40,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (cli.isSet(link) && !pty->criaLink(cli.value(link)))
-        std::fprintf(stderr, "reader-sim: cannot create the link %s\n", qPrintable(cli.value(link)));
+        std::fprintf(stderr, "reader-sim: cannot create the link %s\n",
+                     qPrintable(cli.value(link)));
     std::printf("%s\n", qPrintable(pty->caminho()));
     std::fflush(stdout);
 

@@ -90,23 +90,32 @@ inline QByteArray TextoComEscapes(const QString& texto) {
         }
         const char e = entrada[++i];
         switch (e) {
-        case 'r': saida.append('\r'); break;
-        case 'n': saida.append('\n'); break;
-        case 't': saida.append('\t'); break;
-        case '\\': saida.append('\\'); break;
-        case 'x':
-            if (i + 2 < entrada.size()) {
-                bool ok = false;
-                const int valor = entrada.mid(i + 1, 2).toInt(&ok, 16);
-                if (ok) {
-                    saida.append(static_cast<char>(valor));
-                    i += 2;
-                    break;
+            case 'r':
+                saida.append('\r');
+                break;
+            case 'n':
+                saida.append('\n');
+                break;
+            case 't':
+                saida.append('\t');
+                break;
+            case '\\':
+                saida.append('\\');
+                break;
+            case 'x':
+                if (i + 2 < entrada.size()) {
+                    bool ok = false;
+                    const int valor = entrada.mid(i + 1, 2).toInt(&ok, 16);
+                    if (ok) {
+                        saida.append(static_cast<char>(valor));
+                        i += 2;
+                        break;
+                    }
                 }
-            }
-            saida.append("\\x");
-            break;
-        default: saida.append('\\').append(e);
+                saida.append("\\x");
+                break;
+            default:
+                saida.append('\\').append(e);
         }
     }
     return saida;

@@ -65,7 +65,8 @@ QByteArray quadroPosicional(const Formato& f, double peso, bool estavel) {
     const QByteArray campo = digitos(peso, f.decimais, f.tamanhoPeso);
     for (int i = 0; i < f.tamanhoPeso && f.posicaoPeso - 1 + i < tamanho; ++i)
         if (f.posicaoPeso >= 1) quadro[f.posicaoPeso - 1 + i] = campo[i];
-    if (f.posicaoEstavel >= 1) quadro[f.posicaoEstavel - 1] = estavel ? f.caracterEstavel : f.caracterMovimento;
+    if (f.posicaoEstavel >= 1)
+        quadro[f.posicaoEstavel - 1] = estavel ? f.caracterEstavel : f.caracterMovimento;
     if (f.fim > 0) quadro.append(static_cast<char>(f.fim));
     return quadro;
 }
@@ -79,7 +80,8 @@ QByteArray quadroToledo(const Formato& f, double peso, bool estavel) {
     const char swc = 0x20;
     QByteArray quadro;
     quadro.append('\x02').append(swa).append(swb).append(swc);
-    const long long valor = std::llround(std::fabs(peso) * std::pow(10.0, qBound(0, f.decimais, 5)));
+    const long long valor =
+        std::llround(std::fabs(peso) * std::pow(10.0, qBound(0, f.decimais, 5)));
     quadro.append(QByteArray::number(valor % 1000000).rightJustified(6, '0'));
     quadro.append("000000");
     quadro.append('\r');
@@ -94,7 +96,9 @@ QByteArray quadroToledo(const Formato& f, double peso, bool estavel) {
 QByteArray quadroPrix(const Formato& f, double peso) {
     const long long valor = std::llround(std::fabs(peso) * std::pow(10.0, f.decimais));
     QByteArray quadro;
-    quadro.append('\x02').append(QByteArray::number(valor % 100000).rightJustified(5, '0')).append('\x03');
+    quadro.append('\x02')
+        .append(QByteArray::number(valor % 100000).rightJustified(5, '0'))
+        .append('\x03');
     return quadro;
 }
 
@@ -118,7 +122,8 @@ public:
         connect(&servidor_, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* cliente = servidor_.nextPendingConnection()) {
                 clientes_.push_back(cliente);
-                connect(cliente, &QTcpSocket::readyRead, this, [this, cliente] { recebido(cliente->readAll()); });
+                connect(cliente, &QTcpSocket::readyRead, this,
+                        [this, cliente] { recebido(cliente->readAll()); });
                 connect(cliente, &QTcpSocket::disconnected, cliente, &QObject::deleteLater);
             }
         });
@@ -133,7 +138,10 @@ public:
         if (!ocupado()) proximo();
     }
 
-    void fimDaEntrada(bool sair) { sairNoFim_ = sair; if (!ocupado()) proximo(); }
+    void fimDaEntrada(bool sair) {
+        sairNoFim_ = sair;
+        if (!ocupado()) proximo();
+    }
 
 private:
     qint64 agora() const { return relogio_.elapsed(); }
@@ -150,7 +158,9 @@ private:
             const QStringList c = fila_.front();
             fila_.pop_front();
             const QString verbo = c[0].toLower();
-            const auto numero = [&](int i, double padrao) { return c.size() > i ? c[i].toDouble() : padrao; };
+            const auto numero = [&](int i, double padrao) {
+                return c.size() > i ? c[i].toDouble() : padrao;
+            };
             if (verbo == QLatin1String("settle")) {
                 assenta(numero(1, 0), numero(2, 600));
             } else if (verbo == QLatin1String("add")) {
@@ -167,7 +177,8 @@ private:
                 QCoreApplication::quit();
                 return;
             } else {
-                std::fprintf(stderr, "scale-sim: unknown command: %s\n", qPrintable(c.join(QLatin1Char(' '))));
+                std::fprintf(stderr, "scale-sim: unknown command: %s\n",
+                             qPrintable(c.join(QLatin1Char(' '))));
             }
         }
         if (!ocupado() && fila_.empty() && sairNoFim_) QCoreApplication::quit();
@@ -184,7 +195,8 @@ private:
     double pesoAtual() const {
         const qint64 t = agora();
         if (t >= fimRampa_) return alvo_;
-        const double fracao = static_cast<double>(t - inicioRampa_) / static_cast<double>(fimRampa_ - inicioRampa_);
+        const double fracao =
+            static_cast<double>(t - inicioRampa_) / static_cast<double>(fimRampa_ - inicioRampa_);
         return origem_ + (alvo_ - origem_) * fracao;
     }
 
@@ -216,7 +228,8 @@ private:
 
     void recebido(const QByteArray& dados) {
         // A Prix-type scale answers an ENQ with the current weight.
-        if (formato_.nome == QLatin1String("prix") && dados.contains('\x05')) envia(quadroPrix(formato_, pesoAtual()));
+        if (formato_.nome == QLatin1String("prix") && dados.contains('\x05'))
+            envia(quadroPrix(formato_, pesoAtual()));
     }
 
     Formato formato_;
@@ -240,30 +253,62 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("scale-sim"));
     QCommandLineParser cli;
-    cli.setApplicationDescription(QStringLiteral("Weighing scale simulator (pseudo-terminal or TCP)."));
+    cli.setApplicationDescription(
+        QStringLiteral("Weighing scale simulator (pseudo-terminal or TCP)."));
     cli.addHelpOption();
-    const QCommandLineOption tcp(QStringLiteral("tcp"), QStringLiteral("Serve TCP on 127.0.0.1:PORT (0 = any) instead of a pseudo-terminal."), QStringLiteral("port"));
-    const QCommandLineOption link(QStringLiteral("link"), QStringLiteral("Also name the pseudo-terminal PATH (a symbolic link)."), QStringLiteral("path"));
-    const QCommandLineOption formato(QStringLiteral("format"), QStringLiteral("positional, toledo or prix."), QStringLiteral("name"), QStringLiteral("positional"));
-    const QCommandLineOption taxa(QStringLiteral("rate"), QStringLiteral("Frames per second."), QStringLiteral("n"), QStringLiteral("10"));
-    const QCommandLineOption inicio(QStringLiteral("start"), QStringLiteral("Start character code (0 = none)."), QStringLiteral("code"), QStringLiteral("2"));
-    const QCommandLineOption fim(QStringLiteral("stop"), QStringLiteral("Stop character code (0 = none)."), QStringLiteral("code"), QStringLiteral("3"));
-    const QCommandLineOption posPeso(QStringLiteral("weight-pos"), QStringLiteral("1-based position of the weight field."), QStringLiteral("n"), QStringLiteral("2"));
-    const QCommandLineOption tamPeso(QStringLiteral("weight-len"), QStringLiteral("Length of the weight field."), QStringLiteral("n"), QStringLiteral("6"));
-    const QCommandLineOption decimais(QStringLiteral("decimals"), QStringLiteral("Implied decimal places."), QStringLiteral("n"), QStringLiteral("3"));
-    const QCommandLineOption posEstavel(QStringLiteral("stable-pos"), QStringLiteral("1-based position of the stability character (0 = none)."), QStringLiteral("n"), QStringLiteral("8"));
-    const QCommandLineOption carEstavel(QStringLiteral("stable-char"), QStringLiteral("Stability character when stable."), QStringLiteral("c"), QStringLiteral("S"));
-    const QCommandLineOption carMovimento(QStringLiteral("moving-char"), QStringLiteral("Stability character while moving."), QStringLiteral("c"), QStringLiteral("M"));
-    const QCommandLineOption checksum(QStringLiteral("checksum"), QStringLiteral("Toledo: append the checksum."));
-    const QCommandLineOption sair(QStringLiteral("exit-at-end"), QStringLiteral("Leave when the script and standard input are done."));
-    cli.addOptions({tcp, link, formato, taxa, inicio, fim, posPeso, tamPeso, decimais, posEstavel, carEstavel,
-                    carMovimento, checksum, sair});
-    cli.addPositionalArgument(QStringLiteral("commands"), QStringLiteral("Script commands, separated by ';'."));
+    const QCommandLineOption tcp(
+        QStringLiteral("tcp"),
+        QStringLiteral("Serve TCP on 127.0.0.1:PORT (0 = any) instead of a pseudo-terminal."),
+        QStringLiteral("port"));
+    const QCommandLineOption link(
+        QStringLiteral("link"),
+        QStringLiteral("Also name the pseudo-terminal PATH (a symbolic link)."),
+        QStringLiteral("path"));
+    const QCommandLineOption formato(QStringLiteral("format"),
+                                     QStringLiteral("positional, toledo or prix."),
+                                     QStringLiteral("name"), QStringLiteral("positional"));
+    const QCommandLineOption taxa(QStringLiteral("rate"), QStringLiteral("Frames per second."),
+                                  QStringLiteral("n"), QStringLiteral("10"));
+    const QCommandLineOption inicio(QStringLiteral("start"),
+                                    QStringLiteral("Start character code (0 = none)."),
+                                    QStringLiteral("code"), QStringLiteral("2"));
+    const QCommandLineOption fim(QStringLiteral("stop"),
+                                 QStringLiteral("Stop character code (0 = none)."),
+                                 QStringLiteral("code"), QStringLiteral("3"));
+    const QCommandLineOption posPeso(QStringLiteral("weight-pos"),
+                                     QStringLiteral("1-based position of the weight field."),
+                                     QStringLiteral("n"), QStringLiteral("2"));
+    const QCommandLineOption tamPeso(QStringLiteral("weight-len"),
+                                     QStringLiteral("Length of the weight field."),
+                                     QStringLiteral("n"), QStringLiteral("6"));
+    const QCommandLineOption decimais(QStringLiteral("decimals"),
+                                      QStringLiteral("Implied decimal places."),
+                                      QStringLiteral("n"), QStringLiteral("3"));
+    const QCommandLineOption posEstavel(
+        QStringLiteral("stable-pos"),
+        QStringLiteral("1-based position of the stability character (0 = none)."),
+        QStringLiteral("n"), QStringLiteral("8"));
+    const QCommandLineOption carEstavel(QStringLiteral("stable-char"),
+                                        QStringLiteral("Stability character when stable."),
+                                        QStringLiteral("c"), QStringLiteral("S"));
+    const QCommandLineOption carMovimento(QStringLiteral("moving-char"),
+                                          QStringLiteral("Stability character while moving."),
+                                          QStringLiteral("c"), QStringLiteral("M"));
+    const QCommandLineOption checksum(QStringLiteral("checksum"),
+                                      QStringLiteral("Toledo: append the checksum."));
+    const QCommandLineOption sair(
+        QStringLiteral("exit-at-end"),
+        QStringLiteral("Leave when the script and standard input are done."));
+    cli.addOptions({tcp, link, formato, taxa, inicio, fim, posPeso, tamPeso, decimais, posEstavel,
+                    carEstavel, carMovimento, checksum, sair});
+    cli.addPositionalArgument(QStringLiteral("commands"),
+                              QStringLiteral("Script commands, separated by ';'."));
     cli.process(app);
 
     Formato f;
     f.nome = cli.value(formato).toLower();
-    if (f.nome != QLatin1String("positional") && f.nome != QLatin1String("toledo") && f.nome != QLatin1String("prix")) {
+    if (f.nome != QLatin1String("positional") && f.nome != QLatin1String("toledo") &&
+        f.nome != QLatin1String("prix")) {
         std::fprintf(stderr, "scale-sim: unknown format %s\n", qPrintable(f.nome));
         return 2;
     }
@@ -286,7 +331,8 @@ int main(int argc, char** argv) {
     QString dispositivo;
     if (cli.isSet(tcp)) {
         if (!balanca.serveTcp(static_cast<quint16>(cli.value(tcp).toUInt()))) {
-            std::fprintf(stderr, "scale-sim: cannot listen on 127.0.0.1:%s\n", qPrintable(cli.value(tcp)));
+            std::fprintf(stderr, "scale-sim: cannot listen on 127.0.0.1:%s\n",
+                         qPrintable(cli.value(tcp)));
             return 1;
         }
         dispositivo = QStringLiteral("tcp://127.0.0.1:%1").arg(balanca.portaTcp());
@@ -298,14 +344,16 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (cli.isSet(link) && !pty->criaLink(cli.value(link)))
-            std::fprintf(stderr, "scale-sim: cannot create the link %s\n", qPrintable(cli.value(link)));
+            std::fprintf(stderr, "scale-sim: cannot create the link %s\n",
+                         qPrintable(cli.value(link)));
         balanca.servePty(pty.get());
         dispositivo = pty->caminho();
     }
     std::printf("%s\n", qPrintable(dispositivo));
     std::fflush(stdout);
 
-    for (const QString& argumento : cli.positionalArguments().join(QLatin1Char(' ')).split(QLatin1Char(';')))
+    for (const QString& argumento :
+         cli.positionalArguments().join(QLatin1Char(' ')).split(QLatin1Char(';')))
         balanca.comando(argumento);
 
     const bool sairNoFim = cli.isSet(sair);

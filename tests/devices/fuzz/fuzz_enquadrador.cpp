@@ -14,16 +14,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     size_t pos = 3;
     if (tamanho < pos + tamInicio + tamFim) return 0;
     TEnquadrador e;
-    e.setInicio(QString::fromLatin1(reinterpret_cast<const char*>(dados + pos), static_cast<qsizetype>(tamInicio)));
+    e.setInicio(QString::fromLatin1(reinterpret_cast<const char*>(dados + pos),
+                                    static_cast<qsizetype>(tamInicio)));
     pos += tamInicio;
-    e.setFim(QString::fromLatin1(reinterpret_cast<const char*>(dados + pos), static_cast<qsizetype>(tamFim)));
+    e.setFim(QString::fromLatin1(reinterpret_cast<const char*>(dados + pos),
+                                 static_cast<qsizetype>(tamFim)));
     pos += tamFim;
     e.setIncluiDelimitadores(inclui);
     // Chunks: a length byte, then that many bytes.
     while (pos < tamanho) {
         const size_t n = qMin<size_t>(dados[pos] + 1u, tamanho - pos - 1);
         ++pos;
-        const QStringList mensagens = e.Alimenta(QByteArrayView(dados + pos, static_cast<qsizetype>(n)));
+        const QStringList mensagens =
+            e.Alimenta(QByteArrayView(dados + pos, static_cast<qsizetype>(n)));
         pos += n;
         if (e.pendentes() >= TEnquadrador::kLimite) std::abort();
         if (!e.fim().isEmpty()) {

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     b.setPosicaoCaracterEstabilizacao(static_cast<int16_t>(static_cast<int8_t>(dados[5])));
     b.setCaracterPesoEstavel(QString(QChar(static_cast<char16_t>(dados[6]))));
     // The rest is a stream of messages separated by 0xFF.
-    const QString fluxo = QString::fromLatin1(reinterpret_cast<const char*>(dados + 7), static_cast<qsizetype>(tamanho - 7));
+    const QString fluxo = QString::fromLatin1(reinterpret_cast<const char*>(dados + 7),
+                                              static_cast<qsizetype>(tamanho - 7));
     for (const QString& mensagem : fluxo.split(QChar(0xFF))) {
         const double anterior = b.Peso();
         b.processarString(mensagem);
