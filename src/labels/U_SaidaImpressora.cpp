@@ -146,6 +146,8 @@ QString erroCups() { return QString::fromUtf8(cupsLastErrorString()); }
 struct TConexaoCups {
     http_t* http = nullptr;
     TConexaoCups() {
+        // libcups keeps the server per thread once read; read the settings afresh each time.
+        cupsSetServer(nullptr);
         http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
     }
     ~TConexaoCups() {

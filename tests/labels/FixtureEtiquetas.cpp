@@ -21,6 +21,9 @@ FixtureEtiquetas::FixtureEtiquetas(TestDatabase::Modelo modelo) : testDb(modelo)
 
 void FixtureEtiquetas::SetUp() {
     ASSERT_TRUE(temporaria_.isValid() && pasta_.isValid());
+    // A CUPS scheduler made inside them runs its filters as another user, who must get through.
+    QFile::setPermissions(temporaria_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                                  QFileDevice::ExeGroup | QFileDevice::ExeOther);
     // Print files and settings files land in folders of this test only.
     tmpdirAnterior_ = qgetenv("TMPDIR");
     qputenv("TMPDIR", temporaria_.path().toLocal8Bit());

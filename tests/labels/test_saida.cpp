@@ -1,0 +1,159 @@
+// Printer output routes: files, devices through the port map (a pseudo-terminal stands for the
+// device), raw sockets and a private CUPS scheduler; the messages of unreachable printers.
+
+#include "EscalonadorCups.h"
+#include "FixtureEtiquetas.h"
+#include "U_MapaPortas.h"
+#include "U_SaidaImpressora.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QByteArray kEtiqueta = QStringLiteral("^XA^CI28^FDAção ímpar – ✓^FS^XZ").toUtf8();
+
+// The message of EnviaTextoImpressora, or empty when it sent.
+QString Envia(const QString& texto, const QString& porta) {
+    try {
+        EnviaTextoImpressora(texto, porta);
+        return {};
+    } catch (const ErroImpressora& e) {
+        return e.mensagem();
+    }
+}
+
+class Saida : public FixtureEtiquetas {
+protected:
+    void TearDown() override {
+        DefineMapaPortas({});
+        FixtureEtiquetas::TearDown();
+    }
+
+    // Prints a one-line field layout on `porta` and returns the messages shown.
+    QStringList ImprimeArquivo(const QString& porta, const QString& conteudo = QStringLiteral("Ação")) {
+        static int layout = 300;
+        ++layout;
+        InsereLayoutCampos(layout, QStringLiteral("select '%1' as x").arg(conteudo));
+        InsereRegistro(layout, layout, 1, 0, {{"V", "X"}});
+        mensagens.clear();
+        TGeraEtiquetaTesteira::CriarEtq(Job(layout, porta), false);
+        AguardaJobs();
+        return TextosDe(mensagens);
+    }
+};
+
+}  // namespace
+
+TEST_F(Saida, LabelTextsReachFilesDevicesAndSocketsByteExact) {
+    TImpressoraVirtualThread serial(Arquivo(QStringLiteral("serial")));
+    const QString terminal = serial.AbrePty();
+    ASSERT_FALSE(terminal.isEmpty());
+    DefineMapaPortas({{QStringLiteral("LPT1"), terminal}, {QStringLiteral("COM2"), Arquivo(QStringLiteral("nao/existe"))}});
+
+    const QString texto = QString::fromUtf8(kEtiqueta);
+    EXPECT_EQ(Envia(texto, QStringLiteral("saida.txt")), QString());
+    EXPECT_EQ(LeArquivo(Arquivo(QStringLiteral("saida.txt"))), kEtiqueta + "\r\n");
+    // A text of one blank and a letter goes unchanged; a blank text not at all.
+    EXPECT_EQ(Envia(QStringLiteral(" x"), QStringLiteral("saida.txt")), QString());
+    EXPECT_EQ(LeArquivo(Arquivo(QStringLiteral("saida.txt"))), QByteArray(" x\r\n"));
+    EXPECT_EQ(Envia(QStringLiteral(" \r\n "), QStringLiteral("vazio.txt")), QString());
+    EXPECT_FALSE(QFileInfo::exists(Arquivo(QStringLiteral("vazio.txt"))));
+
+    EXPECT_EQ(Envia(texto, portaImpressora), QString());
+    ASSERT_TRUE(impressora->impressora().AguardaItens(1, 5000));
+    EXPECT_EQ(Etiquetas(), QList<QByteArray>{kEtiqueta});
+
+    // PRN is the first parallel port's device.
+    EXPECT_EQ(Envia(texto, QStringLiteral("LPT1")), QString());
+    EXPECT_EQ(Envia(texto + QStringLiteral("^XA2^XZ"), QStringLiteral("PRN")), QString());
+    ASSERT_TRUE(serial.impressora().AguardaItens(3, 5000));
+    const auto recebidos = serial.impressora().Recebidos();
+    EXPECT_EQ(recebidos[0].item.dados, kEtiqueta);
+    EXPECT_EQ(recebidos[1].item.dados, kEtiqueta);
+    EXPECT_EQ(recebidos[2].item.dados, QByteArray("^XA2^XZ"));
+}
+
+TEST_F(Saida, AnUnreachablePrinterIsReportedNeverDropped) {
+    DefineMapaPortas({{QStringLiteral("COM2"), Arquivo(QStringLiteral("nao-existe"))}});
+    qputenv("CUPS_SERVER", Arquivo(QStringLiteral("sem-cups.sock")).toLocal8Bit());
+    const QString fechada = PortaFechada();
+    for (const QString& porta : {fechada, QStringLiteral("tcp://127.0.0.1"), QStringLiteral("COM2"),
+                                 QStringLiteral("pasta/que/nao/existe.txt"), QStringLiteral("GENERIC"),
+                                 QStringLiteral("TSPRN")})
+        EXPECT_EQ(Envia(QStringLiteral("^XA^XZ"), porta),
+                  QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !").arg(porta));
+    // A device is opened, never made as a file.
+    EXPECT_FALSE(QFileInfo::exists(Arquivo(QStringLiteral("nao-existe"))));
+}
+
+TEST_F(Saida, PrintFilesReportEachFailureWithItsOwnMessage) {
+    qputenv("CUPS_SERVER", Arquivo(QStringLiteral("sem-cups.sock")).toLocal8Bit());
+    const QString fechada = PortaFechada();
+    EXPECT_EQ(ImprimeArquivo(fechada), QStringList{"Problemas ao abrir a porta " + fechada + " da impressora !"});
+    EXPECT_EQ(ImprimeArquivo(QStringLiteral("/dev/full")), QStringList{"Problemas ao enviar dados para a impressora !"});
+    EXPECT_EQ(ImprimeArquivo(QStringLiteral("GENERIC")), QStringList{"Problemas ao abrir a porta GENERIC da impressora !"});
+    EXPECT_EQ(ImprimeArquivo(QStringLiteral("PRN")), QStringList{"Problemas ao abrir a porta PRN da impressora !"});
+    for (const MensagemVista& m : mensagens) EXPECT_EQ(m.tamanho, 20);
+    // The file route writes the workstation's code page.
+    EXPECT_EQ(ImprimeArquivo(QStringLiteral("arquivo.prn")), QStringList());
+    EXPECT_EQ(LeArquivo(Arquivo(QStringLiteral("arquivo.prn"))), QByteArray("A\xE7\xE3o\r\n"));
+}
+
+// --- CUPS --------------------------------------------------------------------------------------
+
+namespace {
+
+class SaidaCups : public Saida {
+protected:
+    void SetUp() override {
+        Saida::SetUp();
+        cups = std::make_unique<EscalonadorCups>();
+        ASSERT_EQ(cups->erro(), QString());
+        outra = std::make_unique<TImpressoraVirtualThread>(Arquivo(QStringLiteral("outra")));
+        texto = std::make_unique<TImpressoraVirtualThread>(Arquivo(QStringLiteral("texto")));
+        ASSERT_TRUE(outra->OuveTcp(0) && texto->OuveTcp(0));
+        // Destinations come in name order: the first holding "GENERIC" is the Zebra queue.
+        ASSERT_EQ(cups->FilaTexto(QStringLiteral("A_Texto"), texto->porta()), QString());
+        ASSERT_EQ(cups->FilaBruta(QStringLiteral("B_Generic_Zebra"), impressora->porta()), QString());
+        ASSERT_EQ(cups->FilaBruta(QStringLiteral("C_GENERIC_2"), outra->porta()), QString());
+        ASSERT_EQ(cups->Padrao(QStringLiteral("A_Texto")), QString());
+    }
+    void TearDown() override {
+        cups.reset();
+        Saida::TearDown();
+    }
+    std::unique_ptr<EscalonadorCups> cups;
+    std::unique_ptr<TImpressoraVirtualThread> outra;
+    std::unique_ptr<TImpressoraVirtualThread> texto;
+};
+
+}  // namespace
+
+TEST_F(SaidaCups, GenericIsARawJobOnTheFirstMatchingQueueAndTsprnATextJob) {
+    const QByteArray grafico = "~DGR:LOGO.GRF,2,1,FF";
+    EXPECT_EQ(Envia(QString::fromUtf8(kEtiqueta), QStringLiteral("generic")), QString());
+    // No line end is added to the raw document.
+    EXPECT_TRUE(EnviaImpressoraWindows(QStringLiteral("Generic"), QString::fromLatin1(grafico)));
+    ASSERT_TRUE(impressora->impressora().AguardaItens(2, 10000));
+    EXPECT_EQ(Etiquetas(), (QList<QByteArray>{kEtiqueta, grafico}));
+
+    EXPECT_EQ(Envia(QStringLiteral("Linha com ação"), QStringLiteral("TSPRN")), QString());
+    ASSERT_TRUE(texto->impressora().AguardaItens(1, 10000));
+    EXPECT_TRUE(texto->impressora().Recebidos()[0].item.dados.contains(QStringLiteral("Linha com ação\r\n").toUtf8()));
+    EXPECT_TRUE(outra->impressora().Recebidos().empty());
+}
+
+TEST_F(SaidaCups, PrintFilesGoToTheDefaultPrinterForPrnAndRawForGeneric) {
+    EXPECT_EQ(ImprimeArquivo(QStringLiteral("PRN"), QStringLiteral("Arquivo PRN")), QStringList());
+    ASSERT_TRUE(texto->impressora().AguardaItens(1, 10000));
+    EXPECT_TRUE(texto->impressora().Recebidos()[0].item.dados.contains("Arquivo PRN\r\n"));
+
+    EXPECT_EQ(ImprimeArquivo(QStringLiteral("GENERIC"), QStringLiteral("^XAarquivo^XZ")), QStringList());
+    ASSERT_TRUE(impressora->impressora().AguardaItens(1, 10000));
+    EXPECT_EQ(Etiquetas(), QList<QByteArray>{"^XAarquivo^XZ"});
+
+    // Without a scheduler the label is reported, not lost.
+    cups->Para();
+    EXPECT_EQ(Envia(QStringLiteral("^XA^XZ"), QStringLiteral("GENERIC")),
+              QStringLiteral("Problemas ao abrir conexão com a porta GENERIC da impressora !"));
+}
