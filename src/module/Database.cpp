@@ -309,7 +309,24 @@ void TDatabase::Detach() {
 
 void TDatabase::Open(const QString& conninfo) {
     Close();
-    PGconn* conn = PQconnectdb(conninfo.toUtf8().constData());
+    adota(PQconnectdb(conninfo.toUtf8().constData()));
+}
+
+void TDatabase::Open(const std::vector<std::pair<QByteArray, QByteArray>>& parametros) {
+    Close();
+    std::vector<const char*> chaves, valores;
+    for (const auto& [chave, valor] : parametros) {
+        chaves.push_back(chave.constData());
+        valores.push_back(valor.constData());
+    }
+    chaves.push_back(nullptr);
+    valores.push_back(nullptr);
+    adota(PQconnectdbParams(chaves.data(), valores.data(), 0));
+}
+
+bool TDatabase::UsedPassword() const { return conn_ && PQconnectionUsedPassword(conn_); }
+
+void TDatabase::adota(PGconn* conn) {
     if (PQstatus(conn) != CONNECTION_OK) {
         const QString text = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
         PQfinish(conn);

@@ -104,6 +104,10 @@ public:
     // Open a connection of its own from libpq's settings (PGHOST, PGSERVICE, ~/.pgpass, ...)
     // plus the given conninfo keywords; then run AfterConnect.
     void Open(const QString& conninfo = {});
+    // The same from keyword/value pairs, so a password never goes through a connection string.
+    void Open(const std::vector<std::pair<QByteArray, QByteArray>>& parametros);
+    // The server asked for and checked a password when this connection was opened.
+    bool UsedPassword() const;
     void Close();
     bool Connected() const;
     bool OwnsConnection() const { return owned_; }
@@ -124,6 +128,7 @@ public:
     ResultSet Execute(const QString& sql, const std::vector<Param>& params = {});
 
 private:
+    void adota(PGconn* conn);
     ResultSet run(const ParsedSql& sql, const std::vector<Param>& params);
     void simple(const char* command);
 

@@ -4,8 +4,11 @@
 #include "Pesagem.h"
 
 #include "AbreTelaPrincipal.h"
+#include "Guarda.h"
 #include "U_Datamodule_Library.h"
+#include "U_Erro.h"
 #include "U_Funcoes.h"
+#include "U_Pesquisas.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -19,6 +22,17 @@ namespace {
 
 // Module-wide objects, from load to LibExit.
 std::unique_ptr<TDataModule_Library> dataModule;
+std::unique_ptr<TF_Erro> erro;
+
+// Widgets need the host's application object, which exists by the first DBSync (not always at
+// load: a program may load the module before it makes its application object).
+void CriaTelasDoModulo() {
+    CriaPesquisas();
+    if (!erro) {
+        erro = std::make_unique<TF_Erro>();
+        F_Erro = erro.get();
+    }
+}
 
 // The list screens come with their own units; until one is part of the module its entry point
 // refuses plainly instead of showing an empty window.
@@ -42,6 +56,11 @@ extern "C" {
 
 void DBSync(void*, void* handle, void*) {
     if (!DataModule_Library) throw std::runtime_error("module not loaded");
+    CriaTelasDoModulo();
+    InstalaTratadorErro([](std::exception_ptr e) {
+        if (!F_Erro) std::rethrow_exception(e);
+        F_Erro->Translate(nullptr, e);
+    });
     TDatabase& db = DataModule_Library->Database1;
     db.CloseDataSets();
     db.Close();
@@ -64,6 +83,10 @@ void Ex_F_PesagemGancheira(void*, unsigned char modal) {
 }
 
 void LibExit() {
+    InstalaTratadorErro({});
+    LiberaPesquisas();
+    F_Erro = nullptr;
+    erro.reset();
     DataModule_Library = nullptr;
     dataModule.reset();
 }

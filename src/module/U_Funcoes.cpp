@@ -10,7 +10,8 @@ namespace {
 
 const QString kSqlNomeEmpresa =
     QStringLiteral("select RAZAO_SOCIAL NOME from VORTA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa");
-const QString kSqlUsuarioBanco = QStringLiteral("select user \"USER\"");
+// The login, not the role a session may have taken with SET ROLE.
+const QString kSqlUsuarioBanco = QStringLiteral("select session_user \"USER\"");
 const QString kSqlEmpresaAtual = QStringLiteral("select vorta.pkg_vorta_get_empresa() EMPRESA");
 // The sequence's name is bound, never spliced into the text.
 const QString kSqlProximoSequencial = QStringLiteral("SELECT nextval(:sequencia::regclass) SEQUENCIAL");

@@ -1,0 +1,55 @@
+#include "Painel.h"
+
+#include <QLayout>
+#include <QPainter>
+
+namespace {
+constexpr int kFlags = Qt::AlignCenter | Qt::TextWordWrap;
+constexpr int kMargem = 12;
+}  // namespace
+
+TPainel::TPainel(QWidget* parent) : QFrame(parent) {
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Raised);
+}
+
+void TPainel::setCaption(const QString& caption) {
+    caption_ = caption;
+    updateGeometry();
+    update();
+}
+
+int TPainel::alturaLegenda(int largura) const {
+    if (caption_.trimmed().isEmpty()) return 0;
+    return fontMetrics().boundingRect(QRect(0, 0, std::max(largura - 2 * kMargem, 50), 10000), kFlags, caption_).height() +
+           2 * kMargem;
+}
+
+QSize TPainel::sizeHint() const {
+    const QSize base = QFrame::sizeHint();
+    const int largura = std::max(base.width(), 600);
+    return {largura, base.height() + alturaLegenda(largura)};
+}
+
+QSize TPainel::minimumSizeHint() const {
+    const QSize base = QFrame::minimumSizeHint();
+    return {base.width(), base.height() + alturaLegenda(std::max(width(), base.width()))};
+}
+
+// From the top to the highest visible child: the children sit below the caption.
+QRect TPainel::areaLegenda() const {
+    QRect area = contentsRect();
+    int topo = area.bottom();
+    for (QObject* o : children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisible()) topo = std::min(topo, w->geometry().top());
+    area.setBottom(topo);
+    return area.adjusted(kMargem, kMargem / 2, -kMargem, -kMargem / 2);
+}
+
+void TPainel::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    if (caption_.isEmpty()) return;
+    QPainter p(this);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(areaLegenda(), kFlags, caption_);
+}

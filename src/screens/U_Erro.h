@@ -1,0 +1,47 @@
+#pragma once
+// The error screen: every error that escapes a screen handler is shown here in the suite's own
+// wording, with the technical text kept for support. Errors of the online accounting posting
+// ("CTB_ONLINE") show the inconsistency list instead.
+
+#include <QDialog>
+#include <QPointer>
+
+#include <exception>
+#include <memory>
+
+namespace Ui {
+class TF_Erro;
+}
+class QMenu;
+class QPlainTextEdit;
+
+class TF_Erro : public QDialog {
+    Q_OBJECT
+public:
+    explicit TF_Erro(QWidget* parent = nullptr);
+    ~TF_Erro() override;
+
+    // The module's error handler (installed by DBSync).
+    void Translate(QObject* sender, std::exception_ptr erro);
+    void Translate(const QString& mensagem);
+
+    QPlainTextEdit* Memo1() const;
+    QMenu* PopupMenu1() const { return popupMenu1_; }
+    QString sMensagemTecnica;
+
+    // The text "Copiar informações técnicas" puts on the clipboard.
+    QString InformacoesTecnicas() const;
+
+private:
+    void SpeedButton1Click();
+    void Copiarinformaestcnicas1Click();
+    void Memo1ContextMenu(const QPoint& pos);
+    void TraduzMensagem(const QString& mensagem);
+    void ProcessaContabilizacao();
+
+    std::unique_ptr<Ui::TF_Erro> ui_;
+    QMenu* popupMenu1_;
+};
+
+// The module-wide instance, from the first DBSync to LibExit.
+extern QPointer<TF_Erro> F_Erro;

@@ -1,0 +1,38 @@
+#pragma once
+// Approval by another person's login: the typed user and password open a verifying connection to
+// the same server, which accepts or refuses them. Nothing here stores or compares a password.
+
+#include "C_Filter5.h"
+#include "Database.h"
+
+#include <memory>
+
+namespace Ui {
+class TF_VerificaSenha;
+}
+class QLineEdit;
+
+class TF_VerificaSenha : public TFilter5 {
+    Q_OBJECT
+public:
+    explicit TF_VerificaSenha(QWidget* parent = nullptr);
+    ~TF_VerificaSenha() override;
+
+    QLineEdit* Usuario() const;
+    QLineEdit* Senha() const;
+    TDatabase Database_Login{QStringLiteral("Database_Senha")};
+    bool Conectou = false;
+    bool encerra_item = false;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void SpeedButton2Click() override;
+
+private:
+    void FormShow();
+    void UsuarioExit();
+    bool ConectaVerificacao();
+
+    std::unique_ptr<Ui::TF_VerificaSenha> ui_;
+};

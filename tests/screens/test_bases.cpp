@@ -1,0 +1,144 @@
+// Screen bases under the offscreen platform: Esc and Enter conventions, the dialog base's
+// buttons, and locking a whole screen.
+
+#include "C_Consult_Form5.h"
+#include "C_Filter5.h"
+#include "C_Form5.h"
+#include "HabilitaControles.h"
+#include "NumEdit.h"
+#include "RespostaModal.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// A working screen with an edit, a memo, a grid and a second edit, in tab order.
+struct Tela : TF_Single_Form5 {
+    QLineEdit* edtA = new QLineEdit(Conteudo());
+    QPlainTextEdit* memo = new QPlainTextEdit(Conteudo());
+    QTableView* grade = new QTableView(Conteudo());
+    QLineEdit* edtB = new QLineEdit(Conteudo());
+    QStandardItemModel modelo{2, 3};
+    Tela() {
+        auto* l = new QVBoxLayout(Conteudo());
+        for (QWidget* w : std::initializer_list<QWidget*>{edtA, memo, grade, edtB}) l->addWidget(w);
+        grade->setModel(&modelo);
+    }
+};
+
+void mostra(QWidget* w) {
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+}
+
+}  // namespace
+
+TEST(TF_Single_Form5, EnterMovesOnExceptInMemoAndGridAndEscCloses) {
+    Tela tela;
+    mostra(&tela);
+    EXPECT_EQ(tela.B_Sair->text(), QStringLiteral("&Sair"));
+    EXPECT_EQ(tela.B_Sair->toolTip(), QStringLiteral("Fechar a tela"));
+
+    tela.edtA->setFocus();
+    QTest::keyClick(tela.edtA, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), tela.memo);
+
+    QTest::keyClicks(tela.memo, "linha1");
+    QTest::keyClick(tela.memo, Qt::Key_Return);
+    QTest::keyClicks(tela.memo, "linha2");
+    EXPECT_EQ(tela.memo->toPlainText(), QStringLiteral("linha1\nlinha2"));
+    EXPECT_EQ(QApplication::focusWidget(), tela.memo);
+
+    // In a grid the column moves right and wraps from the last to the first.
+    tela.grade->setFocus();
+    tela.grade->setCurrentIndex(tela.modelo.index(1, 1));
+    QTest::keyClick(tela.grade, Qt::Key_Return);
+    EXPECT_EQ(tela.grade->currentIndex(), tela.modelo.index(1, 2));
+    QTest::keyClick(tela.grade, Qt::Key_Return);
+    EXPECT_EQ(tela.grade->currentIndex(), tela.modelo.index(1, 0));
+    EXPECT_EQ(QApplication::focusWidget(), tela.grade);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(tela.isVisible());
+}
+
+TEST(TFilter5, OkCommitsThePendingEditAndEnterMovesOnEvenFromAMemo) {
+    TFilter5 dlg;
+    auto* memo = new QPlainTextEdit(dlg.Conteudo());
+    auto* edt = new TNumEdit(dlg.Conteudo());
+    auto* l = new QVBoxLayout(dlg.Conteudo());
+    l->addWidget(memo);
+    l->addWidget(edt);
+    int saidas = 0;
+    QObject::connect(edt, &TNumEdit::Saida, [&] { ++saidas; });
+    mostra(&dlg);
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), edt);
+    EXPECT_TRUE(memo->toPlainText().isEmpty());
+    dlg.SpeedButton2->click();
+    EXPECT_EQ(saidas, 1);  // the edit's exit ran before the dialog ended
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+
+    TFilter5 outro;
+    mostra(&outro);
+    outro.SpeedButton1->click();
+    EXPECT_EQ(outro.result(), QDialog::Rejected);
+    EXPECT_EQ(outro.SpeedButton2->text(), QStringLiteral("&OK"));
+    EXPECT_EQ(outro.SpeedButton1->text(), QStringLiteral("&Cancela"));
+}
+
+TEST(TF_Consult_Form5, ListScreenToolbar) {
+    TF_Consult_Form5 tela;
+    EXPECT_EQ(tela.windowTitle(), QStringLiteral("<Inserir um Título>"));
+    EXPECT_EQ(tela.B_Sair->toolTip(), QStringLiteral("Fechar a janela"));
+    const std::pair<QToolButton*, const char*> botoes[] = {
+        {tela.B_Localiza, "Localiza um registro"},
+        {tela.b_detalhe, "Exibir detalhes do item selecionado"},
+        {tela.b_imprime, "Imprimir os dados da consulta"},
+        {tela.b_grafico, "Exibir o gráfico da consulta"}};
+    for (const auto& [botao, dica] : botoes) EXPECT_EQ(botao->toolTip(), QString::fromUtf8(dica));
+}
+
+TEST(HabilitaControles, LocksNestedControlsKeepsPlainEditsReadableAndLabelsAlone) {
+    QWidget tela;
+    auto* edt = new QLineEdit(&tela);
+    auto* painel = new QWidget(&tela);
+    auto* interno = new QWidget(painel);
+    auto* chk = new QCheckBox(interno);
+    auto* num = new TNumEdit(interno);
+    auto* grupo = new QGroupBox(painel);
+    auto* radio = new QRadioButton(grupo);
+    auto* rotulo = new QLabel(QStringLiteral("Produto"), interno);
+    auto* memo = new QPlainTextEdit(&tela);
+
+    HabilitaControles(&tela, false);
+    EXPECT_TRUE(edt->isEnabled());
+    EXPECT_TRUE(edt->isReadOnly());
+    EXPECT_FALSE(chk->isEnabled());
+    EXPECT_FALSE(num->isEnabled());
+    EXPECT_FALSE(radio->isEnabled());
+    EXPECT_FALSE(memo->isEnabled());
+    EXPECT_TRUE(rotulo->isEnabled());
+    EXPECT_TRUE(painel->isEnabled());
+
+    HabilitaControles(&tela, true);
+    EXPECT_FALSE(edt->isReadOnly());
+    EXPECT_TRUE(chk->isEnabled());
+    EXPECT_TRUE(num->isEnabled());
+    EXPECT_TRUE(radio->isEnabled());
+    EXPECT_TRUE(memo->isEnabled());
+}

@@ -1,0 +1,149 @@
+// The error screen and the handler guard on a real database: the suite's wording, the technical
+// text, the accounting inconsistency list and its report.
+
+#include "Guarda.h"
+#include "GradeRodape.h"
+#include "Query.h"
+#include "RespostaModal.h"
+#include "TestDatabase.h"
+#include "U_Datamodule_Library.h"
+#include "U_Erro.h"
+#include "U_ProcessarContabilizacaoInconsistencia.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+struct ErroTest : ::testing::Test {
+    TestDatabase testDb;
+    TDataModule_Library dm;
+    TF_Erro erro;
+    void SetUp() override {
+        dm.Database1.Attach(testDb.connect());
+        testDb.exec(QStringLiteral("insert into vorta_fis.empresa (codigo_empresa, razao_social) values (1, 'Frigorífico Boa Carne')"));
+        InstalaTratadorErro([this](std::exception_ptr e) { erro.Translate(nullptr, e); });
+    }
+    void TearDown() override { InstalaTratadorErro({}); }
+
+    // What a failed posting leaves behind, on the module's own session.
+    void pendencias(int n, const QString& descricao = QStringLiteral("Conta contábil não cadastrada")) {
+        for (int i = 1; i <= n; ++i) {
+            TQuery q(kDataBase, QStringLiteral(
+                "insert into vorta_fis.inconsistencia_pendente (codigo_empresa, data, chave, especie, documento, descricao_erro) "
+                "values (1, localtimestamp, :chave, 'NF', '12345', :descricao)"));
+            q.bind(QStringLiteral("chave"), FieldType::Integer, i).bind(QStringLiteral("descricao"), FieldType::Text, descricao);
+            q.exec();
+        }
+    }
+    qlonglong conta(const QString& tabela) {
+        TQuery q(kDataBase, QStringLiteral("select count(*) n from ") + tabela);
+        q.open();
+        return q.field(QStringLiteral("N")).asInteger();
+    }
+};
+
+struct Botao : QPushButton {
+    void falha() { throw DatabaseError(QStringLiteral("ERROR:  duplicate key value violates unique constraint \"quarteio_peca_ativa\"")); }
+};
+
+}  // namespace
+
+TEST_F(ErroTest, AFailingHandlerShowsTheSuitesWordingAndKeepsTheTechnicalText) {
+    Botao botao;
+    Conecta(&botao, &QPushButton::clicked, &botao, &Botao::falha);
+    RespostaModal resposta([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });  // "Fechar"
+    botao.click();
+    ASSERT_TRUE(resposta.visto());
+    EXPECT_EQ(resposta.classe(), QStringLiteral("TF_Erro"));
+    EXPECT_TRUE(resposta.contem(QStringLiteral("Registro já existente"))) << resposta.texto().toStdString();
+    EXPECT_FALSE(erro.isVisible());
+    EXPECT_TRUE(erro.sMensagemTecnica.contains(QStringLiteral("quarteio_peca_ativa")));
+}
+
+TEST_F(ErroTest, CopyingTechnicalInformationAndALostWordingQuery) {
+    const QString tecnica = QStringLiteral("linha um\nlinha dois\nlinha três");
+    RespostaModal r1;
+    erro.Translate(tecnica);
+    EXPECT_EQ(erro.Memo1()->toPlainText(), tecnica);  // passed through unchanged by the suite
+    const QString esperado = QStringLiteral("****** Mensagem Exibida ******\n") + tecnica +
+                             QStringLiteral("\n\n****** Mensagem Técnica ******\n") + tecnica + u'\n';
+    EXPECT_EQ(erro.InformacoesTecnicas(), esperado);
+    for (QAction* a : erro.PopupMenu1()->actions())
+        if (a->objectName() == QLatin1String("Copiarinformaestcnicas1")) a->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), esperado);
+
+    // Without the database the operator still reads what failed.
+    dm.Database1.Detach();
+    RespostaModal r2;
+    erro.Translate(QStringLiteral("server closed the connection unexpectedly"));
+    EXPECT_TRUE(r2.visto());
+    EXPECT_EQ(erro.Memo1()->toPlainText(), QStringLiteral("server closed the connection unexpectedly"));
+}
+
+TEST_F(ErroTest, AccountingErrorsListTheirInconsistenciesAndClearThem) {
+    pendencias(2);
+    int linhas = 0;
+    QString total;
+    RespostaModal lista([&](QWidget* w) {
+        auto* tela = qobject_cast<TF_ProcessarContabilizacaoInconsistencia*>(w);
+        ASSERT_NE(tela, nullptr);
+        EXPECT_EQ(tela->windowTitle(), QStringLiteral("Inconsistências Contábeis"));
+        linhas = tela->cxGrid1()->grade()->model()->rowCount();
+        total = tela->cxGrid1()->rodape(0);
+        tela->B_Sair->click();
+    });
+    erro.Translate(QStringLiteral("ORA-20001: CTB_ONLINE - lançamento não contabilizado"));
+    EXPECT_EQ(lista.classe(), QStringLiteral("TF_ProcessarContabilizacaoInconsistencia"));
+    EXPECT_EQ(linhas, 2);
+    EXPECT_EQ(total, QStringLiteral("Total:2"));
+    EXPECT_EQ(conta(QStringLiteral("vorta_fis.inconsistencia_contabilizacao")), 0);
+    EXPECT_EQ(conta(QStringLiteral("vorta_fis.inconsistencia_pendente")), 0);
+
+    // No rows: nothing shown, the table cleared all the same.
+    {
+        RespostaModal nada;
+        erro.Translate(QStringLiteral("CTB_ONLINE"));
+        QTest::qWait(50);
+        EXPECT_FALSE(nada.visto());
+    }
+
+    // The test is case-sensitive: lower case is an ordinary error.
+    RespostaModal comum;
+    erro.Translate(QStringLiteral("ctb_online falhou"));
+    EXPECT_EQ(comum.classe(), QStringLiteral("TF_Erro"));
+}
+
+TEST_F(ErroTest, TheReportPrintsTheFullDescriptionPageByPage) {
+    const QString longa = QStringLiteral("Conta 3.1.01 sem centro de custo ").repeated(20) + QStringLiteral("FIM-DA-DESCRICAO");
+    pendencias(60, longa);
+    TQuery(kDataBase, QStringLiteral("select vorta_fis.pkg_inconsistencia_contabil_grava_inconsistencia()")).open();
+    TF_ProcessarContabilizacaoInconsistencia tela;
+    tela.Q_InconsistenciaReabre();
+    ASSERT_EQ(tela.QuantidadeInconsistencias(), 60);
+    QTemporaryDir dir;
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(dir.filePath(QStringLiteral("relatorio.pdf")));
+    tela.Imprime(pdf);
+
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf.outputFileName(), QStringLiteral("-")});
+    ASSERT_TRUE(texto.waitForFinished(20000));
+    const QString conteudo = QString::fromUtf8(texto.readAllStandardOutput());
+    EXPECT_TRUE(conteudo.contains(QStringLiteral("Relação Inconsistências Contabilização")));
+    EXPECT_TRUE(conteudo.contains(QStringLiteral("Empresa: FRIGORíFICO BOA CARNE")));
+    EXPECT_TRUE(conteudo.contains(QStringLiteral("Período:")));
+    EXPECT_EQ(conteudo.count(QStringLiteral("FIM-DA-DESCRICAO")), 60);  // never the grid's 250-character cut
+    EXPECT_TRUE(conteudo.contains(QStringLiteral("Vorta - Sistemas Corporativos - RB")));
+    EXPECT_TRUE(conteudo.contains(QStringLiteral("Pag.: 2")));
+}
