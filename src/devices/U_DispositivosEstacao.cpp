@@ -36,7 +36,8 @@ void TDispositivosEstacao::Configura(const TParametrizacaoPeriferico& p) {
 bool TDispositivosEstacao::AbreBalanca(bool detectarPorta) {
     if (parametros_.TerminalSemPortaSerial != 0) return false;
     if (parametros_.balancaComunicacao == QLatin1String("S")) {
-        if (!AbrePortaBalanca(&ComPortBalanca, parametros_)) return false;
+        // Detection also runs when the configured port failed: the scale may be on another one.
+        AbrePortaBalanca(&ComPortBalanca, parametros_);
         if (detectarPorta) DetectaPortaBalanca(parametros_, ComPortBalanca);
         return ComPortBalanca.isOpen();
     }

@@ -8,10 +8,13 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QPointer>
 #include <QSettings>
 #include <QTcpSocket>
 #include <QTimer>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -396,9 +399,29 @@ QString SubstituiCaracter(const QString& texto, QChar de, QChar para) {
 }
 
 QString PastaTemporaria() {
-    QString temporaria = QDir::tempPath();
-    const QString pasta = temporaria.isEmpty() ? QStringLiteral("/tmp/VORTA/")
-                                               : temporaria + QStringLiteral("/TORVELLA/");
-    QDir().mkpath(pasta);
-    return pasta;
+    const QString temporaria = QDir::tempPath();
+    if (temporaria.isEmpty()) {
+        QDir().mkpath(QStringLiteral("/tmp/VORTA/"));
+        return QStringLiteral("/tmp/VORTA/");
+    }
+    // PORT.INI steers which devices are opened: the folder must be this user's own, as the
+    // user's temporary folder is on the original platform. A shared /tmp may hold a TORVELLA
+    // of another user (or a link planted there); this user then gets a folder of its own.
+    const auto propria = [](const QString& pasta) {
+        const QFileInfo info(QDir::cleanPath(pasta));  // no trailing slash: a link is not followed
+        if (!info.exists()) {
+            if (!QDir().mkpath(pasta)) return false;
+            QFile::setPermissions(
+                pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            return true;
+        }
+        return info.isDir() && !info.isSymLink() && info.ownerId() == ::geteuid();
+    };
+    const QString pasta = temporaria + QStringLiteral("/TORVELLA/");
+    if (propria(pasta)) return pasta;
+    const QString doUsuario = temporaria + QStringLiteral("/TORVELLA-%1/").arg(::geteuid());
+    if (propria(doUsuario)) return doUsuario;
+    const QString naPastaPessoal = QDir::homePath() + QStringLiteral("/.TORVELLA/");
+    QDir().mkpath(naPastaPessoal);
+    return naPastaPessoal;
 }

@@ -2,6 +2,7 @@
 // Shared by the device tests: a silent pseudo-terminal, the simulators as child processes, a
 // recorder on the devices' warning hook, and a private temporary folder (PORT.INI lives there).
 
+#include "QtPrinters.h"
 #include "U_AvisoDispositivo.h"
 #include "U_MapaPortas.h"
 
@@ -18,6 +19,7 @@
 
 #include <functional>
 #include <vector>
+
 
 // A pseudo-terminal nobody writes to; the test may write to it with escreve().
 class PtyTeste {

@@ -383,6 +383,20 @@ TEST_F(Deteccao, AchaABalancaEmOutraPortaEGrava) {
                                                 "003000S\x03"));
 }
 
+TEST_F(Deteccao, PortaConfiguradaAusenteAvisaEProcura) {
+    Simulador balanca(
+        kScaleSim, {QStringLiteral("--rate"), QStringLiteral("50"), QStringLiteral("settle 3 0")});
+    mapeia({{QStringLiteral("COM11"), balanca.dispositivo()}});
+    TDispositivosEstacao d;
+    d.Configura(CarregaParametrizacaoPeriferico(1, QStringLiteral("PESAGEM01"), 0));
+    EXPECT_TRUE(d.AbreBalanca(true));
+    EXPECT_EQ(avisos.textos(), QStringList{QStringLiteral(
+                                   "Porta de Comunicação parametrizada \"COM3\" não existe ou "
+                                   "está indisponível.")});
+    EXPECT_EQ(portaGravada(), QStringLiteral("COM11"));
+    EXPECT_EQ(d.ComPortBalanca.Port(), QStringLiteral("COM11"));
+}
+
 TEST_F(Deteccao, BalancaNaPortaConfiguradaNaoGrava) {
     Simulador balanca(kScaleSim, {QStringLiteral("--rate"), QStringLiteral("50")});
     mapeia({{QStringLiteral("COM3"), balanca.dispositivo()}});

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QSettings>
 
+#include <unistd.h>
+
 namespace {
 
 TEST(ConfiguracaoSerial, TextosDoBanco) {
@@ -151,6 +153,20 @@ TEST_F(PortIni, PastaTemporariaEUtilitarios) {
     EXPECT_TRUE(pastaTemp.startsWith(pasta.caminho()));
     EXPECT_TRUE(pastaTemp.endsWith(QStringLiteral("/TORVELLA/")));
     EXPECT_TRUE(QDir(pastaTemp).exists());
+    EXPECT_EQ(QFile::permissions(pastaTemp) & (QFileDevice::ReadOther | QFileDevice::WriteOther |
+                                               QFileDevice::ReadGroup | QFileDevice::WriteGroup),
+              QFileDevice::Permissions());
+    // A TORVELLA planted as a link elsewhere is not followed: this user gets a folder of its own.
+    QTemporaryDir alheia;
+    ASSERT_TRUE(QDir(pastaTemp).removeRecursively());
+    ASSERT_TRUE(QFile::link(alheia.path(), pasta.caminho() + QStringLiteral("/TORVELLA")));
+    const QString outra = PastaTemporaria();
+    EXPECT_EQ(outra, pasta.caminho() + QStringLiteral("/TORVELLA-%1/").arg(::geteuid()));
+    TComPort porta(QStringLiteral("ComPortBalanca"));
+    porta.setPort(QStringLiteral("COM1"));
+    GravaPortaIni(porta);
+    EXPECT_FALSE(QFile::exists(alheia.path() + QStringLiteral("/PORT.INI")));
+    EXPECT_TRUE(QFile::exists(outra + QStringLiteral("PORT.INI")));
     EXPECT_EQ(SubstituiCaracter(QStringLiteral("A/B/C"), QLatin1Char('/'), QLatin1Char('-')),
               QStringLiteral("A-B-C"));
     EXPECT_EQ(SubstituiCaracter(QString(), QLatin1Char('/'), QLatin1Char('-')), QString());

@@ -422,7 +422,7 @@ TEST_F(Leitura, ErroNaConfirmacaoViraAvisoESaiDoEstorno) {
 
 TEST_F(Leitura, TempoEsperaNaoPrendeATelaNemPerdeMensagens) {
     cria(VarianteQuarteio());
-    leitura->setTempoEspera(150);
+    leitura->setTempoEspera(300);
     QElapsedTimer relogio;
     relogio.start();
     std::vector<std::pair<QString, qint64>> exibidos;
@@ -444,7 +444,7 @@ TEST_F(Leitura, TempoEsperaNaoPrendeATelaNemPerdeMensagens) {
     ASSERT_EQ(exibidos.size(), 5u);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(exibidos[i].first, FormataPeso(i + 1));
-        EXPECT_GE(exibidos[i].second, chegadas[i] + 150);
+        EXPECT_GE(exibidos[i].second, chegadas[i] + 300);
     }
 }
 
