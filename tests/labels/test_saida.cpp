@@ -4,6 +4,7 @@
 #include "EscalonadorCups.h"
 #include "FixtureEtiquetas.h"
 #include "U_MapaPortas.h"
+#include "U_PacoteGRF.h"
 #include "U_SaidaImpressora.h"
 
 #include <QFileInfo>
@@ -156,4 +157,17 @@ TEST_F(SaidaCups, PrintFilesGoToTheDefaultPrinterForPrnAndRawForGeneric) {
     cups->Para();
     EXPECT_EQ(Envia(QStringLiteral("^XA^XZ"), QStringLiteral("GENERIC")),
               QStringLiteral("Problemas ao abrir conexão com a porta GENERIC da impressora !"));
+}
+
+TEST_F(SaidaCups, GraphicFilesForTsprnAndPrnGoToTheDefaultPrinter) {
+    testDb.exec(QStringLiteral("insert into vorta_pcp.pacote_grf values (1, 'Logotipos');"
+                               "insert into vorta_pcp.arquivos_grf values (10, 1, 'LOGO.GRF', 'Logotipo em texto');"));
+    for (const QString& porta : {QStringLiteral("TSPRN"), QStringLiteral("PRN")}) {
+        std::vector<TArquivoGRF> arquivos{{true, 10, QStringLiteral("LOGO.GRF"), QStringLiteral("Logotipos"), {}}};
+        QStringList log;
+        EXPECT_EQ(EnviaArquivosGRF(arquivos, porta, {[&](const QString& l) { log << l; }, {}}), 0);
+        EXPECT_EQ(log, QStringList{"SUCESSO: Arquivo LOGO.GRF OK!"});
+    }
+    ASSERT_TRUE(texto->impressora().AguardaItens(2, 10000));
+    for (const TRecebido& r : texto->impressora().Recebidos()) EXPECT_TRUE(r.item.dados.contains("Logotipo em texto"));
 }
