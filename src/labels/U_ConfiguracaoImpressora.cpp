@@ -1,5 +1,6 @@
 #include "U_ConfiguracaoImpressora.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -36,7 +37,9 @@ void GravaPortaImpressoraEstacao(const QString& secao, const QString& porta) {
     ini.setValue(secao + u'/' + kChave, porta);
     ini.sync();
     if (ini.status() != QSettings::NoError)
-        throw std::runtime_error(QStringLiteral("Não foi possível gravar %1.").arg(ArquivoPortaImpressora()).toStdString());
+        throw std::runtime_error(QCoreApplication::translate("U_ConfiguracaoImpressora", "Não foi possível gravar %1.")
+                                     .arg(ArquivoPortaImpressora())
+                                     .toStdString());
 }
 
 std::optional<QString> LePortaGRF() {

@@ -73,6 +73,51 @@ bool ehNumerico(const QVariant& valor) {
     }
 }
 
+// The server's text of a number as the workstation writes it: a whole number keeps every digit;
+// a decimal loses the zeros that end its fraction (what reading and writing it would give).
+QString NumeroDoServidor(QString texto) {
+    const qsizetype ponto = texto.indexOf(u'.');
+    if (ponto < 0 && !texto.contains(u'e') && !texto.contains(u'E')) return texto;
+    if (texto.contains(u'e') || texto.contains(u'E') || texto.size() > 16) return NumeroParaTexto(texto.toDouble());
+    qsizetype fim = texto.size();
+    while (fim > ponto + 1 && texto[fim - 1] == u'0') --fim;
+    if (fim == ponto + 1) --fim;
+    texto.truncate(fim);
+    if (texto == QLatin1String("-0")) return QStringLiteral("0");
+    return texto;
+}
+
+// Placeholders begin with "<": only those places are compared (a character search is far
+// cheaper than a general substring search, and the fill runs it twice per column).
+qsizetype proximoMarcador(QStringView texto, QStringView marcador, qsizetype de, Qt::CaseSensitivity caixa) {
+    for (qsizetype i = de; (i = texto.indexOf(u'<', i)) >= 0; ++i) {
+        if (texto.size() - i < marcador.size()) return -1;
+        if (texto.mid(i, marcador.size()).compare(marcador, caixa) == 0) return i;
+    }
+    return -1;
+}
+
+bool contemMarcador(QStringView texto, QStringView marcador) {
+    return proximoMarcador(texto, marcador, 0, Qt::CaseSensitive) >= 0;
+}
+
+// Replaces every occurrence of the placeholder, without regard to case.
+void substituiSemCaixa(QString& texto, QStringView marcador, QStringView valor) {
+    QString saida;
+    saida.reserve(texto.size() + valor.size());
+    const QStringView origem(texto);
+    qsizetype copiado = 0;
+    qsizetype i = 0;
+    while ((i = proximoMarcador(origem, marcador, i, Qt::CaseInsensitive)) >= 0) {
+        saida += origem.mid(copiado, i - copiado);
+        saida += valor;
+        i += marcador.size();
+        copiado = i;
+    }
+    saida += origem.mid(copiado);
+    texto = std::move(saida);
+}
+
 }  // namespace
 
 // --- the list -----------------------------------------------------------------------------------
@@ -126,13 +171,7 @@ QString VarianteParaTexto(const QVariant& valor) {
 QString TextoDoCampo(const ResultSet& linhas, int linha, int coluna) {
     if (linhas.isNull(linha, coluna)) return {};
     switch (linhas.column(coluna).type) {
-        case FieldType::Float: {
-            // A whole number keeps every digit; a fraction is read as the workstation reads it.
-            const QString texto = linhas.text(linha, coluna);
-            return texto.contains(u'.') || texto.contains(u'e') || texto.contains(u'E')
-                       ? NumeroParaTexto(texto.toDouble())
-                       : texto;
-        }
+        case FieldType::Float: return NumeroDoServidor(linhas.text(linha, coluna));
         case FieldType::DateTime:
         case FieldType::Boolean: return VarianteParaTexto(linhas.value(linha, coluna));
         default: return linhas.text(linha, coluna);
@@ -205,17 +244,17 @@ QString PreencheModeloEtiqueta(const QString& modelo, const ResultSet& linhas, i
         const QString& nome = linhas.column(c).name;
         marcador.clear();
         marcador.append(kAbre).append(nome).append(kFecha);
-        if (texto.contains(marcador)) {
+        if (contemMarcador(texto, marcador)) {
             const QString valor = TextoDoCampo(linhas, linha, c);
-            texto.replace(marcador, valor, Qt::CaseInsensitive);
+            substituiSemCaixa(texto, marcador, valor);
             temUnicode = temUnicode || valor.contains(kUnicode);
         }
         if (!temUnicode) continue;
         marcador.clear();
         marcador.append(kUnicode).append(nome).append(kFecha);
-        if (texto.contains(marcador)) {
+        if (contemMarcador(texto, marcador)) {
             const QString valor = HexParaTexto(TextoDoCampo(linhas, linha, c).toLatin1());
-            texto.replace(marcador, valor, Qt::CaseInsensitive);
+            substituiSemCaixa(texto, marcador, valor);
             temUnicode = texto.contains(kUnicode);
         }
     }

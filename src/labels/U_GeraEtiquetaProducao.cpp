@@ -35,7 +35,7 @@ const QString kSqlRegistraSegundaVia = QStringLiteral(
     "values (:ID_LOTE_ENTRADA, :ID_MOTIVO_SEGUNDA_VIA, :ESTACAO)");
 const QString kSqlCabecalhoLayout = QStringLiteral(
     "SELECT ID_LAYOUT_EXP, DESCRICAO, PREFIXO, EXTENSAO, TIPO, ID_IDIOMA, SQL, ATIVO,\n"
-    "       NVL(NOVO_LAYOUT, 0) AS NOVO_LAYOUT\n"
+    "       COALESCE(NOVO_LAYOUT, 0) AS NOVO_LAYOUT\n"
     "  FROM VORTA_VEN.LAYOUT_EXP\n"
     " WHERE ID_LAYOUT_EXP = :ID_LAYOUT");
 const QString kSqlCamposLayout = QStringLiteral(

@@ -73,6 +73,9 @@ TEST_F(EtiquetaZPL, PlaceholdersFollowTheirOrderedCaseRules) {
         {"<<N>> <<I>> <<D>> <<T>>",
          "select 12.50::numeric(6,2) as n, 7 as i, date '2026-12-15' as d, timestamp '2026-12-15 10:20:30' as t",
          "12.5 7 15/12/2026 15/12/2026 10:20:30"},
+        {"<<A>> <<B>> <<C>> <<D>> <<E>>",
+         "select -0.50 as a, 100.000 as b, -0.0 as c, 123456789012345678901 as d, 0.1::float8 as e",
+         "-0.5 100 0 123456789012345678901 0.1"},
         {"<<MIXED>>", "select 'v' as \"Mixed\"", "<<MIXED>>"},
         {"<<Mixed>> <<MIXED>>", "select 'v' as \"Mixed\"", "v v"},
     };
