@@ -41,7 +41,10 @@ double mediana(std::vector<double> v) {
 QString modeloEtiqueta() {
     QString zpl = QStringLiteral("^XA\n^CI28\n^PW800\n^LL800\n^LH0,0\n");
     for (int i = 1; i <= kMarcadores; ++i)
-        zpl += QStringLiteral("^FO40,%1^A0N,22,22^FDCampo %2: <<C%3>>^FS\n").arg(20 + 24 * i).arg(i).arg(i, 2, 10, QLatin1Char('0'));
+        zpl += QStringLiteral("^FO40,%1^A0N,22,22^FDCampo %2: <<C%3>>^FS\n")
+                   .arg(20 + 24 * i)
+                   .arg(i)
+                   .arg(i, 2, 10, QLatin1Char('0'));
     return zpl + QStringLiteral("^BY3^BCN,100,Y,N,N^FD<<C01>>^FS\n^XZ");
 }
 
@@ -51,9 +54,17 @@ QString consultaLinha() {
     for (int i = 1; i <= kMarcadores; ++i) {
         const QString nome = QStringLiteral("c%1").arg(i, 2, 10, QLatin1Char('0'));
         switch (i % 3) {
-            case 0: colunas << QStringLiteral("'Texto ação %1' as %2").arg(i).arg(nome); break;
-            case 1: colunas << QStringLiteral("%1.25 + :ID_LOTE_ENTRADA as %2").arg(i).arg(nome); break;
-            default: colunas << QStringLiteral("to_char(date '2026-12-15' + %1, 'DD/MM/YYYY') as %2").arg(i).arg(nome); break;
+            case 0:
+                colunas << QStringLiteral("'Texto ação %1' as %2").arg(i).arg(nome);
+                break;
+            case 1:
+                colunas << QStringLiteral("%1.25 + :ID_LOTE_ENTRADA as %2").arg(i).arg(nome);
+                break;
+            default:
+                colunas << QStringLiteral("to_char(date '2026-12-15' + %1, 'DD/MM/YYYY') as %2")
+                               .arg(i)
+                               .arg(nome);
+                break;
         }
     }
     return QStringLiteral("select ") + colunas.join(QStringLiteral(", ")) +
@@ -92,22 +103,28 @@ int main(int argc, char** argv) {
 
     TTransaction transacao(dm.Database1);
     const QString modelo = modeloEtiqueta();
-    TQuery insere(kDataBase, QStringLiteral("insert into vorta_ven.layout_exp (id_layout_exp, descricao, ativo, "
-                                            "novo_layout, sql, layout_etiqueta) values (:id, 'Bench', 1, 1, :sql, :zpl)"));
+    TQuery insere(
+        kDataBase,
+        QStringLiteral(
+            "insert into vorta_ven.layout_exp (id_layout_exp, descricao, ativo, "
+            "novo_layout, sql, layout_etiqueta) values (:id, 'Bench', 1, 1, :sql, :zpl)"));
     insere.bind(QStringLiteral("id"), FieldType::Integer, kLayout);
     insere.bind(QStringLiteral("sql"), FieldType::Text, consultaLinha());
     insere.bind(QStringLiteral("zpl"), FieldType::Text, modelo);
     insere.exec();
 
     // --- 1. filling against copying, interleaved rounds -----------------------------------------
-    const ResultSet linha = dm.Database1.Execute(consultaLinha(), {{QStringLiteral("ID_LOTE_ENTRADA"), FieldType::Float, 7.0}});
+    const ResultSet linha = dm.Database1.Execute(
+        consultaLinha(), {{QStringLiteral("ID_LOTE_ENTRADA"), FieldType::Float, 7.0}});
     std::vector<double> preenche, copia;
     qsizetype tamanho = 0;
     for (int r = 0; r < kRodadas; ++r) {
         auto t0 = Relogio::now();
-        for (int i = 0; i < kPorRodada; ++i) tamanho += PreencheModeloEtiqueta(modelo, linha, 0).size();
+        for (int i = 0; i < kPorRodada; ++i)
+            tamanho += PreencheModeloEtiqueta(modelo, linha, 0).size();
         auto t1 = Relogio::now();
-        for (int i = 0; i < kPorRodada; ++i) tamanho += QString(modelo.constData(), modelo.size()).size();
+        for (int i = 0; i < kPorRodada; ++i)
+            tamanho += QString(modelo.constData(), modelo.size()).size();
         auto t2 = Relogio::now();
         preenche.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count() / kPorRodada);
         copia.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count() / kPorRodada);
@@ -135,7 +152,8 @@ int main(int argc, char** argv) {
             return 2;
         }
         const TRecebido recebido = impressora.impressora().Recebidos().back();
-        jobs.push_back(std::chrono::duration<double, std::milli>(recebido.chegada - inicio).count());
+        jobs.push_back(
+            std::chrono::duration<double, std::milli>(recebido.chegada - inicio).count());
         if (recebido.item.dados != preenchido.toUtf8()) {
             std::fprintf(stderr, "the printer received another label\n");
             return 2;
@@ -148,13 +166,16 @@ int main(int argc, char** argv) {
     const double mPreenche = mediana(preenche), mCopia = mediana(copia), mJob = mediana(jobs);
     const double maxJob = *std::max_element(jobs.begin(), jobs.end());
     const bool okPreenche = mPreenche <= kAlvoPreenchimentoUs, okJob = mJob <= kAlvoJobMs;
-    std::printf("label template of %d placeholders (%lld characters), median of %d rounds x %d:\n", kMarcadores,
-                static_cast<long long>(modelo.size()), kRodadas, kPorRodada);
-    std::printf("  fill from one row      %8.2f us   (target <= %.0f us) %s\n", mPreenche, kAlvoPreenchimentoUs,
-                okPreenche ? "ok" : "MISSED");
+    std::printf("label template of %d placeholders (%lld characters), median of %d rounds x %d:\n",
+                kMarcadores, static_cast<long long>(modelo.size()), kRodadas, kPorRodada);
+    std::printf("  fill from one row      %8.2f us   (target <= %.0f us) %s\n", mPreenche,
+                kAlvoPreenchimentoUs, okPreenche ? "ok" : "MISSED");
     std::printf("  plain string copy      %8.2f us\n", mCopia);
-    std::printf("label job CriarEtq -> last byte at a loopback raw printer, %d jobs (pause excluded):\n", kJobs);
-    std::printf("  median                 %8.2f ms   (target <= %.0f ms) %s\n", mJob, kAlvoJobMs, okJob ? "ok" : "MISSED");
+    std::printf(
+        "label job CriarEtq -> last byte at a loopback raw printer, %d jobs (pause excluded):\n",
+        kJobs);
+    std::printf("  median                 %8.2f ms   (target <= %.0f ms) %s\n", mJob, kAlvoJobMs,
+                okJob ? "ok" : "MISSED");
     std::printf("  max                    %8.2f ms\n", maxJob);
     InstalaExibeMensagemEtiqueta({});
     return okPreenche && okJob ? 0 : 1;

@@ -12,19 +12,25 @@ const QString kChave = QStringLiteral("PORTIMPRESSORA");
 const QByteArray kPrefixoPorta = "[PORTA] ";
 }  // namespace
 
-QString ArquivoPortaImpressora() { return QDir::current().filePath(QStringLiteral("PORTIMPRESSORA.INI")); }
+QString ArquivoPortaImpressora() {
+    return QDir::current().filePath(QStringLiteral("PORTIMPRESSORA.INI"));
+}
 
-QString ArquivoPortaGRF() { return QDir::current().filePath(QStringLiteral("PORT.INI")); }
+QString ArquivoPortaGRF() {
+    return QDir::current().filePath(QStringLiteral("PORT.INI"));
+}
 
 QStringList ItensPortaImpressoraEstacao() {
-    return {QStringLiteral("PRN"),  QStringLiteral("TSPRN"), QStringLiteral("LPT1"), QStringLiteral("LPT2"),
-            QStringLiteral("LPT3"), QStringLiteral("COM1"),  QStringLiteral("COM2"), QStringLiteral("COM3")};
+    return {QStringLiteral("PRN"),  QStringLiteral("TSPRN"), QStringLiteral("LPT1"),
+            QStringLiteral("LPT2"), QStringLiteral("LPT3"),  QStringLiteral("COM1"),
+            QStringLiteral("COM2"), QStringLiteral("COM3")};
 }
 
 QStringList ItensPortaGRF() {
-    return {QStringLiteral("PRN"),  QStringLiteral("TSPRN"), QStringLiteral("GENERIC"), QStringLiteral("LPT1"),
-            QStringLiteral("LPT2"), QStringLiteral("LPT3"),  QStringLiteral("LPT4"),    QStringLiteral("COM1"),
-            QStringLiteral("COM2"), QStringLiteral("COM3"),  QStringLiteral("COM4")};
+    return {QStringLiteral("PRN"),  QStringLiteral("TSPRN"), QStringLiteral("GENERIC"),
+            QStringLiteral("LPT1"), QStringLiteral("LPT2"),  QStringLiteral("LPT3"),
+            QStringLiteral("LPT4"), QStringLiteral("COM1"),  QStringLiteral("COM2"),
+            QStringLiteral("COM3"), QStringLiteral("COM4")};
 }
 
 QString LePortaImpressoraEstacao(const QString& secao, const QString& padrao) {
@@ -37,9 +43,10 @@ void GravaPortaImpressoraEstacao(const QString& secao, const QString& porta) {
     ini.setValue(secao + u'/' + kChave, porta);
     ini.sync();
     if (ini.status() != QSettings::NoError)
-        throw std::runtime_error(QCoreApplication::translate("U_ConfiguracaoImpressora", "Não foi possível gravar %1.")
-                                     .arg(ArquivoPortaImpressora())
-                                     .toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("U_ConfiguracaoImpressora", "Não foi possível gravar %1.")
+                .arg(ArquivoPortaImpressora())
+                .toStdString());
 }
 
 std::optional<QString> LePortaGRF() {

@@ -10,20 +10,25 @@
 
 namespace {
 
-QString tr(const char* texto) { return QCoreApplication::translate("U_EtiquetaEstacao", texto); }
+QString tr(const char* texto) {
+    return QCoreApplication::translate("U_EtiquetaEstacao", texto);
+}
 
 constexpr int kTamanhoAlerta = 15;
 
 const TDiferencasEstacao kQuarteio{true, QString(), QStringLiteral("NUMERO_CAIXA"), false};
 const TDiferencasEstacao kGancheira{false, QStringLiteral(" "), QStringLiteral("etiqueta"), true};
-const TDiferencasEstacao kCorteMenor{false, QStringLiteral(" "), QStringLiteral("NUMERO_CAIXA"), true};
+const TDiferencasEstacao kCorteMenor{false, QStringLiteral(" "), QStringLiteral("NUMERO_CAIXA"),
+                                     true};
 
 void alerta(const TEstacaoEtiqueta& estacao, const QString& texto) {
     if (!estacao.alerta) throw std::logic_error("station without its notice hook");
     estacao.alerta(texto, kTamanhoAlerta);
 }
 
-QString numeroLayout(const QVariant& layout) { return NumeroParaTexto(layout.toDouble()); }
+QString numeroLayout(const QVariant& layout) {
+    return NumeroParaTexto(layout.toDouble());
+}
 
 // The fields every station job sets the same way.
 TEtiqueta jobDaEstacao(const TEstacaoEtiqueta& estacao, double layout) {
@@ -43,19 +48,24 @@ TEtiqueta jobDaEstacao(const TEstacaoEtiqueta& estacao, double layout) {
 
 const TDiferencasEstacao& DiferencasEstacao(TTipoEstacao tipo) {
     switch (tipo) {
-        case TTipoEstacao::Quarteio: return kQuarteio;
-        case TTipoEstacao::Gancheira: return kGancheira;
-        case TTipoEstacao::CorteMenor: return kCorteMenor;
+        case TTipoEstacao::Quarteio:
+            return kQuarteio;
+        case TTipoEstacao::Gancheira:
+            return kGancheira;
+        case TTipoEstacao::CorteMenor:
+            return kCorteMenor;
     }
     return kQuarteio;
 }
 
-bool Imprime_Etiquetas(const TEstacaoEtiqueta& estacao, double p_id_lote_entrada, double p_id_idioma,
-                       double p_setar2Via, double p_idMotivo2Via) {
+bool Imprime_Etiquetas(const TEstacaoEtiqueta& estacao, double p_id_lote_entrada,
+                       double p_id_idioma, double p_setar2Via, double p_idMotivo2Via) {
     const TDiferencasEstacao& diferencas = DiferencasEstacao(estacao.tipo);
-    const TParametrosEtiquetaEstacao parametros = estacao.reabreParametros(estacao.codigoEmpresaLinha);
+    const TParametrosEtiquetaEstacao parametros =
+        estacao.reabreParametros(estacao.codigoEmpresaLinha);
     if (parametros.layoutQuarteio.isNull()) {
-        alerta(estacao, tr("É necessário configurar o Layout de Etiqueta do Quarteio no Cadastro de Parâmetros de Produção!!!"));
+        alerta(estacao, tr("É necessário configurar o Layout de Etiqueta do Quarteio no Cadastro "
+                           "de Parâmetros de Produção!!!"));
         return false;
     }
     if (estacao.limpaBuffersBalanca) estacao.limpaBuffersBalanca();
@@ -64,7 +74,8 @@ bool Imprime_Etiquetas(const TEstacaoEtiqueta& estacao, double p_id_lote_entrada
     const bool ativo = diferencas.ativoPorLayoutAtivo ? LayoutAtivo(layout) != 0
                                                       : parametros.ativoQuarteio.toDouble() != 0;
     if (!ativo) {
-        alerta(estacao, tr("O Layout (%1) encontra-se inativo! Por favor, verifique!").arg(numeroLayout(parametros.layoutQuarteio)) +
+        alerta(estacao, tr("O Layout (%1) encontra-se inativo! Por favor, verifique!")
+                                .arg(numeroLayout(parametros.layoutQuarteio)) +
                             diferencas.sufixoInativo);
         return false;
     }
@@ -78,8 +89,9 @@ bool Imprime_Etiquetas(const TEstacaoEtiqueta& estacao, double p_id_lote_entrada
     job.idLinhaProducao = 0;
     job.codigoEmpresa = estacao.codigoEmpresaLinha;
     if (p_setar2Via == 1) {
-        const QVariant numero =
-            estacao.valorLinhaAtual ? estacao.valorLinhaAtual(diferencas.colunaNumeroCaixa) : QVariant();
+        const QVariant numero = estacao.valorLinhaAtual
+                                    ? estacao.valorLinhaAtual(diferencas.colunaNumeroCaixa)
+                                    : QVariant();
         job.numeroCaixa = VarianteParaTexto(numero);
         job.seta2ViaImpressa = true;
         job.idMotivoSegundaVia = p_idMotivo2Via;
@@ -91,7 +103,8 @@ bool Imprime_Etiquetas(const TEstacaoEtiqueta& estacao, double p_id_lote_entrada
 bool ImprimeEtiquetaPallet(const TEstacaoEtiqueta& estacao, double id_pallet) {
     if (!DiferencasEstacao(estacao.tipo).imprimePallet)
         throw std::logic_error("the quarter station prints no hook-rack labels");
-    const TParametrosEtiquetaEstacao parametros = estacao.reabreParametros(estacao.codigoEmpresaLinha);
+    const TParametrosEtiquetaEstacao parametros =
+        estacao.reabreParametros(estacao.codigoEmpresaLinha);
     if (parametros.layoutGancheira.isNull()) {
         alerta(estacao, tr("É necessário configurar o Layout de Etiqueta da Gancheira!!!"));
         return false;

@@ -45,17 +45,17 @@ struct TEstacaoEtiqueta {
 
 // The parts of the label jobs that differ between the stations.
 struct TDiferencasEstacao {
-    bool ativoPorLayoutAtivo;       // active check through LayoutAtivo (else ativo_quarteio)
-    QString sufixoInativo;          // appended to the inactive-layout text
-    QString colunaNumeroCaixa;      // grid column holding the box number of a second copy
-    bool imprimePallet;             // has hook-rack labels
+    bool ativoPorLayoutAtivo;   // active check through LayoutAtivo (else ativo_quarteio)
+    QString sufixoInativo;      // appended to the inactive-layout text
+    QString colunaNumeroCaixa;  // grid column holding the box number of a second copy
+    bool imprimePallet;         // has hook-rack labels
 };
 const TDiferencasEstacao& DiferencasEstacao(TTipoEstacao tipo);
 
 // Item label of a stock lot; p_setar2Via = 1 makes it a second copy with reason p_idMotivo2Via.
 // Returns true when a job was handed to the generator (false after a notice).
-bool Imprime_Etiquetas(const TEstacaoEtiqueta& estacao, double p_id_lote_entrada, double p_id_idioma,
-                       double p_setar2Via, double p_idMotivo2Via);
+bool Imprime_Etiquetas(const TEstacaoEtiqueta& estacao, double p_id_lote_entrada,
+                       double p_id_idioma, double p_setar2Via, double p_idMotivo2Via);
 
 // Hook-rack label of a pallet (hook-rack and smaller-cut stations only).
 bool ImprimeEtiquetaPallet(const TEstacaoEtiqueta& estacao, double id_pallet);

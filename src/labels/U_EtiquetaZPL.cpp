@@ -23,7 +23,9 @@ const QString kSqlLayout = QStringLiteral(
     "WHERE L.ID_LAYOUT_EXP = :ID_LAYOUT_EXP\n"
     "AND L.NOVO_LAYOUT = 1");
 
-QString tr(const char* texto) { return QCoreApplication::translate("U_EtiquetaZPL", texto); }
+QString tr(const char* texto) {
+    return QCoreApplication::translate("U_EtiquetaZPL", texto);
+}
 
 // TDateTime's day zero, for dates given as a number of days.
 const QDateTime kDiaZero(QDate(1899, 12, 30), QTime(0, 0));
@@ -33,7 +35,8 @@ QString resolucaoDaEstacao(const QString& databaseName) {
     q.bind(QStringLiteral("codigo_empresa"), FieldType::Integer, EmpresaAtual(databaseName));
     q.bind(QStringLiteral("estacao"), FieldType::Text, NomeEstacao());
     q.open();
-    return q.isEmpty() ? QStringLiteral("1") : q.field(QStringLiteral("RESOLUCAO_IMPRESSORA_ZEBRA")).asString();
+    return q.isEmpty() ? QStringLiteral("1")
+                       : q.field(QStringLiteral("RESOLUCAO_IMPRESSORA_ZEBRA")).asString();
 }
 
 QString campoVazio(const QString& numero, const char* dpi) {
@@ -43,15 +46,24 @@ QString campoVazio(const QString& numero, const char* dpi) {
 
 bool converteData(const QVariant& valor, QVariant& convertido) {
     switch (valor.typeId()) {
-        case QMetaType::QDateTime: convertido = valor; return valor.toDateTime().isValid();
-        case QMetaType::QDate: convertido = valor.toDate().startOfDay(); return valor.toDate().isValid();
-        case QMetaType::Double: case QMetaType::Float: case QMetaType::Int: case QMetaType::LongLong:
-        case QMetaType::UInt: case QMetaType::ULongLong: {
+        case QMetaType::QDateTime:
+            convertido = valor;
+            return valor.toDateTime().isValid();
+        case QMetaType::QDate:
+            convertido = valor.toDate().startOfDay();
+            return valor.toDate().isValid();
+        case QMetaType::Double:
+        case QMetaType::Float:
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong: {
             const double dias = valor.toDouble();
             convertido = kDiaZero.addMSecs(static_cast<qint64>(std::llround(dias * 86400000.0)));
             return true;
         }
-        default: break;
+        default:
+            break;
     }
     const QString texto = valor.toString().trimmed();
     for (const QString& formato : {kFormatoDataHora, kFormatoDataCurta}) {
@@ -66,10 +78,17 @@ bool converteData(const QVariant& valor, QVariant& convertido) {
 
 bool ehNumerico(const QVariant& valor) {
     switch (valor.typeId()) {
-        case QMetaType::Double: case QMetaType::Float: case QMetaType::Int: case QMetaType::LongLong:
-        case QMetaType::UInt: case QMetaType::ULongLong: case QMetaType::Short: case QMetaType::UShort:
+        case QMetaType::Double:
+        case QMetaType::Float:
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -78,7 +97,8 @@ bool ehNumerico(const QVariant& valor) {
 QString NumeroDoServidor(QString texto) {
     const qsizetype ponto = texto.indexOf(u'.');
     if (ponto < 0 && !texto.contains(u'e') && !texto.contains(u'E')) return texto;
-    if (texto.contains(u'e') || texto.contains(u'E') || texto.size() > 16) return NumeroParaTexto(texto.toDouble());
+    if (texto.contains(u'e') || texto.contains(u'E') || texto.size() > 16)
+        return NumeroParaTexto(texto.toDouble());
     qsizetype fim = texto.size();
     while (fim > ponto + 1 && texto[fim - 1] == u'0') --fim;
     if (fim == ponto + 1) --fim;
@@ -89,7 +109,8 @@ QString NumeroDoServidor(QString texto) {
 
 // Placeholders begin with "<": only those places are compared (a character search is far
 // cheaper than a general substring search, and the fill runs it twice per column).
-qsizetype proximoMarcador(QStringView texto, QStringView marcador, qsizetype de, Qt::CaseSensitivity caixa) {
+qsizetype proximoMarcador(QStringView texto, QStringView marcador, qsizetype de,
+                          Qt::CaseSensitivity caixa) {
     for (qsizetype i = de; (i = texto.indexOf(u'<', i)) >= 0; ++i) {
         if (texto.size() - i < marcador.size()) return -1;
         if (texto.mid(i, marcador.size()).compare(marcador, caixa) == 0) return i;
@@ -138,12 +159,18 @@ PParametrosEtiqueta TParametrosEtiquetaList::GetParam(const QString& nome) const
 
 int OrdinalTipoDados(FieldType tipo) {
     switch (tipo) {
-        case FieldType::Text: return 1;
-        case FieldType::Integer: return 3;
-        case FieldType::Boolean: return 5;
-        case FieldType::Float: return 6;
-        case FieldType::DateTime: return 11;
-        case FieldType::Unknown: break;
+        case FieldType::Text:
+            return 1;
+        case FieldType::Integer:
+            return 3;
+        case FieldType::Boolean:
+            return 5;
+        case FieldType::Float:
+            return 6;
+        case FieldType::DateTime:
+            return 11;
+        case FieldType::Unknown:
+            break;
     }
     return 0;
 }
@@ -157,24 +184,33 @@ QString NumeroParaTexto(double valor) {
 QString VarianteParaTexto(const QVariant& valor) {
     if (valor.isNull()) return {};
     switch (valor.typeId()) {
-        case QMetaType::Double: case QMetaType::Float: return NumeroParaTexto(valor.toDouble());
-        case QMetaType::QDate: return DataParaTexto(valor.toDate());
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return NumeroParaTexto(valor.toDouble());
+        case QMetaType::QDate:
+            return DataParaTexto(valor.toDate());
         case QMetaType::QDateTime: {
             const QDateTime data = valor.toDateTime();
-            return data.time() == QTime(0, 0) ? DataParaTexto(data.date()) : DataHoraParaTexto(data);
+            return data.time() == QTime(0, 0) ? DataParaTexto(data.date())
+                                              : DataHoraParaTexto(data);
         }
-        case QMetaType::Bool: return valor.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-        default: return valor.toString();
+        case QMetaType::Bool:
+            return valor.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        default:
+            return valor.toString();
     }
 }
 
 QString TextoDoCampo(const ResultSet& linhas, int linha, int coluna) {
     if (linhas.isNull(linha, coluna)) return {};
     switch (linhas.column(coluna).type) {
-        case FieldType::Float: return NumeroDoServidor(linhas.text(linha, coluna));
+        case FieldType::Float:
+            return NumeroDoServidor(linhas.text(linha, coluna));
         case FieldType::DateTime:
-        case FieldType::Boolean: return VarianteParaTexto(linhas.value(linha, coluna));
-        default: return linhas.text(linha, coluna);
+        case FieldType::Boolean:
+            return VarianteParaTexto(linhas.value(linha, coluna));
+        default:
+            return linhas.text(linha, coluna);
     }
 }
 
@@ -199,32 +235,40 @@ bool ConverteValorParametro(const QVariant& valor, FieldType tipo, QVariant& con
             }
             return ok;
         case FieldType::Float:
-            convertido = ehNumerico(valor) ? valor.toDouble() : valor.toString().trimmed().toDouble(&ok);
+            convertido =
+                ehNumerico(valor) ? valor.toDouble() : valor.toString().trimmed().toDouble(&ok);
             return ok;
-        case FieldType::DateTime: return converteData(valor, convertido);
-        case FieldType::Boolean: convertido = valor.toBool(); return true;
-        case FieldType::Unknown: convertido = valor; return true;
+        case FieldType::DateTime:
+            return converteData(valor, convertido);
+        case FieldType::Boolean:
+            convertido = valor.toBool();
+            return true;
+        case FieldType::Unknown:
+            convertido = valor;
+            return true;
     }
     return false;
 }
 
-std::vector<Param> VinculaParametrosEtiqueta(const QString& sql, const TParametrosEtiquetaList& lista,
+std::vector<Param> VinculaParametrosEtiqueta(const QString& sql,
+                                             const TParametrosEtiquetaList& lista,
                                              double idLayout) {
     const QStringList nomes = ParseSql(sql).names;
     for (const QString& nome : nomes) {
         if (!lista.GetParam(nome))
-            throw ErroEtiqueta(
-                tr("Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão")
-                    .arg(nome, NumeroParaTexto(idLayout)));
+            throw ErroEtiqueta(tr("Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não "
+                                  "previsto na Rotina de Impressão")
+                                   .arg(nome, NumeroParaTexto(idLayout)));
     }
     std::vector<Param> parametros;
     for (const QString& nome : nomes) {
         const TParametrosEtiqueta* entrada = lista.GetParam(nome);
         QVariant valor;
         if (!ConverteValorParametro(entrada->valor, entrada->tipoDados, valor))
-            throw ErroEtiqueta(tr("Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3")
-                                   .arg(nome, VarianteParaTexto(entrada->valor))
-                                   .arg(OrdinalTipoDados(entrada->tipoDados)));
+            throw ErroEtiqueta(
+                tr("Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3")
+                    .arg(nome, VarianteParaTexto(entrada->valor))
+                    .arg(OrdinalTipoDados(entrada->tipoDados)));
         parametros.push_back({nome, entrada->tipoDados, valor});
     }
     return parametros;
@@ -263,8 +307,9 @@ QString PreencheModeloEtiqueta(const QString& modelo, const ResultSet& linhas, i
 
 // --- printing -----------------------------------------------------------------------------------
 
-bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& lista, const QString& porta, const QString& sqlFixa,
-                        double idLayout, const QString& resolucao, const QString& databaseName) {
+bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& lista, const QString& porta,
+                        const QString& sqlFixa, double idLayout, const QString& resolucao,
+                        const QString& databaseName) {
     const QString numero = NumeroParaTexto(idLayout);
     const QString codigo = resolucao.isEmpty() ? resolucaoDaEstacao(databaseName) : resolucao;
 
@@ -272,7 +317,8 @@ bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& lista, const QString& por
     layout.bind(QStringLiteral("ID_LAYOUT_EXP"), FieldType::Float, idLayout);
     layout.open();
     if (layout.isEmpty())
-        throw ErroEtiqueta(tr("Layout Etiqueta (%1) não localizado. Por favor verifique.").arg(numero));
+        throw ErroEtiqueta(
+            tr("Layout Etiqueta (%1) não localizado. Por favor verifique.").arg(numero));
     const QString sql = layout.field(QStringLiteral("SQL")).asString();
     const QString modelo203 = layout.field(QStringLiteral("LAYOUT_ETIQUETA")).asString();
     const QString modelo300 = layout.field(QStringLiteral("LAYOUT_ETIQUETA_300dpi")).asString();
@@ -281,10 +327,14 @@ bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& lista, const QString& por
 
     if (sql.trimmed().isEmpty())
         throw ErroEtiqueta(
-            tr("O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.").arg(numero));
-    if (codigo == QLatin1String("1") && modelo203.trimmed().isEmpty()) throw ErroEtiqueta(campoVazio(numero, "203 dpi"));
-    if (codigo == QLatin1String("2") && modelo300.trimmed().isEmpty()) throw ErroEtiqueta(campoVazio(numero, "300 dpi"));
-    if (codigo == QLatin1String("3") && modelo600.trimmed().isEmpty()) throw ErroEtiqueta(campoVazio(numero, "600 dpi"));
+            tr("O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.")
+                .arg(numero));
+    if (codigo == QLatin1String("1") && modelo203.trimmed().isEmpty())
+        throw ErroEtiqueta(campoVazio(numero, "203 dpi"));
+    if (codigo == QLatin1String("2") && modelo300.trimmed().isEmpty())
+        throw ErroEtiqueta(campoVazio(numero, "300 dpi"));
+    if (codigo == QLatin1String("3") && modelo600.trimmed().isEmpty())
+        throw ErroEtiqueta(campoVazio(numero, "600 dpi"));
 
     const QString modelo = codigo == QLatin1String("1")   ? modelo203
                            : codigo == QLatin1String("2") ? modelo300

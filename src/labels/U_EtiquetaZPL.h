@@ -21,8 +21,8 @@ public:
 };
 
 struct TParametrosEtiqueta {
-    QString nome;                         // as the statement writes it after the colon
-    QVariant valor;                       // null binds as null
+    QString nome;    // as the statement writes it after the colon
+    QVariant valor;  // null binds as null
     FieldType tipoDados = FieldType::Unknown;
 };
 using PParametrosEtiqueta = TParametrosEtiqueta*;
@@ -31,7 +31,9 @@ using PParametrosEtiqueta = TParametrosEtiqueta*;
 class TParametrosEtiquetaList {
 public:
     int Add(PParametrosEtiqueta registro);  // takes ownership; returns its index
-    PParametrosEtiqueta Get(int indice) const { return itens_.at(static_cast<size_t>(indice)).get(); }
+    PParametrosEtiqueta Get(int indice) const {
+        return itens_.at(static_cast<size_t>(indice)).get();
+    }
     PParametrosEtiqueta Items(int indice) const { return Get(indice); }
     // The first record whose name equals `nome` when both are upper-cased; null when none.
     PParametrosEtiqueta GetParam(const QString& nome) const;
@@ -59,8 +61,8 @@ bool ConverteValorParametro(const QVariant& valor, FieldType tipo, QVariant& con
 // Binds every parameter the statement declares from the list, in order: a parameter with no
 // entry raises "Parâmetro (...) ... não previsto na Rotina de Impressão", a value that cannot
 // take its type "Atenção Problemas no parâmetro ...". Returns the parameters to run it with.
-std::vector<Param> VinculaParametrosEtiqueta(const QString& sql, const TParametrosEtiquetaList& lista,
-                                             double idLayout);
+std::vector<Param> VinculaParametrosEtiqueta(const QString& sql,
+                                             const TParametrosEtiquetaList& lista, double idLayout);
 
 // A fresh copy of the template with the row's placeholders replaced, column by column:
 // "<<NAME>>" (searched case-sensitively, replaced without regard to case) by the value, then
@@ -71,5 +73,6 @@ QString PreencheModeloEtiqueta(const QString& modelo, const ResultSet& linhas, i
 // its statement on `porta`; `sqlFixa` (when not empty) replaces the layout's statement; an
 // empty `resolucao` is read from the workstation's scale settings. Failures raise ErroEtiqueta,
 // ErroImpressora or the database's error. Returns true.
-bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& lista, const QString& porta, const QString& sqlFixa,
-                        double idLayout, const QString& resolucao, const QString& databaseName = kDataBase);
+bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& lista, const QString& porta,
+                        const QString& sqlFixa, double idLayout, const QString& resolucao,
+                        const QString& databaseName = kDataBase);

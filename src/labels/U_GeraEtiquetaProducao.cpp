@@ -39,14 +39,17 @@ const QString kSqlCabecalhoLayout = QStringLiteral(
     "  FROM VORTA_VEN.LAYOUT_EXP\n"
     " WHERE ID_LAYOUT_EXP = :ID_LAYOUT");
 const QString kSqlCamposLayout = QStringLiteral(
-    "select r.ordem as ordem_registro, l.ID_LAYOUT_EXP_CAMPO, l.ID_LAYOUT_EXP_REGISTRO, l.ORDEM, l.TIPO,\n"
+    "select r.ordem as ordem_registro, l.ID_LAYOUT_EXP_CAMPO, l.ID_LAYOUT_EXP_REGISTRO, l.ORDEM, "
+    "l.TIPO,\n"
     "       l.FORMATO, l.TAMANHO, l.CONTEUDO, l.NOME, l.ELIMINA_ESPACO_VAZIO, r.FIXO\n"
     "  from VORTA_VEN.LAYOUT_EXP_CAMPO l\n"
-    "  join vorta_ven.layout_exp_registro r on l.id_layout_exp_registro = r.id_layout_exp_registro\n"
+    "  join vorta_ven.layout_exp_registro r on l.id_layout_exp_registro = "
+    "r.id_layout_exp_registro\n"
     " where r.id_layout_exp = :id_layout_exp\n"
     " order by r.ordem, l.ordem");
 const QString kSqlFabricaLinha = QStringLiteral(
-    "select lp.codigo_fabrica from vorta_pcp.linha_producao lp where lp.id_linha_producao = :id_linha_producao");
+    "select lp.codigo_fabrica from vorta_pcp.linha_producao lp where lp.id_linha_producao = "
+    ":id_linha_producao");
 const QString kSqlParametroNumeroEtiqueta = QStringLiteral(
     "select p.*, e.sif, p.imprime_empresa\n"
     "  from vorta_pcp.parametro_numero_etiqueta p, vorta_fis.empresa e\n"
@@ -57,7 +60,9 @@ const QString kSequenciaCaixa = QStringLiteral("VORTA_PCP.SQ_NUMERO_CAIXA");
 const QString kFiguraCaixa = QStringLiteral("00000000");
 const QString kDataBasePadrao = QStringLiteral("data_base");
 
-QString tr(const char* texto) { return QCoreApplication::translate("U_GeraEtiquetaProducao", texto); }
+QString tr(const char* texto) {
+    return QCoreApplication::translate("U_GeraEtiquetaProducao", texto);
+}
 
 // Ends the whole job: the layout number does not exist.
 struct FimDoJob {};
@@ -77,8 +82,10 @@ void exibeInstalado(const QString& texto, int tamanho, bool som) {
         std::lock_guard trava(travaExibe);
         exibe = exibeMensagem;
     }
-    if (exibe) exibe(texto, tamanho, som);
-    else qCWarning(lcGerador).noquote() << "mensagem da etiqueta:" << texto;
+    if (exibe)
+        exibe(texto, tamanho, som);
+    else
+        qCWarning(lcGerador).noquote() << "mensagem da etiqueta:" << texto;
 }
 
 // A screen hook on the main thread; its failure is swallowed (false) as the screens' refreshes.
@@ -103,22 +110,38 @@ struct TParametroJob {
 };
 
 const TParametroJob kParametrosJob[] = {
-    {"ID_LOTE_ENTRADA", FieldType::Float, true},   {"NUMERO_CAIXA", FieldType::Text, true},
-    {"ID_IDIOMA", FieldType::Float, true},         {"MAQUINA", FieldType::Text, true},
-    {"DATA_IMPRESSA", FieldType::DateTime, true},  {"DATA_PRODUCAO", FieldType::DateTime, true},
-    {"DATA", FieldType::DateTime, false},          {"PESO", FieldType::Float, true},
-    {"NUMERO_LOTE", FieldType::Float, true},       {"DATA_VALIDADE", FieldType::DateTime, true},
-    {"QUANTIDADE", FieldType::Float, true},        {"CODIGO_PRODUTO", FieldType::Text, true},
-    {"TARA_CAIXA", FieldType::Float, true},        {"TARA_EMBALAGEM", FieldType::Float, true},
-    {"PESO_BRUTO", FieldType::Float, true},        {"PESO_LIQUIDO", FieldType::Float, true},
-    {"SEQUENCIAL_PRODUTO", FieldType::Float, true}, {"CODIGO_EMPRESA", FieldType::Float, true},
-    {"EMPRESA", FieldType::Float, true},           {"CLIENTE", FieldType::Float, true},
-    {"CODIGO_FABRICA", FieldType::Text, true},     {"PRODUTO_SIMILAR", FieldType::Text, true},
-    {"SEQUENCIAL_PRODUTO_SIMILAR", FieldType::Float, true}, {"ID_CARCACA_PESAGEM", FieldType::Float, true},
-    {"CRACHA", FieldType::Text, true},             {"DATA_ABATE", FieldType::DateTime, true},
-    {"EMPRESA_CONECTADA", FieldType::Float, true}, {"ID_PALLET", FieldType::Float, true},
-    {"ID_GANCHEIRA", FieldType::Float, true},      {"BANDA", FieldType::Integer, true},
-    {"RASTREABILIDADE", FieldType::Text, false},   {"ID_TABELA_PCP", FieldType::Float, false},
+    {"ID_LOTE_ENTRADA", FieldType::Float, true},
+    {"NUMERO_CAIXA", FieldType::Text, true},
+    {"ID_IDIOMA", FieldType::Float, true},
+    {"MAQUINA", FieldType::Text, true},
+    {"DATA_IMPRESSA", FieldType::DateTime, true},
+    {"DATA_PRODUCAO", FieldType::DateTime, true},
+    {"DATA", FieldType::DateTime, false},
+    {"PESO", FieldType::Float, true},
+    {"NUMERO_LOTE", FieldType::Float, true},
+    {"DATA_VALIDADE", FieldType::DateTime, true},
+    {"QUANTIDADE", FieldType::Float, true},
+    {"CODIGO_PRODUTO", FieldType::Text, true},
+    {"TARA_CAIXA", FieldType::Float, true},
+    {"TARA_EMBALAGEM", FieldType::Float, true},
+    {"PESO_BRUTO", FieldType::Float, true},
+    {"PESO_LIQUIDO", FieldType::Float, true},
+    {"SEQUENCIAL_PRODUTO", FieldType::Float, true},
+    {"CODIGO_EMPRESA", FieldType::Float, true},
+    {"EMPRESA", FieldType::Float, true},
+    {"CLIENTE", FieldType::Float, true},
+    {"CODIGO_FABRICA", FieldType::Text, true},
+    {"PRODUTO_SIMILAR", FieldType::Text, true},
+    {"SEQUENCIAL_PRODUTO_SIMILAR", FieldType::Float, true},
+    {"ID_CARCACA_PESAGEM", FieldType::Float, true},
+    {"CRACHA", FieldType::Text, true},
+    {"DATA_ABATE", FieldType::DateTime, true},
+    {"EMPRESA_CONECTADA", FieldType::Float, true},
+    {"ID_PALLET", FieldType::Float, true},
+    {"ID_GANCHEIRA", FieldType::Float, true},
+    {"BANDA", FieldType::Integer, true},
+    {"RASTREABILIDADE", FieldType::Text, false},
+    {"ID_TABELA_PCP", FieldType::Float, false},
     {"ID_ITEM_TABELA_PCP", FieldType::Float, false},
 };
 
@@ -133,7 +156,8 @@ bool NumeroCaixaIsento(const QString& numeroCaixa) {
 }
 
 TFixCriticalSection& TravaGeradorEtiquetas() {
-    static TFixCriticalSection* trava = new TFixCriticalSection;  // never freed: threads may outlive statics
+    static TFixCriticalSection* trava =
+        new TFixCriticalSection;  // never freed: threads may outlive statics
     return *trava;
 }
 
@@ -170,7 +194,8 @@ bool AguardaGeradoresEtiqueta(int limiteMs, bool interrompe) {
 
 // --- life cycle ----------------------------------------------------------------------------------
 
-TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta& etq, bool etqInterna) : etiqueta(etq) {
+TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta& etq, bool etqInterna)
+    : etiqueta(etq) {
     if (etqInterna) {
         etiqueta.etiquetaInterna = true;
         quantidadeEtiquetasInternas = etiqueta.qtdEtiquetas;
@@ -294,14 +319,16 @@ void TGeraEtiquetaTesteira::AtualizaTelas() {
     const TEtiqueta& e = etiqueta;
     if (const auto barra = e.BarraProgressao) naTela([&] { barra->Avanca(); });
     if (const auto barra = e.BarraStatus) {
-        const QString texto = tr("Etiquetas Impressas: %1 de %2").arg(e.iteracaoEtiquetas).arg(e.qtdEtiquetas);
+        const QString texto =
+            tr("Etiquetas Impressas: %1 de %2").arg(e.iteracaoEtiquetas).arg(e.qtdEtiquetas);
         naTela([&] { barra->Texto(texto); });
     }
     if (const auto q = e.Q_Rastreabilidade) naTela([&] { q->Reabre(); });
     if (const auto q = e.Q_Resumo) naTela([&] { q->Reabre(); });
     if (const auto q = e.Q_BuscaPallet)
         if (!naTela([&] { q->Reabre(); }))
-            ExibeMensagemSincronizada(tr("Problemas com a impressão da Etiqueta Pallet!"), 20, true);
+            ExibeMensagemSincronizada(tr("Problemas com a impressão da Etiqueta Pallet!"), 20,
+                                      true);
     if (const auto q = e.Q_SaldoProducao) naTela([&] { q->Reabre(); });
 }
 
@@ -317,12 +344,14 @@ void TGeraEtiquetaTesteira::ConfirmaPesagem() {
     if (painel) naTela([&] { painel->Exibe(false); });
 }
 
-void TGeraEtiquetaTesteira::ExibeMensagemSincronizada(const QString& texto, int tamanhoFonte, bool somErro) {
+void TGeraEtiquetaTesteira::ExibeMensagemSincronizada(const QString& texto, int tamanhoFonte,
+                                                      bool somErro) {
     mensagemSincronizada = texto;
     tamanhoFonteMsg = tamanhoFonte;
     disparaSomErro = somErro;
     try {
-        ExecutaNaThreadPrincipal([&] { exibeInstalado(mensagemSincronizada, tamanhoFonteMsg, disparaSomErro); });
+        ExecutaNaThreadPrincipal(
+            [&] { exibeInstalado(mensagemSincronizada, tamanhoFonteMsg, disparaSomErro); });
     } catch (const std::exception& e) {
         qCWarning(lcGerador) << "mensagem não exibida:" << texto << e.what();
     } catch (...) {
@@ -330,28 +359,31 @@ void TGeraEtiquetaTesteira::ExibeMensagemSincronizada(const QString& texto, int 
     }
 }
 
-// --- box numbering ---------------------------------------------------------------------------------
+// --- box numbering
+// ---------------------------------------------------------------------------------
 
 QString TGeraEtiquetaTesteira::GeraNumeroCaixa() {
     try {
         TQuery q(dataBaseNameThread, kSqlFabricaLinha);
         q.bind(QStringLiteral("id_linha_producao"), FieldType::Float, etiqueta.idLinhaProducao);
         q.open();
-        etiqueta.codigoFabricaCodBar = q.isEmpty() ? QString() : q.field(QStringLiteral("codigo_fabrica")).asString();
+        etiqueta.codigoFabricaCodBar =
+            q.isEmpty() ? QString() : q.field(QStringLiteral("codigo_fabrica")).asString();
     } catch (const std::exception& e) {
         qCWarning(lcGerador) << "código da fábrica:" << e.what();
     }
     try {
-        const QVariant empresa = BuscaValor(QStringLiteral("VORTA_PCP.LINHA_PRODUCAO"), QStringLiteral("CODIGO_EMPRESA"),
-                                            QStringLiteral("ID_LINHA_PRODUCAO"), etiqueta.idLinhaProducao, {},
-                                            dataBaseNameThread);
+        const QVariant empresa = BuscaValor(
+            QStringLiteral("VORTA_PCP.LINHA_PRODUCAO"), QStringLiteral("CODIGO_EMPRESA"),
+            QStringLiteral("ID_LINHA_PRODUCAO"), etiqueta.idLinhaProducao, {}, dataBaseNameThread);
         QVariant codigo;
         ConverteValorParametro(empresa, FieldType::Float, codigo);
         TQuery q(dataBaseNameThread, kSqlParametroNumeroEtiqueta);
         q.bind(QStringLiteral("codigo_empresa"), FieldType::Float, codigo);
         q.open();
         const double sequencia = ProximoSequencial(kSequenciaCaixa, dataBaseNameThread);
-        QString figura = q.isEmpty() ? QString() : q.field(QStringLiteral("formato_numero_caixa")).asString();
+        QString figura =
+            q.isEmpty() ? QString() : q.field(QStringLiteral("formato_numero_caixa")).asString();
         if (figura.isEmpty()) figura = kFiguraCaixa;
         QString numero = FormataNumeroFigura(sequencia, figura);
         if (!q.isEmpty() && q.field(QStringLiteral("imprime_empresa")).asFloat() == 1.0) {
@@ -367,16 +399,17 @@ QString TGeraEtiquetaTesteira::GeraNumeroCaixa() {
     }
 }
 
-// --- layouts ---------------------------------------------------------------------------------------
+// --- layouts
+// ---------------------------------------------------------------------------------------
 
-std::unique_ptr<TParametrosEtiquetaList> TGeraEtiquetaTesteira::ParametrosDoJob(const QStringList& declarados,
-                                                                                 bool modelo) {
+std::unique_ptr<TParametrosEtiquetaList> TGeraEtiquetaTesteira::ParametrosDoJob(
+    const QStringList& declarados, bool modelo) {
     const TEtiqueta& e = etiqueta;
     const auto empresaDaLinha = [&]() -> QVariant {
         if (e.idLinhaProducao == 0) return e.codigoEmpresa;
-        const QVariant daLinha = BuscaValor(QStringLiteral("VORTA_PCP.LINHA_PRODUCAO"), QStringLiteral("CODIGO_EMPRESA"),
-                                            QStringLiteral("ID_LINHA_PRODUCAO"), e.idLinhaProducao, {},
-                                            dataBaseNameThread);
+        const QVariant daLinha = BuscaValor(
+            QStringLiteral("VORTA_PCP.LINHA_PRODUCAO"), QStringLiteral("CODIGO_EMPRESA"),
+            QStringLiteral("ID_LINHA_PRODUCAO"), e.idLinhaProducao, {}, dataBaseNameThread);
         if (!modelo && VarianteParaTexto(daLinha).isEmpty()) return e.codigoEmpresa;
         return daLinha;
     };
@@ -385,14 +418,17 @@ std::unique_ptr<TParametrosEtiquetaList> TGeraEtiquetaTesteira::ParametrosDoJob(
         if (nome == QLatin1String("NUMERO_CAIXA")) return e.numeroCaixa;
         if (nome == QLatin1String("ID_IDIOMA")) return e.idIdioma;
         if (nome == QLatin1String("MAQUINA")) {
-            const QVariant maquina = BuscaValor(QStringLiteral("VORTA_PCP.PARAMETRO_BALANCA"),
-                                                QStringLiteral("ID_PARAMETRO_BALANCA"), QStringLiteral("upper(ESTACAO)"),
-                                                NomeEstacao().toUpper(), {}, dataBaseNameThread);
+            const QVariant maquina =
+                BuscaValor(QStringLiteral("VORTA_PCP.PARAMETRO_BALANCA"),
+                           QStringLiteral("ID_PARAMETRO_BALANCA"), QStringLiteral("upper(ESTACAO)"),
+                           NomeEstacao().toUpper(), {}, dataBaseNameThread);
             return modelo || maquina.isNull() ? maquina : QVariant(VarianteParaTexto(maquina));
         }
         if (nome == QLatin1String("DATA_IMPRESSA")) return e.dataImpressa;
-        if (nome == QLatin1String("DATA_PRODUCAO") || nome == QLatin1String("DATA")) return e.dataProducao;
-        if (nome == QLatin1String("PESO") || nome == QLatin1String("PESO_LIQUIDO")) return e.pesoLiquido;
+        if (nome == QLatin1String("DATA_PRODUCAO") || nome == QLatin1String("DATA"))
+            return e.dataProducao;
+        if (nome == QLatin1String("PESO") || nome == QLatin1String("PESO_LIQUIDO"))
+            return e.pesoLiquido;
         if (nome == QLatin1String("NUMERO_LOTE")) return e.numeroLote;
         if (nome == QLatin1String("DATA_VALIDADE"))
             return modelo ? e.dataValidade : QDateTime(e.dataValidade.date(), QTime(0, 0));
@@ -402,11 +438,14 @@ std::unique_ptr<TParametrosEtiquetaList> TGeraEtiquetaTesteira::ParametrosDoJob(
         if (nome == QLatin1String("TARA_EMBALAGEM")) return e.taraEmbalagem;
         if (nome == QLatin1String("PESO_BRUTO")) return e.pesoBruto;
         if (nome == QLatin1String("SEQUENCIAL_PRODUTO")) return e.sequencialProduto;
-        if (nome == QLatin1String("CODIGO_EMPRESA") || nome == QLatin1String("EMPRESA")) return empresaDaLinha();
+        if (nome == QLatin1String("CODIGO_EMPRESA") || nome == QLatin1String("EMPRESA"))
+            return empresaDaLinha();
         if (nome == QLatin1String("CLIENTE")) return e.codigoCliente;
         if (nome == QLatin1String("CODIGO_FABRICA")) return e.codigoFabricaCodBar;
         if (nome == QLatin1String("PRODUTO_SIMILAR"))
-            return e.codigoProdutoSimilar.isNull() ? QVariant() : QVariant(VarianteParaTexto(e.codigoProdutoSimilar));
+            return e.codigoProdutoSimilar.isNull()
+                       ? QVariant()
+                       : QVariant(VarianteParaTexto(e.codigoProdutoSimilar));
         if (nome == QLatin1String("SEQUENCIAL_PRODUTO_SIMILAR")) return e.sequencialProdutoSimilar;
         if (nome == QLatin1String("ID_CARCACA_PESAGEM")) return e.idCarcacaPesagem;
         if (nome == QLatin1String("CRACHA")) return e.cracha;
@@ -432,14 +471,16 @@ std::unique_ptr<TParametrosEtiquetaList> TGeraEtiquetaTesteira::ParametrosDoJob(
 bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundaria) {
     const bool semSecundaria = std::trunc(etiqueta.idLayoutImpressaoSecundaria) < 1;
     if (secundaria && semSecundaria) return true;
-    const double idLayout = secundaria ? etiqueta.idLayoutImpressaoSecundaria : etiqueta.idLayoutImpressao;
+    const double idLayout =
+        secundaria ? etiqueta.idLayoutImpressaoSecundaria : etiqueta.idLayoutImpressao;
 
     TQuery cabecalho(dataBaseNameThread, kSqlCabecalhoLayout);
     cabecalho.bind(QStringLiteral("ID_LAYOUT"), FieldType::Float, idLayout);
     cabecalho.open();
     if (cabecalho.isEmpty()) {
         ExibeMensagemSincronizada(
-            tr("Verifique a existência do Layout Informado(%1)!").arg(NumeroParaTexto(idLayout)), 20, true);
+            tr("Verifique a existência do Layout Informado(%1)!").arg(NumeroParaTexto(idLayout)),
+            20, true);
         throw FimDoJob{};
     }
     const QString sql = cabecalho.field(QStringLiteral("SQL")).asString();
@@ -457,25 +498,28 @@ bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundaria) {
 bool TGeraEtiquetaTesteira::ImprimeLayoutModelo(double idLayout, const QString& sql) {
     try {
         const auto lista = ParametrosDoJob(ParseSql(sql).names, true);
-        return ImprimeEtiquetaZPL(*lista, etiqueta.portaImpressora, etiqueta.sqlFixaImpressao, idLayout, QString(),
-                                  dataBaseNameThread);
+        return ImprimeEtiquetaZPL(*lista, etiqueta.portaImpressora, etiqueta.sqlFixaImpressao,
+                                  idLayout, QString(), dataBaseNameThread);
     } catch (const std::exception& erro) {
         ExibeMensagemSincronizada(QString::fromUtf8(erro.what()), 20, true);
         return false;
     }
 }
 
-bool TGeraEtiquetaTesteira::ImprimeLayoutCampos(double idLayout, const QString& descricao, const QString& sql,
-                                                double ativo) {
+bool TGeraEtiquetaTesteira::ImprimeLayoutCampos(double idLayout, const QString& descricao,
+                                                const QString& sql, double ativo) {
     const QString numero = NumeroParaTexto(idLayout);
     QString arquivo;
     bool semLinha = false;
     bool falhou = false;
     try {
         arquivo = NomeArquivoImpressao(PastaImpressao(), etiqueta.numeroCaixa);
-        if (arquivo.isEmpty()) throw std::runtime_error(tr("Nenhum nome livre para o arquivo de impressão.").toStdString());
+        if (arquivo.isEmpty())
+            throw std::runtime_error(
+                tr("Nenhum nome livre para o arquivo de impressão.").toStdString());
         if (ativo == 0) {
-            const QString inativo = tr("O Layout Informado(%1) encontra-se inativo! Por favor, verifique!").arg(numero);
+            const QString inativo =
+                tr("O Layout Informado(%1) encontra-se inativo! Por favor, verifique!").arg(numero);
             ExibeMensagemSincronizada(inativo, 20, true);
             throw std::runtime_error(inativo.toStdString());
         }
@@ -487,10 +531,11 @@ bool TGeraEtiquetaTesteira::ImprimeLayoutCampos(double idLayout, const QString& 
             const TParametrosEtiqueta* p = lista->Get(i);
             QVariant valor;
             if (!ConverteValorParametro(p->valor, p->tipoDados, valor))
-                throw std::runtime_error(tr("Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3")
-                                             .arg(p->nome, VarianteParaTexto(p->valor))
-                                             .arg(OrdinalTipoDados(p->tipoDados))
-                                             .toStdString());
+                throw std::runtime_error(
+                    tr("Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3")
+                        .arg(p->nome, VarianteParaTexto(p->valor))
+                        .arg(OrdinalTipoDados(p->tipoDados))
+                        .toStdString());
             parametros.push_back({p->nome, p->tipoDados, valor});
         }
         TDatabase& db = DatabaseByName(dataBaseNameThread);
@@ -514,8 +559,11 @@ bool TGeraEtiquetaTesteira::ImprimeLayoutCampos(double idLayout, const QString& 
 
         const ResultSet linhas = db.Execute(MontaComandoCampos(colunas, dados), parametros);
         if (linhas.rowCount() == 0) {
-            QString texto = tr("Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: ").arg(numero);
-            for (const Param& p : parametros) texto += p.name + QStringLiteral(" = ") + VarianteParaTexto(p.value) + u'\r';
+            QString texto =
+                tr("Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: ")
+                    .arg(numero);
+            for (const Param& p : parametros)
+                texto += p.name + QStringLiteral(" = ") + VarianteParaTexto(p.value) + u'\r';
             texto += tr("Total parametros: ") + QString::number(parametros.size());
             ExibeMensagemSincronizada(texto, 20, true);
             semLinha = true;
@@ -533,10 +581,11 @@ bool TGeraEtiquetaTesteira::ImprimeLayoutCampos(double idLayout, const QString& 
         }
     } catch (const std::exception& erro) {
         falhou = true;
-        ExibeMensagemSincronizada(tr("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !") + u'\r' + numero +
-                                      QStringLiteral(" - ") + descricao + QStringLiteral("!\r\r") +
-                                      QString::fromUtf8(erro.what()),
-                                  9, true);
+        ExibeMensagemSincronizada(
+            tr("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !") + u'\r' + numero +
+                QStringLiteral(" - ") + descricao + QStringLiteral("!\r\r") +
+                QString::fromUtf8(erro.what()),
+            9, true);
     }
 
     if (idLayout != 0) {
@@ -549,7 +598,8 @@ bool TGeraEtiquetaTesteira::ImprimeLayoutCampos(double idLayout, const QString& 
     bool resultado = !falhou && !semLinha;
     if (!Impressaodll) {
         // A file partly written before a failure still goes out; the label stays "not printed".
-        const bool enviado = !arquivo.isEmpty() && QFile::exists(arquivo) && EnviaArquivoPorta(arquivo, etiqueta.portaImpressora) == 0;
+        const bool enviado = !arquivo.isEmpty() && QFile::exists(arquivo) &&
+                             EnviaArquivoPorta(arquivo, etiqueta.portaImpressora) == 0;
         resultado = resultado && enviado;
     }
     if (!arquivo.isEmpty() && QFile::exists(arquivo)) QFile::remove(arquivo);
@@ -557,7 +607,8 @@ bool TGeraEtiquetaTesteira::ImprimeLayoutCampos(double idLayout, const QString& 
     return resultado;
 }
 
-// --- print files ------------------------------------------------------------------------------------
+// --- print files
+// ------------------------------------------------------------------------------------
 
 int TGeraEtiquetaTesteira::EnviaArquivoPorta(const QString& arquivo, const QString& porta) {
     bool falha = false;

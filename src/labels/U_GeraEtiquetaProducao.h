@@ -34,7 +34,8 @@ public:
 class TBarraStatus {
 public:
     virtual ~TBarraStatus() = default;
-    virtual void PainelUnico(const QString& texto) = 0;  // clears the panels, one panel with the text
+    virtual void PainelUnico(
+        const QString& texto) = 0;  // clears the panels, one panel with the text
     virtual void Texto(const QString& texto) = 0;
 };
 
@@ -52,7 +53,8 @@ public:
     virtual void Exibe(bool visivel) = 0;
 };
 
-// --- the job --------------------------------------------------------------------------------------
+// --- the job
+// --------------------------------------------------------------------------------------
 
 // Delphi's day zero: a date field nobody set.
 inline const QDateTime kDataZero{QDate(1899, 12, 30), QTime(0, 0)};
@@ -186,7 +188,8 @@ struct TEtiqueta {
 // The word that exempts a job from box numbering, compared without regard to case.
 bool NumeroCaixaIsento(const QString& numeroCaixa);
 
-// --- the module's generator lock and message hook -------------------------------------------------
+// --- the module's generator lock and message hook
+// -------------------------------------------------
 
 // The generator lock on a cache line of its own.
 struct alignas(64) TFixCriticalSection {
@@ -198,7 +201,8 @@ TFixCriticalSection& TravaGeradorEtiquetas();
 // How the generator shows ExibeMensagemPadrao (text, font size, error sound): the screens layer
 // connects its dialog; it runs on the main thread and returns when the operator closed it. An
 // empty hook restores the fallback, which only logs the text.
-using TExibeMensagemPadrao = std::function<void(const QString& texto, int tamanhoFonte, bool somErro)>;
+using TExibeMensagemPadrao =
+    std::function<void(const QString& texto, int tamanhoFonte, bool somErro)>;
 void InstalaExibeMensagemEtiqueta(TExibeMensagemPadrao exibe);
 
 // Generators still running (or waiting for the lock).
@@ -208,7 +212,8 @@ int GeradoresEtiquetaAtivos();
 // current label. True when none is left. The module calls it before it unloads.
 bool AguardaGeradoresEtiqueta(int limiteMs, bool interrompe = false);
 
-// --- the generator -----------------------------------------------------------------------------------
+// --- the generator
+// -----------------------------------------------------------------------------------
 
 // The pause after each printed label, with the lock held: it paces the printer.
 inline constexpr int kPausaEtiquetaMs = 800;
@@ -252,11 +257,13 @@ private:
     void ConfirmaPesagem();
     bool ImprimeLayout(bool secundaria);
     bool ImprimeLayoutModelo(double idLayout, const QString& sql);
-    bool ImprimeLayoutCampos(double idLayout, const QString& descricao, const QString& sql, double ativo);
+    bool ImprimeLayoutCampos(double idLayout, const QString& descricao, const QString& sql,
+                             double ativo);
     QString GeraNumeroCaixa();
     int EnviaArquivoPorta(const QString& arquivo, const QString& porta);
     void ExibeMensagemSincronizada(const QString& texto, int tamanhoFonte, bool somErro);
-    std::unique_ptr<TParametrosEtiquetaList> ParametrosDoJob(const QStringList& declarados, bool modelo);
+    std::unique_ptr<TParametrosEtiquetaList> ParametrosDoJob(const QStringList& declarados,
+                                                             bool modelo);
 
     std::atomic<bool> terminado_{false};
 };

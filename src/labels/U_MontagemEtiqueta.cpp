@@ -33,16 +33,25 @@ QString identificador(const QString& nome) {
 
 TipoColuna tipoColuna(FieldType tipo) {
     switch (tipo) {
-        case FieldType::Integer: case FieldType::Float: return TipoColuna::Numero;
-        case FieldType::DateTime: return TipoColuna::Data;
-        case FieldType::Text: return TipoColuna::Texto;
-        default: return TipoColuna::Nenhum;
+        case FieldType::Integer:
+        case FieldType::Float:
+            return TipoColuna::Numero;
+        case FieldType::DateTime:
+            return TipoColuna::Data;
+        case FieldType::Text:
+            return TipoColuna::Texto;
+        default:
+            return TipoColuna::Nenhum;
     }
 }
 
-bool ehUm(const QVariant& valor) { return !valor.isNull() && valor.toDouble() == 1.0; }
+bool ehUm(const QVariant& valor) {
+    return !valor.isNull() && valor.toDouble() == 1.0;
+}
 
-QString inteiro(const QVariant& valor) { return valor.isNull() ? QString() : VarianteParaTexto(valor); }
+QString inteiro(const QVariant& valor) {
+    return valor.isNull() ? QString() : VarianteParaTexto(valor);
+}
 
 // The group of a column: its name up to the first underscore.
 QString grupo(const QString& nome) {
@@ -74,13 +83,16 @@ QString MontaColunaCampo(const TCampoLayout& campo, const ResultSet& dados, bool
     if (campo.tipo != QLatin1String("V") && campo.tipo != QLatin1String("U")) {
         const QString k = literal(campo.conteudo);
         if (elimina) return QStringLiteral("TRIM(") + k + u')' + alias;
-        return (fixo ? QStringLiteral("RPAD(") + k + QStringLiteral(", ") + largura + u')' : k) + alias;
+        return (fixo ? QStringLiteral("RPAD(") + k + QStringLiteral(", ") + largura + u')' : k) +
+               alias;
     }
 
     const int coluna = dados.columnIndex(campo.conteudo);
     if (coluna < 0)
-        throw std::runtime_error(QCoreApplication::translate("U_MontagemEtiqueta", "Campo %1 não encontrado.")
-                                     .arg(campo.conteudo).toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("U_MontagemEtiqueta", "Campo %1 não encontrado.")
+                .arg(campo.conteudo)
+                .toStdString());
     const TipoColuna tipo = tipoColuna(dados.column(coluna).type);
     if (tipo == TipoColuna::Nenhum) return {};
     QString sufixo;
@@ -97,15 +109,20 @@ QString MontaColunaCampo(const TCampoLayout& campo, const ResultSet& dados, bool
     QString valor;
     switch (tipo) {
         case TipoColuna::Numero:
-            valor = QStringLiteral("vorta_ven.to_char_nls((") + c + QStringLiteral(")::numeric, ") + f +
-                    QStringLiteral(", ") + kNls + u')';
+            valor = QStringLiteral("vorta_ven.to_char_nls((") + c + QStringLiteral(")::numeric, ") +
+                    f + QStringLiteral(", ") + kNls + u')';
             break;
-        case TipoColuna::Data: valor = QStringLiteral("TO_CHAR(") + c + QStringLiteral(" , ") + f + u')'; break;
-        default: valor = c; break;
+        case TipoColuna::Data:
+            valor = QStringLiteral("TO_CHAR(") + c + QStringLiteral(" , ") + f + u')';
+            break;
+        default:
+            valor = c;
+            break;
     }
     if (elimina) return QStringLiteral("TRIM(") + valor + u')' + nome;
     if (fixo) {
-        const QString preenchido = tipo == TipoColuna::Numero ? QStringLiteral("TRIM(") + valor + u')' : valor;
+        const QString preenchido =
+            tipo == TipoColuna::Numero ? QStringLiteral("TRIM(") + valor + u')' : valor;
         return QStringLiteral("RPAD(") + preenchido + QStringLiteral(", ") + largura + u')' + nome;
     }
     return valor + nome;
@@ -116,7 +133,8 @@ QString MontaComandoCampos(const QStringList& colunas, const QString& dados) {
     // closing parenthesis; PostgreSQL wants the subquery named.
     const QString origem = QStringLiteral("(\n") + dados + QStringLiteral("\n) DADOS_LAYOUT");
     if (colunas.isEmpty()) return QStringLiteral("SELECT NULL LINHA FROM ") + origem;
-    return QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", \r")) + QStringLiteral("   FROM ") + origem;
+    return QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", \r")) +
+           QStringLiteral("   FROM ") + origem;
 }
 
 QStringList LinhasArquivoImpressao(const ResultSet& linhas) {
@@ -148,7 +166,9 @@ QString TextoDireto(const ResultSet& linhas) {
     for (int linha = 0; linha < linhas.rowCount(); ++linha) {
         for (int c = 0; c < linhas.columnCount(); ++c) {
             const QString valor = TextoDoCampo(linhas, linha, c);
-            texto += linhas.column(c).name.contains(QLatin1String("UNICODE")) ? HexParaTexto(valor.toLatin1()) : valor;
+            texto += linhas.column(c).name.contains(QLatin1String("UNICODE"))
+                         ? HexParaTexto(valor.toLatin1())
+                         : valor;
         }
     }
     return texto;
@@ -193,8 +213,10 @@ QString FormataNumeroFigura(double valor, const QString& figura) {
         }
         if (i == primeiro) {
             // The first placeholder takes every digit still left.
-            if (k >= 0) saida.prepend(digitos.left(k + 1));
-            else if (c == u'0') saida.prepend(u'0');
+            if (k >= 0)
+                saida.prepend(digitos.left(k + 1));
+            else if (c == u'0')
+                saida.prepend(u'0');
             k = -1;
         } else if (k >= 0) {
             saida.prepend(digitos[k--]);

@@ -35,12 +35,16 @@ const QString kSqlConteudo = QStringLiteral(
     "SELECT ARQUIVO FROM VORTA_PCP.ARQUIVOS_GRF WHERE ID_ARQUIVOS_GRF = :ID_ARQUIVOS_GRF");
 const QString kSqlRegistraEnvio = QStringLiteral(
     "insert into vorta_pcp.arquivos_grf_impressao\n"
-    "  (id_arquivos_grf_impressao, id_arquivos_grf, descricao_pacote, nome_arquivo, data_impressao,\n"
+    "  (id_arquivos_grf_impressao, id_arquivos_grf, descricao_pacote, nome_arquivo, "
+    "data_impressao,\n"
     "   usuario_impressao, estacao_trabalho, porta_impressao)\n"
-    "values (nextval('vorta_pcp.sq_arquivos_grf_impressao'), :id_arquivos_grf, :descricao_pacote, :nome_arquivo,\n"
+    "values (nextval('vorta_pcp.sq_arquivos_grf_impressao'), :id_arquivos_grf, :descricao_pacote, "
+    ":nome_arquivo,\n"
     "        localtimestamp, trim(user), :estacao_trabalho, :porta_impressao)");
 
-QString tr(const char* texto) { return QCoreApplication::translate("U_PacoteGRF", texto); }
+QString tr(const char* texto) {
+    return QCoreApplication::translate("U_PacoteGRF", texto);
+}
 
 void envia(const TArquivoGRF& arquivo, TSaidaImpressora& saida) {
     TQuery q(kDataBase, kSqlConteudo);
@@ -77,18 +81,21 @@ std::vector<TLayoutGRF> BuscaLayoutsUtilizadosGRF() {
     std::vector<TLayoutGRF> layouts;
     TQuery q(kDataBase, kSqlLayoutsUtilizados);
     for (q.open(); !q.eof(); q.next())
-        layouts.push_back({q.field(QStringLiteral("ID_LAYOUT_EXP")).asFloat(), q.field(QStringLiteral("DESCRICAO")).asString()});
+        layouts.push_back({q.field(QStringLiteral("ID_LAYOUT_EXP")).asFloat(),
+                           q.field(QStringLiteral("DESCRICAO")).asString()});
     return layouts;
 }
 
 std::vector<double> BuscaPacotesVinculadosGRF() {
     std::vector<double> vinculados;
     TQuery q(kDataBase, kSqlPacotesVinculados);
-    for (q.open(); !q.eof(); q.next()) vinculados.push_back(q.field(QStringLiteral("ID_PACOTE_GRF")).asFloat());
+    for (q.open(); !q.eof(); q.next())
+        vinculados.push_back(q.field(QStringLiteral("ID_PACOTE_GRF")).asFloat());
     return vinculados;
 }
 
-void PreSelecionaPacotesGRF(std::vector<TPacoteGRF>& pacotes, const std::vector<double>& vinculados) {
+void PreSelecionaPacotesGRF(std::vector<TPacoteGRF>& pacotes,
+                            const std::vector<double>& vinculados) {
     size_t v = 0;
     for (TPacoteGRF& pacote : pacotes) {
         if (v >= vinculados.size()) break;
@@ -110,7 +117,8 @@ std::vector<TArquivoGRF> BuscaArquivosGRF() {
     return arquivos;
 }
 
-int EnviaArquivosGRF(std::vector<TArquivoGRF>& arquivos, const QString& porta, const TEnvioGRF& envio) {
+int EnviaArquivosGRF(std::vector<TArquivoGRF>& arquivos, const QString& porta,
+                     const TEnvioGRF& envio) {
     const auto log = [&](const QString& linha) {
         if (envio.registraLog) envio.registraLog(linha);
     };
@@ -144,7 +152,8 @@ int EnviaArquivosGRF(std::vector<TArquivoGRF>& arquivos, const QString& porta, c
             arquivo.status = tr("Enviado com sucesso!");
             registra(arquivo, estacao, porta);
         } catch (const std::exception& erro) {
-            log(tr("FALHA: %1. Arquivo %2").arg(QString::fromUtf8(erro.what()), arquivo.nomeArquivo));
+            log(tr("FALHA: %1. Arquivo %2")
+                    .arg(QString::fromUtf8(erro.what()), arquivo.nomeArquivo));
             arquivo.status = falhou;
             ++falhas;
         }

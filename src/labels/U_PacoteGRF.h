@@ -43,7 +43,8 @@ std::vector<double> BuscaPacotesVinculadosGRF();
 // Ticks the packages the layouts need: the package list and the linked list are walked together,
 // both ascending; a package equal to the current linked number is ticked and both advance,
 // otherwise only the package list advances.
-void PreSelecionaPacotesGRF(std::vector<TPacoteGRF>& pacotes, const std::vector<double>& vinculados);
+void PreSelecionaPacotesGRF(std::vector<TPacoteGRF>& pacotes,
+                            const std::vector<double>& vinculados);
 // The files of the packages of key 1, ordered by package, all ticked, statuses blank.
 std::vector<TArquivoGRF> BuscaArquivosGRF();
 
@@ -57,4 +58,5 @@ struct TEnvioGRF {
 // stored text unchanged as UTF-8. A sent file is unticked, logged, given its status and recorded
 // in vorta_pcp.arquivos_grf_impressao. A failure is logged ("FALHA: ..."), given the status
 // "Falhou" and counted; the other files are still sent. Returns the number of failures.
-int EnviaArquivosGRF(std::vector<TArquivoGRF>& arquivos, const QString& porta, const TEnvioGRF& envio);
+int EnviaArquivosGRF(std::vector<TArquivoGRF>& arquivos, const QString& porta,
+                     const TEnvioGRF& envio);

@@ -10,14 +10,14 @@
 
 #include <cups/cups.h>
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
-#include <mutex>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
 
 Q_LOGGING_CATEGORY(lcSaida, "pesagem.etiquetas.saida")
 
@@ -30,7 +30,9 @@ const char* kCodePage = "windows-1252";
 const char* kTituloRaw = "Spooler Document Name";
 const char* kTituloTexto = "Etiqueta";
 
-QString textoErrno(int erro) { return QString::fromLocal8Bit(std::strerror(erro)); }
+QString textoErrno(int erro) {
+    return QString::fromLocal8Bit(std::strerror(erro));
+}
 
 // --- files, devices and sockets ------------------------------------------------------------
 
@@ -93,8 +95,10 @@ int conectaSocket(const QString& host, int porta) {
                 pollfd p{fd, POLLOUT, 0};
                 const int pronto = ::poll(&p, 1, kTempoLimiteSocketMs);
                 socklen_t tamanho = sizeof erro;
-                if (pronto <= 0) erro = pronto == 0 ? ETIMEDOUT : errno;
-                else ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &erro, &tamanho);
+                if (pronto <= 0)
+                    erro = pronto == 0 ? ETIMEDOUT : errno;
+                else
+                    ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &erro, &tamanho);
             }
         }
         if (erro != 0) {
@@ -132,7 +136,9 @@ std::unique_ptr<TSaidaImpressora> abreArquivo(const QString& porta) {
     int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
     if (!dispositivo) flags |= O_CREAT | O_TRUNC;
     const int fd = ::open(caminho.toLocal8Bit().constData(), flags, 0666);
-    if (fd < 0) throw ErroSaida(ErroSaida::Etapa::Abrir, caminho + QStringLiteral(": ") + textoErrno(errno));
+    if (fd < 0)
+        throw ErroSaida(ErroSaida::Etapa::Abrir,
+                        caminho + QStringLiteral(": ") + textoErrno(errno));
     // Non-blocking only to open a serial line without carrier; writing waits as usual.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return std::make_unique<TSaidaDescritor>(fd);
@@ -140,7 +146,9 @@ std::unique_ptr<TSaidaImpressora> abreArquivo(const QString& porta) {
 
 // --- CUPS ----------------------------------------------------------------------------------
 
-QString erroCups() { return QString::fromUtf8(cupsLastErrorString()); }
+QString erroCups() {
+    return QString::fromUtf8(cupsLastErrorString());
+}
 
 // A connection of our own to the scheduler named by the environment (CUPS_SERVER) or client.conf.
 struct TConexaoCups {
@@ -148,7 +156,8 @@ struct TConexaoCups {
     TConexaoCups() {
         // libcups keeps the server per thread once read; read the settings afresh each time.
         cupsSetServer(nullptr);
-        http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
+        http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000,
+                            nullptr);
     }
     ~TConexaoCups() {
         if (http) httpClose(http);
@@ -175,11 +184,13 @@ QString impressoraSelecionada;  // the process-wide selection of EnviaImpressora
 // A CUPS job on a destination, opened at construction, ended by Fecha.
 class TSaidaCups : public TSaidaImpressora {
 public:
-    TSaidaCups(const QString& destino, const char* titulo, const char* formato) : destino_(destino.toUtf8()) {
+    TSaidaCups(const QString& destino, const char* titulo, const char* formato)
+        : destino_(destino.toUtf8()) {
         if (!conexao_.http) throw ErroSaida(ErroSaida::Etapa::Abrir, erroCups());
         job_ = cupsCreateJob(conexao_.http, destino_.constData(), titulo, 0, nullptr);
         if (job_ <= 0) throw ErroSaida(ErroSaida::Etapa::Abrir, erroCups());
-        if (cupsStartDocument(conexao_.http, destino_.constData(), job_, titulo, formato, 1) != HTTP_STATUS_CONTINUE) {
+        if (cupsStartDocument(conexao_.http, destino_.constData(), job_, titulo, formato, 1) !=
+            HTTP_STATUS_CONTINUE) {
             const QString motivo = erroCups();
             cancela();
             throw ErroSaida(ErroSaida::Etapa::Abrir, motivo);
@@ -189,7 +200,8 @@ public:
         if (job_ > 0) cancela();
     }
     void Escreve(const QByteArray& dados) override {
-        if (cupsWriteRequestData(conexao_.http, dados.constData(), static_cast<size_t>(dados.size())) != HTTP_STATUS_CONTINUE)
+        if (cupsWriteRequestData(conexao_.http, dados.constData(),
+                                 static_cast<size_t>(dados.size())) != HTTP_STATUS_CONTINUE)
             throw ErroSaida(ErroSaida::Etapa::Escrever, erroCups());
     }
     void Fecha() override {
@@ -239,8 +251,9 @@ QString CaminhoPortaImpressora(const QString& porta) {
     // PRN is the first parallel port, unless the map names a device for PRN itself.
     if (porta.trimmed().compare(QLatin1String("PRN"), Qt::CaseInsensitive) == 0) {
         const QString proprio = CaminhoPorta(porta);
-        return proprio.compare(QLatin1String("PRN"), Qt::CaseInsensitive) != 0 ? proprio
-                                                                               : CaminhoPorta(QStringLiteral("LPT1"));
+        return proprio.compare(QLatin1String("PRN"), Qt::CaseInsensitive) != 0
+                   ? proprio
+                   : CaminhoPorta(QStringLiteral("LPT1"));
     }
     const QString caminho = CaminhoPorta(porta);
     return caminho == porta.trimmed() ? porta : caminho;
@@ -258,7 +271,8 @@ std::unique_ptr<TSaidaImpressora> AbreSaidaTextoCups() {
         destino = TDestinosCups(conexao.http).padrao();
     }
     if (destino.isEmpty())
-        throw ErroSaida(ErroSaida::Etapa::Abrir, QStringLiteral("nenhuma impressora padrão no CUPS"));
+        throw ErroSaida(ErroSaida::Etapa::Abrir,
+                        QStringLiteral("nenhuma impressora padrão no CUPS"));
     return std::make_unique<TSaidaCups>(destino, kTituloTexto, CUPS_FORMAT_TEXT);
 }
 
@@ -278,7 +292,8 @@ bool EnviaImpressoraWindows(const QString& filtro, const QString& texto) {
                     break;
                 }
             }
-            destino = destinos.existe(impressoraSelecionada) ? impressoraSelecionada : destinos.padrao();
+            destino =
+                destinos.existe(impressoraSelecionada) ? impressoraSelecionada : destinos.padrao();
         }
         if (destino.isEmpty())
             throw ErroSaida(ErroSaida::Etapa::Abrir, QStringLiteral("nenhuma impressora no CUPS"));
@@ -293,7 +308,8 @@ bool EnviaImpressoraWindows(const QString& filtro, const QString& texto) {
 }
 
 QString MensagemConexaoPorta(const QString& porta) {
-    return QCoreApplication::translate("U_SaidaImpressora", "Problemas ao abrir conexão com a porta %1 da impressora !")
+    return QCoreApplication::translate("U_SaidaImpressora",
+                                       "Problemas ao abrir conexão com a porta %1 da impressora !")
         .arg(porta);
 }
 

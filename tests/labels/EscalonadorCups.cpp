@@ -33,17 +33,19 @@ EscalonadorCups::EscalonadorCups() {
         QDir(raiz).mkpath(QString::fromLatin1(sub));
     const QString socket = raiz + QStringLiteral("/cups.sock");
     escreve(raiz + QStringLiteral("/cupsd.conf"),
-            QStringLiteral("Listen %1\nLogLevel warn\nWebInterface No\nBrowsing No\nDefaultAuthType None\n"
-                           "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                           "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
-                           "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
+            QStringLiteral(
+                "Listen %1\nLogLevel warn\nWebInterface No\nBrowsing No\nDefaultAuthType None\n"
+                "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
+                "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
                 .arg(socket));
-    QString arquivos = QStringLiteral(
-                           "ServerRoot %1\nRequestRoot %1/spool\nCacheDir %1/cache\nStateDir %1/state\n"
-                           "TempDir %1/spool/tmp\nAccessLog %1/log/access_log\nErrorLog %1/log/error_log\n"
-                           "PageLog %1/log/page_log\nPrintcap %1/printcap\nServerBin /usr/lib/cups\n"
-                           "DataDir /usr/share/cups\nSandboxing Relaxed\n")
-                           .arg(raiz);
+    QString arquivos =
+        QStringLiteral(
+            "ServerRoot %1\nRequestRoot %1/spool\nCacheDir %1/cache\nStateDir %1/state\n"
+            "TempDir %1/spool/tmp\nAccessLog %1/log/access_log\nErrorLog %1/log/error_log\n"
+            "PageLog %1/log/page_log\nPrintcap %1/printcap\nServerBin /usr/lib/cups\n"
+            "DataDir /usr/share/cups\nSandboxing Relaxed\n")
+            .arg(raiz);
     if (::geteuid() == 0) arquivos += QStringLiteral("SystemGroup root\nUser lp\nGroup lp\n");
     escreve(raiz + QStringLiteral("/cups-files.conf"), arquivos);
 
@@ -56,8 +58,8 @@ EscalonadorCups::EscalonadorCups() {
 
     cupsd_.setProcessChannelMode(QProcess::MergedChannels);
     cupsd_.start(QStringLiteral("/usr/sbin/cupsd"),
-                 {QStringLiteral("-f"), QStringLiteral("-c"), raiz + QStringLiteral("/cupsd.conf"), QStringLiteral("-s"),
-                  raiz + QStringLiteral("/cups-files.conf")});
+                 {QStringLiteral("-f"), QStringLiteral("-c"), raiz + QStringLiteral("/cupsd.conf"),
+                  QStringLiteral("-s"), raiz + QStringLiteral("/cups-files.conf")});
     if (!cupsd_.waitForStarted(5000)) {
         erro_ = QStringLiteral("cupsd did not start: ") + cupsd_.errorString();
         return;
@@ -77,8 +79,10 @@ EscalonadorCups::EscalonadorCups() {
 
 EscalonadorCups::~EscalonadorCups() {
     Para();
-    if (homeAnterior_.isNull()) qunsetenv("HOME");
-    else qputenv("HOME", homeAnterior_);
+    if (homeAnterior_.isNull())
+        qunsetenv("HOME");
+    else
+        qputenv("HOME", homeAnterior_);
 }
 
 void EscalonadorCups::Para() {
@@ -107,9 +111,11 @@ QString EscalonadorCups::FilaBruta(const QString& nome, quint16 porta) {
 
 QString EscalonadorCups::FilaTexto(const QString& nome, quint16 porta) {
     return lpadmin({QStringLiteral("-p"), nome, QStringLiteral("-E"), QStringLiteral("-v"),
-                    QStringLiteral("socket://127.0.0.1:%1/?snmp=false").arg(porta), QStringLiteral("-m"),
-                    QStringLiteral("drv:///cupsfilters.drv/textonly.ppd"), QStringLiteral("-o"),
-                    QStringLiteral("PrinterEncoding=Custom.UTF-8")});
+                    QStringLiteral("socket://127.0.0.1:%1/?snmp=false").arg(porta),
+                    QStringLiteral("-m"), QStringLiteral("drv:///cupsfilters.drv/textonly.ppd"),
+                    QStringLiteral("-o"), QStringLiteral("PrinterEncoding=Custom.UTF-8")});
 }
 
-QString EscalonadorCups::Padrao(const QString& nome) { return lpadmin({QStringLiteral("-d"), nome}); }
+QString EscalonadorCups::Padrao(const QString& nome) {
+    return lpadmin({QStringLiteral("-d"), nome});
+}

@@ -22,8 +22,9 @@ FixtureEtiquetas::FixtureEtiquetas(TestDatabase::Modelo modelo) : testDb(modelo)
 void FixtureEtiquetas::SetUp() {
     ASSERT_TRUE(temporaria_.isValid() && pasta_.isValid());
     // A CUPS scheduler made inside them runs its filters as another user, who must get through.
-    QFile::setPermissions(temporaria_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                                  QFileDevice::ExeGroup | QFileDevice::ExeOther);
+    QFile::setPermissions(temporaria_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner | QFileDevice::ExeGroup |
+                                                  QFileDevice::ExeOther);
     // Print files and settings files land in folders of this test only.
     tmpdirAnterior_ = qgetenv("TMPDIR");
     qputenv("TMPDIR", temporaria_.path().toLocal8Bit());
@@ -37,7 +38,8 @@ void FixtureEtiquetas::SetUp() {
         if (aoExibir) aoExibir(mensagens.back());
     });
 
-    impressora = std::make_unique<TImpressoraVirtualThread>(pasta_.filePath(QStringLiteral("recebidas")));
+    impressora =
+        std::make_unique<TImpressoraVirtualThread>(pasta_.filePath(QStringLiteral("recebidas")));
     ASSERT_TRUE(impressora->OuveTcp(0));
     portaImpressora = impressora->endereco();
 }
@@ -48,8 +50,10 @@ void FixtureEtiquetas::TearDown() {
     impressora.reset();
     dm.Database1.Detach();
     QDir::setCurrent(diretorioAnterior_);
-    if (tmpdirAnterior_.isNull()) qunsetenv("TMPDIR");
-    else qputenv("TMPDIR", tmpdirAnterior_);
+    if (tmpdirAnterior_.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmpdirAnterior_);
 }
 
 void FixtureEtiquetas::AguardaJobs(int limiteMs) {
@@ -75,35 +79,42 @@ QString FixtureEtiquetas::PortaFechada() {
     return QStringLiteral("tcp://127.0.0.1:%1").arg(porta);
 }
 
-void FixtureEtiquetas::InsereLayoutModelo(int id, const QString& sql, const QString& zpl203, const QString& zpl300,
-                                          const QString& zpl600, int ativo) {
-    testDb.exec(QStringLiteral("insert into vorta_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql, "
-                               "layout_etiqueta, layout_etiqueta_300dpi, layout_etiqueta_600dpi) "
-                               "values (%1, 'Modelo %1', %2, 1, %3, %4, %5, %6)")
-                    .arg(id)
-                    .arg(ativo)
-                    .arg(literal(sql), literal(zpl203), literal(zpl300), literal(zpl600)));
+void FixtureEtiquetas::InsereLayoutModelo(int id, const QString& sql, const QString& zpl203,
+                                          const QString& zpl300, const QString& zpl600, int ativo) {
+    testDb.exec(
+        QStringLiteral(
+            "insert into vorta_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql, "
+            "layout_etiqueta, layout_etiqueta_300dpi, layout_etiqueta_600dpi) "
+            "values (%1, 'Modelo %1', %2, 1, %3, %4, %5, %6)")
+            .arg(id)
+            .arg(ativo)
+            .arg(literal(sql), literal(zpl203), literal(zpl300), literal(zpl600)));
 }
 
 void FixtureEtiquetas::InsereLayoutCampos(int id, const QString& sql, int ativo) {
-    testDb.exec(QStringLiteral("insert into vorta_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql) "
-                               "values (%1, 'Campos %1', %2, 0, %3)")
-                    .arg(id)
-                    .arg(ativo)
-                    .arg(literal(sql)));
+    testDb.exec(
+        QStringLiteral(
+            "insert into vorta_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql) "
+            "values (%1, 'Campos %1', %2, 0, %3)")
+            .arg(id)
+            .arg(ativo)
+            .arg(literal(sql)));
 }
 
 void FixtureEtiquetas::InsereRegistro(int idLayout, int idRegistro, int ordem, int fixo,
                                       const std::vector<Campo>& campos) {
-    testDb.exec(QStringLiteral("insert into vorta_ven.layout_exp_registro (id_layout_exp_registro, id_layout_exp, "
-                               "ordem, fixo) values (%1, %2, %3, %4)")
-                    .arg(idRegistro)
-                    .arg(idLayout)
-                    .arg(ordem)
-                    .arg(fixo));
+    testDb.exec(
+        QStringLiteral(
+            "insert into vorta_ven.layout_exp_registro (id_layout_exp_registro, id_layout_exp, "
+            "ordem, fixo) values (%1, %2, %3, %4)")
+            .arg(idRegistro)
+            .arg(idLayout)
+            .arg(ordem)
+            .arg(fixo));
     int ordemCampo = 1;
     for (const Campo& c : campos)
-        testDb.exec(QStringLiteral("insert into vorta_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, "
+        testDb.exec(QStringLiteral("insert into vorta_ven.layout_exp_campo (id_layout_exp_campo, "
+                                   "id_layout_exp_registro, "
                                    "ordem, tipo, formato, tamanho, conteudo, elimina_espaco_vazio) "
                                    "values (%1, %2, %3, %4, %5, %6, %7, %8)")
                         .arg(++campo_)
@@ -118,12 +129,16 @@ void FixtureEtiquetas::InsereRegistro(int idLayout, int idRegistro, int ordem, i
 void FixtureEtiquetas::ContaUsosLayout() {
     testDb.exec(QStringLiteral(
         "create table public.uso_layout (id_layout_exp numeric);"
-        "create or replace function vorta_ven.pkg_layout_exp_setar_data_utilizacao(p_id_layout_exp numeric) returns void "
+        "create or replace function vorta_ven.pkg_layout_exp_setar_data_utilizacao(p_id_layout_exp "
+        "numeric) returns void "
         "language sql as $$ insert into public.uso_layout values (p_id_layout_exp) $$;"));
 }
 
 int FixtureEtiquetas::UsosLayout(int id) {
-    return testDb.scalar(QStringLiteral("select count(*) from public.uso_layout where id_layout_exp = %1").arg(id)).toInt();
+    return testDb
+        .scalar(QStringLiteral("select count(*) from public.uso_layout where id_layout_exp = %1")
+                    .arg(id))
+        .toInt();
 }
 
 TEtiqueta FixtureEtiquetas::Job(double layout, const QString& porta) {

@@ -41,21 +41,26 @@ protected:
     static QString PortaFechada();
 
     // A template layout; empty templates stay null.
-    void InsereLayoutModelo(int id, const QString& sql, const QString& zpl203, const QString& zpl300 = {},
-                            const QString& zpl600 = {}, int ativo = 1);
+    void InsereLayoutModelo(int id, const QString& sql, const QString& zpl203,
+                            const QString& zpl300 = {}, const QString& zpl600 = {}, int ativo = 1);
     // A field layout header.
     void InsereLayoutCampos(int id, const QString& sql, int ativo = 1);
     // A record of a field layout and its fields: {tipo, conteudo, formato, tamanho, elimina}.
     struct Campo {
         Campo(const char* t, const char* c, const char* f = nullptr, int w = 0, int e = 0)
-            : tipo(QString::fromUtf8(t)), conteudo(QString::fromUtf8(c)), formato(QString::fromUtf8(f)), tamanho(w), elimina(e) {}
+            : tipo(QString::fromUtf8(t)),
+              conteudo(QString::fromUtf8(c)),
+              formato(QString::fromUtf8(f)),
+              tamanho(w),
+              elimina(e) {}
         QString tipo;
         QString conteudo;
         QString formato;
         int tamanho;
         int elimina;
     };
-    void InsereRegistro(int idLayout, int idRegistro, int ordem, int fixo, const std::vector<Campo>& campos);
+    void InsereRegistro(int idLayout, int idRegistro, int ordem, int fixo,
+                        const std::vector<Campo>& campos);
     // Counts the layout's recorded uses from now on.
     void ContaUsosLayout();
     int UsosLayout(int id);

@@ -12,7 +12,9 @@ class EtiquetaZPL : public FixtureEtiquetas {
 protected:
     void SetUp() override {
         FixtureEtiquetas::SetUp();
-        testDb.exec(QStringLiteral("insert into vorta_fis.empresa (codigo_empresa, razao_social) values (1, 'Frigorífico')"));
+        testDb.exec(
+            QStringLiteral("insert into vorta_fis.empresa (codigo_empresa, razao_social) values "
+                           "(1, 'Frigorífico')"));
         ContaUsosLayout();
     }
 
@@ -20,7 +22,8 @@ protected:
     QString Imprime(const TParametrosEtiquetaList& lista, double layout, const QString& fixa = {},
                     const QString& resolucao = {}, const QString& porta = {}) {
         try {
-            EXPECT_TRUE(ImprimeEtiquetaZPL(lista, porta.isEmpty() ? portaImpressora : porta, fixa, layout, resolucao));
+            EXPECT_TRUE(ImprimeEtiquetaZPL(lista, porta.isEmpty() ? portaImpressora : porta, fixa,
+                                           layout, resolucao));
             return {};
         } catch (const std::exception& e) {
             return QString::fromUtf8(e.what());
@@ -45,7 +48,9 @@ TEST(TParametrosEtiquetaList, FirstMatchWithoutRegardToCaseInOrderOfAddition) {
     TParametrosEtiquetaList lista;
     EXPECT_EQ(lista.Add(new TParametrosEtiqueta{QStringLiteral("Peso"), 1.5, FieldType::Float}), 0);
     EXPECT_EQ(lista.Add(new TParametrosEtiqueta{QStringLiteral("PESO"), 2.5, FieldType::Float}), 1);
-    EXPECT_EQ(lista.Add(new TParametrosEtiqueta{QStringLiteral("ação"), QStringLiteral("x"), FieldType::Text}), 2);
+    EXPECT_EQ(lista.Add(new TParametrosEtiqueta{QStringLiteral("ação"), QStringLiteral("x"),
+                                                FieldType::Text}),
+              2);
     EXPECT_EQ(lista.Count(), 3);
     EXPECT_EQ(lista.GetParam(QStringLiteral("peso"))->valor, QVariant(1.5));
     EXPECT_EQ(lista.Params(QStringLiteral("AÇÃO"))->valor, QVariant(QStringLiteral("x")));
@@ -71,7 +76,8 @@ TEST_F(EtiquetaZPL, PlaceholdersFollowTheirOrderedCaseRules) {
         {"<<A>>", "select 'x' as b, '<<B>>' as a", "<<B>>"},
         // Unformatted values as the workstation writes them; quoted names keep their case.
         {"<<N>> <<I>> <<D>> <<T>>",
-         "select 12.50::numeric(6,2) as n, 7 as i, date '2026-12-15' as d, timestamp '2026-12-15 10:20:30' as t",
+         "select 12.50::numeric(6,2) as n, 7 as i, date '2026-12-15' as d, timestamp '2026-12-15 "
+         "10:20:30' as t",
          "12.5 7 15/12/2026 15/12/2026 10:20:30"},
         {"<<A>> <<B>> <<C>> <<D>> <<E>>",
          "select -0.50 as a, 100.000 as b, -0.0 as c, 123456789012345678901 as d, 0.1::float8 as e",
@@ -80,16 +86,22 @@ TEST_F(EtiquetaZPL, PlaceholdersFollowTheirOrderedCaseRules) {
         {"<<Mixed>> <<MIXED>>", "select 'v' as \"Mixed\"", "v v"},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(Fill(QString::fromUtf8(c.modelo), QString::fromUtf8(c.select)), QString::fromUtf8(c.esperado)) << c.modelo;
+        EXPECT_EQ(Fill(QString::fromUtf8(c.modelo), QString::fromUtf8(c.select)),
+                  QString::fromUtf8(c.esperado))
+            << c.modelo;
 }
 
 TEST_F(EtiquetaZPL, EveryRowIsALabelFromAFreshTemplateAndRecordsItsUse) {
-    InsereLayoutModelo(20, QStringLiteral("select n, 'Ação ' || n as texto from generate_series(1, :ULTIMO) n order by n"),
-                       QStringLiteral("^XA^FD<<N>> <<TEXTO>>^FS^XZ"));
+    InsereLayoutModelo(
+        20,
+        QStringLiteral(
+            "select n, 'Ação ' || n as texto from generate_series(1, :ULTIMO) n order by n"),
+        QStringLiteral("^XA^FD<<N>> <<TEXTO>>^FS^XZ"));
     const auto lista = Lista({{QStringLiteral("ultimo"), 3, FieldType::Integer}});
     EXPECT_EQ(Imprime(lista, 20), QString());
     ASSERT_TRUE(impressora->impressora().AguardaItens(3, 5000));
-    EXPECT_EQ(Etiquetas(), (QList<QByteArray>{"^XA^FD1 Ação 1^FS^XZ", "^XA^FD2 Ação 2^FS^XZ", "^XA^FD3 Ação 3^FS^XZ"}));
+    EXPECT_EQ(Etiquetas(), (QList<QByteArray>{"^XA^FD1 Ação 1^FS^XZ", "^XA^FD2 Ação 2^FS^XZ",
+                                              "^XA^FD3 Ação 3^FS^XZ"}));
     EXPECT_EQ(UsosLayout(20), 3);
 
     // No row: nothing printed, nothing recorded, still true.
@@ -100,8 +112,9 @@ TEST_F(EtiquetaZPL, EveryRowIsALabelFromAFreshTemplateAndRecordsItsUse) {
 }
 
 TEST_F(EtiquetaZPL, ResolutionOfTheWorkstationChoosesTheTemplate) {
-    InsereLayoutModelo(21, QStringLiteral("select 'x' as x from generate_series(1, 2)"), QStringLiteral("^XA203^XZ"),
-                       QStringLiteral("^XA300^XZ"), QStringLiteral("^XA600^XZ"));
+    InsereLayoutModelo(21, QStringLiteral("select 'x' as x from generate_series(1, 2)"),
+                       QStringLiteral("^XA203^XZ"), QStringLiteral("^XA300^XZ"),
+                       QStringLiteral("^XA600^XZ"));
     InsereLayoutModelo(22, QStringLiteral("select 1 as x"), QStringLiteral("^XA203^XZ"), QString());
     const TParametrosEtiquetaList lista;
     struct Caso {
@@ -116,7 +129,11 @@ TEST_F(EtiquetaZPL, ResolutionOfTheWorkstationChoosesTheTemplate) {
         {"2", "", 21, "", {"^XA300^XZ", "^XA300^XZ"}},
         {"3", "", 21, "", {"^XA600^XZ", "^XA600^XZ"}},
         {"3", "1", 21, "", {"^XA203^XZ", "^XA203^XZ"}},
-        {"2", "", 22, "O campo Código ZPL 300 dpi do Layout Etiqueta (22) está vazio. Por favor verifique.", {}},
+        {"2",
+         "",
+         22,
+         "O campo Código ZPL 300 dpi do Layout Etiqueta (22) está vazio. Por favor verifique.",
+         {}},
         // An unknown code selects no template: nothing is sent, each row's use is recorded.
         {"", "", 21, "", {}},
     };
@@ -124,11 +141,15 @@ TEST_F(EtiquetaZPL, ResolutionOfTheWorkstationChoosesTheTemplate) {
     for (const Caso& c : casos) {
         testDb.exec(QStringLiteral("delete from vorta_pcp.parametro_balanca"));
         if (c.resolucaoEstacao)
-            testDb.exec(QStringLiteral("insert into vorta_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, "
-                                       "estacao, resolucao_impressora_zebra) values (1, 1, 'ESTACAO_TESTE', '%1')")
-                            .arg(QString::fromLatin1(c.resolucaoEstacao)));
+            testDb.exec(
+                QStringLiteral(
+                    "insert into vorta_pcp.parametro_balanca (id_parametro_balanca, "
+                    "codigo_empresa, "
+                    "estacao, resolucao_impressora_zebra) values (1, 1, 'ESTACAO_TESTE', '%1')")
+                    .arg(QString::fromLatin1(c.resolucaoEstacao)));
         const qsizetype antes = Etiquetas().size();
-        EXPECT_EQ(Imprime(lista, c.layout, {}, QString::fromLatin1(c.argumento)), QString::fromUtf8(c.erro))
+        EXPECT_EQ(Imprime(lista, c.layout, {}, QString::fromLatin1(c.argumento)),
+                  QString::fromUtf8(c.erro))
             << c.resolucaoEstacao;
         if (!c.etiquetas.isEmpty()) {
             ASSERT_TRUE(impressora->impressora().AguardaItens(antes + c.etiquetas.size(), 5000));
@@ -141,9 +162,11 @@ TEST_F(EtiquetaZPL, ResolutionOfTheWorkstationChoosesTheTemplate) {
 
 TEST_F(EtiquetaZPL, FailuresCarryTheirMessagesInOrder) {
     InsereLayoutModelo(30, QStringLiteral("  "), QString());
-    InsereLayoutModelo(31, QStringLiteral("select 1 as x"), QStringLiteral(" "), QStringLiteral("^XA^XZ"));
+    InsereLayoutModelo(31, QStringLiteral("select 1 as x"), QStringLiteral(" "),
+                       QStringLiteral("^XA^XZ"));
     // Would fail with a division by zero if it ran before the parameter check.
-    InsereLayoutModelo(32, QStringLiteral("select 1/0 as x where :LOTE = :Foo"), QStringLiteral("^XA<<X>>^XZ"));
+    InsereLayoutModelo(32, QStringLiteral("select 1/0 as x where :LOTE = :Foo"),
+                       QStringLiteral("^XA<<X>>^XZ"));
     InsereLayoutModelo(33, QStringLiteral("select :ID as x"), QStringLiteral("^XA<<X>>^XZ"));
     InsereLayoutCampos(34, QStringLiteral("select 1 as x"));
     struct Caso {
@@ -153,29 +176,55 @@ TEST_F(EtiquetaZPL, FailuresCarryTheirMessagesInOrder) {
         QString erro;
     };
     std::vector<Caso> casos;
-    casos.push_back({99, {}, {}, QStringLiteral("Layout Etiqueta (99) não localizado. Por favor verifique.")});
-    casos.push_back({34, {}, {}, QStringLiteral("Layout Etiqueta (34) não localizado. Por favor verifique.")});
-    casos.push_back({30, {}, {}, QStringLiteral("O campo Comando SQL do Layout Etiqueta (30) está vazio. Por favor verifique.")});
-    casos.push_back({31, {}, {}, QStringLiteral("O campo Código ZPL 203 dpi do Layout Etiqueta (31) está vazio. Por favor verifique.")});
-    casos.push_back({32, Lista({{QStringLiteral("lote"), 1, FieldType::Float}}), {},
-                     QStringLiteral("Parâmetro (Foo) informado no SQL do Layout de Etiqueta (32) não previsto na Rotina de Impressão")});
-    casos.push_back({33, Lista({{QStringLiteral("ID"), QStringLiteral("abc"), FieldType::Float}}), {},
-                     QStringLiteral("Atenção Problemas no parâmetro ID com valor abc e tipo de dados 6")});
-    casos.push_back({33, Lista({{QStringLiteral("ID"), QStringLiteral("31/02/2026"), FieldType::DateTime}}), {},
-                     QStringLiteral("Atenção Problemas no parâmetro ID com valor 31/02/2026 e tipo de dados 11")});
+    casos.push_back(
+        {99, {}, {}, QStringLiteral("Layout Etiqueta (99) não localizado. Por favor verifique.")});
+    casos.push_back(
+        {34, {}, {}, QStringLiteral("Layout Etiqueta (34) não localizado. Por favor verifique.")});
+    casos.push_back(
+        {30,
+         {},
+         {},
+         QStringLiteral(
+             "O campo Comando SQL do Layout Etiqueta (30) está vazio. Por favor verifique.")});
+    casos.push_back({31,
+                     {},
+                     {},
+                     QStringLiteral("O campo Código ZPL 203 dpi do Layout Etiqueta (31) está "
+                                    "vazio. Por favor verifique.")});
+    casos.push_back({32,
+                     Lista({{QStringLiteral("lote"), 1, FieldType::Float}}),
+                     {},
+                     QStringLiteral("Parâmetro (Foo) informado no SQL do Layout de Etiqueta (32) "
+                                    "não previsto na Rotina de Impressão")});
+    casos.push_back(
+        {33,
+         Lista({{QStringLiteral("ID"), QStringLiteral("abc"), FieldType::Float}}),
+         {},
+         QStringLiteral("Atenção Problemas no parâmetro ID com valor abc e tipo de dados 6")});
+    casos.push_back(
+        {33,
+         Lista({{QStringLiteral("ID"), QStringLiteral("31/02/2026"), FieldType::DateTime}}),
+         {},
+         QStringLiteral(
+             "Atenção Problemas no parâmetro ID com valor 31/02/2026 e tipo de dados 11")});
     // The fixed statement is checked against the list built for the layout's own statement.
-    casos.push_back({33, Lista({{QStringLiteral("ID"), 5, FieldType::Float}}), QStringLiteral("select :OUTRO as x"),
-                     QStringLiteral("Parâmetro (OUTRO) informado no SQL do Layout de Etiqueta (33) não previsto na Rotina de Impressão")});
+    casos.push_back({33, Lista({{QStringLiteral("ID"), 5, FieldType::Float}}),
+                     QStringLiteral("select :OUTRO as x"),
+                     QStringLiteral("Parâmetro (OUTRO) informado no SQL do Layout de Etiqueta (33) "
+                                    "não previsto na Rotina de Impressão")});
     for (const Caso& c : casos) EXPECT_EQ(Imprime(c.lista, c.layout, c.fixa), c.erro) << c.layout;
     EXPECT_TRUE(Etiquetas().isEmpty());
     EXPECT_EQ(UsosLayout(32) + UsosLayout(33), 0);
 }
 
 TEST_F(EtiquetaZPL, FixedStatementAndBoundValuesReachTheLabel) {
-    InsereLayoutModelo(40, QStringLiteral("select 'layout' as origem, :ID as id"), QStringLiteral("^XA<<ORIGEM>> <<ID>>^XZ"));
-    const auto lista = Lista({{QStringLiteral("ID"), 42, FieldType::Float}, {QStringLiteral("SOBRA"), 1, FieldType::Float}});
+    InsereLayoutModelo(40, QStringLiteral("select 'layout' as origem, :ID as id"),
+                       QStringLiteral("^XA<<ORIGEM>> <<ID>>^XZ"));
+    const auto lista = Lista({{QStringLiteral("ID"), 42, FieldType::Float},
+                              {QStringLiteral("SOBRA"), 1, FieldType::Float}});
     EXPECT_EQ(Imprime(lista, 40), QString());
-    EXPECT_EQ(Imprime(lista, 40, QStringLiteral("select 'fixa' as origem, :id + 1 as id")), QString());
+    EXPECT_EQ(Imprime(lista, 40, QStringLiteral("select 'fixa' as origem, :id + 1 as id")),
+              QString());
     ASSERT_TRUE(impressora->impressora().AguardaItens(2, 5000));
     EXPECT_EQ(Etiquetas(), (QList<QByteArray>{"^XAlayout 42^XZ", "^XAfixa 43^XZ"}));
 }
@@ -184,7 +233,8 @@ TEST_F(EtiquetaZPL, AnUnreachablePrinterFailsWithThePortMessageAfterNothingWasSe
     InsereLayoutModelo(41, QStringLiteral("select 1 as x"), QStringLiteral("^XA<<X>>^XZ"));
     const QString porta = PortaFechada();
     const TParametrosEtiquetaList lista;
-    EXPECT_EQ(Imprime(lista, 41, {}, {}, porta),
-              QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !").arg(porta));
+    EXPECT_EQ(
+        Imprime(lista, 41, {}, {}, porta),
+        QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !").arg(porta));
     EXPECT_EQ(UsosLayout(41), 0);
 }

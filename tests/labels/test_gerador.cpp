@@ -22,11 +22,14 @@ protected:
     void SetUp() override {
         FixtureEtiquetas::SetUp();
         testDb.exec(QStringLiteral(
-            "insert into vorta_fis.empresa (codigo_empresa, razao_social) values (1, 'Frigorífico'), (2, 'Outra');"
-            "insert into vorta_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo, "
+            "insert into vorta_fis.empresa (codigo_empresa, razao_social) values (1, "
+            "'Frigorífico'), (2, 'Outra');"
+            "insert into vorta_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, "
+            "tipo_processo, "
             "codigo_fabrica) values (5, 2, 'Quarteio', 'T', '12'), (6, 2, 'Desossa', 'D', 'AB');"));
         // The box number as the label shows it.
-        InsereLayoutModelo(70, QStringLiteral("select :NUMERO_CAIXA::text as numero"), QStringLiteral("^XA<<NUMERO>>^XZ"));
+        InsereLayoutModelo(70, QStringLiteral("select :NUMERO_CAIXA::text as numero"),
+                           QStringLiteral("^XA<<NUMERO>>^XZ"));
     }
 
     QList<QByteArray> ImprimeEAguarda(const TEtiqueta& job, qsizetype esperadas) {
@@ -43,11 +46,17 @@ struct Tela : TBarraProgressao, TBarraStatus, TPainelTela {
     std::vector<std::pair<QString, bool>>* chamadas;
     explicit Tela(std::vector<std::pair<QString, bool>>* c) : chamadas(c) {}
     void anota(const QString& s) { chamadas->emplace_back(s, NaThreadPrincipal()); }
-    void Configura(int maximo, int posicao) override { anota(QStringLiteral("progresso %1 %2").arg(maximo).arg(posicao)); }
+    void Configura(int maximo, int posicao) override {
+        anota(QStringLiteral("progresso %1 %2").arg(maximo).arg(posicao));
+    }
     void Avanca() override { anota(QStringLiteral("avança")); }
-    void PainelUnico(const QString& texto) override { anota(QStringLiteral("painel único: ") + texto); }
+    void PainelUnico(const QString& texto) override {
+        anota(QStringLiteral("painel único: ") + texto);
+    }
     void Texto(const QString& texto) override { anota(QStringLiteral("status: ") + texto); }
-    void Exibe(bool visivel) override { anota(visivel ? QStringLiteral("mostra painel") : QStringLiteral("esconde painel")); }
+    void Exibe(bool visivel) override {
+        anota(visivel ? QStringLiteral("mostra painel") : QStringLiteral("esconde painel"));
+    }
 };
 
 struct Consulta : TConsultaTela {
@@ -64,13 +73,19 @@ struct Consulta : TConsultaTela {
 }  // namespace
 
 TEST_F(Gerador, AJobBindsEveryParameterFromItsFieldsAndNothingElse) {
-    testDb.exec(QStringLiteral("insert into vorta_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao) "
-                               "values (9, 2, 'estacao_teste')"));
-    InsereLayoutModelo(71, QStringLiteral(
-        "select concat_ws('|', :ID_LOTE_ENTRADA::text, :numero_caixa::text, :ID_IDIOMA::text, :MAQUINA::text, "
-        ":DATA_IMPRESSA::timestamp::text, :DATA::timestamp::text, :PESO::text, :PESO_LIQUIDO::text, :BANDA::text, "
-        "coalesce(:CLIENTE::text, 'nulo'), coalesce(:CODIGO_FABRICA::text, 'nulo'), :CODIGO_EMPRESA::text, "
-        ":EMPRESA::text, :EMPRESA_CONECTADA::text, :DATA_ABATE::timestamp::text, :RASTREABILIDADE::text) as t"),
+    testDb.exec(QStringLiteral(
+        "insert into vorta_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao) "
+        "values (9, 2, 'estacao_teste')"));
+    InsereLayoutModelo(
+        71,
+        QStringLiteral("select concat_ws('|', :ID_LOTE_ENTRADA::text, :numero_caixa::text, "
+                       ":ID_IDIOMA::text, :MAQUINA::text, "
+                       ":DATA_IMPRESSA::timestamp::text, :DATA::timestamp::text, :PESO::text, "
+                       ":PESO_LIQUIDO::text, :BANDA::text, "
+                       "coalesce(:CLIENTE::text, 'nulo'), coalesce(:CODIGO_FABRICA::text, 'nulo'), "
+                       ":CODIGO_EMPRESA::text, "
+                       ":EMPRESA::text, :EMPRESA_CONECTADA::text, :DATA_ABATE::timestamp::text, "
+                       ":RASTREABILIDADE::text) as t"),
         QStringLiteral("^XA<<T>>^XZ"));
     TEtiqueta job = Job(71, portaImpressora);
     job.idLoteEntrada = 7;
@@ -80,8 +95,9 @@ TEST_F(Gerador, AJobBindsEveryParameterFromItsFieldsAndNothingElse) {
     job.dataAbate = QDate(2026, 12, 14);
     job.rastreabilidade = QStringLiteral("R123");
     EXPECT_EQ(ImprimeEAguarda(job, 1),
-              QList<QByteArray>{"^XA7|ISENTO|2|9|1899-12-30 00:00:00|2026-12-15 06:30:00|0|0|0|nulo|nulo|2|2|1|"
-                                "2026-12-14 00:00:00|R123^XZ"});
+              QList<QByteArray>{
+                  "^XA7|ISENTO|2|9|1899-12-30 00:00:00|2026-12-15 06:30:00|0|0|0|nulo|nulo|2|2|1|"
+                  "2026-12-14 00:00:00|R123^XZ"});
     EXPECT_TRUE(mensagens.empty()) << TextosDe(mensagens).join(u'\n').toStdString();
 }
 
@@ -92,15 +108,26 @@ TEST(FormataNumeroFigura, ZerosAlwaysHashesWhenSignificantOthersCopied) {
         const char* texto;
     };
     const Caso casos[] = {
-        {42, "00000000", "00000042"}, {123456789, "00000000", "123456789"}, {0, "#0", "0"}, {0, "##", ""},
-        {7, "##0", "7"}, {42, "CX-0000", "CX-0042"}, {12, "000", "012"}, {1234, "#-###", "1-234"}, {5, "ABC", "ABC"},
+        {42, "00000000", "00000042"},
+        {123456789, "00000000", "123456789"},
+        {0, "#0", "0"},
+        {0, "##", ""},
+        {7, "##0", "7"},
+        {42, "CX-0000", "CX-0042"},
+        {12, "000", "012"},
+        {1234, "#-###", "1-234"},
+        {5, "ABC", "ABC"},
     };
-    for (const Caso& c : casos) EXPECT_EQ(FormataNumeroFigura(c.valor, QString::fromLatin1(c.figura)), QString::fromLatin1(c.texto)) << c.figura;
+    for (const Caso& c : casos)
+        EXPECT_EQ(FormataNumeroFigura(c.valor, QString::fromLatin1(c.figura)),
+                  QString::fromLatin1(c.texto))
+            << c.figura;
 }
 
 TEST_F(Gerador, BoxNumbersComeFromTheSequenceWithTheCompanysPicture) {
-    testDb.exec(QStringLiteral("insert into vorta_pcp.parametro_numero_etiqueta (codigo_empresa, formato_numero_caixa, "
-                               "imprime_empresa) values (2, 'CX######0', 1)"));
+    testDb.exec(QStringLiteral(
+        "insert into vorta_pcp.parametro_numero_etiqueta (codigo_empresa, formato_numero_caixa, "
+        "imprime_empresa) values (2, 'CX######0', 1)"));
     struct Caso {
         const char* caixa;
         int quantidade;
@@ -124,7 +151,8 @@ TEST_F(Gerador, BoxNumbersComeFromTheSequenceWithTheCompanysPicture) {
         job.numeroCaixa = QString::fromLatin1(c.caixa);
         job.qtdEtiquetas = c.quantidade;
         job.idLinhaProducao = c.linha;
-        EXPECT_EQ(ImprimeEAguarda(job, c.etiquetas.size()), c.etiquetas) << c.caixa << " line " << c.linha;
+        EXPECT_EQ(ImprimeEAguarda(job, c.etiquetas.size()), c.etiquetas)
+            << c.caixa << " line " << c.linha;
     }
     EXPECT_TRUE(mensagens.empty());
 }
@@ -142,9 +170,11 @@ TEST_F(Gerador, JobsPrintOneAfterAnotherWithThePauseBetweenLabels) {
     ASSERT_EQ(recebidos.size(), 2u);
     // Which job goes first is up to the lock; the other waits for the first one's pause.
     EXPECT_NE(recebidos[0].item.dados, recebidos[1].item.dados);
-    EXPECT_GE(duration_cast<milliseconds>(recebidos[1].chegada - recebidos[0].chegada).count(), kPausaEtiquetaMs - 20);
+    EXPECT_GE(duration_cast<milliseconds>(recebidos[1].chegada - recebidos[0].chegada).count(),
+              kPausaEtiquetaMs - 20);
     // Both pauses are over when the jobs end.
-    EXPECT_GE(duration_cast<milliseconds>(steady_clock::now() - inicio).count(), 2 * kPausaEtiquetaMs - 20);
+    EXPECT_GE(duration_cast<milliseconds>(steady_clock::now() - inicio).count(),
+              2 * kPausaEtiquetaMs - 20);
 }
 
 TEST_F(Gerador, AMessageOnTheMainThreadKeepsLaterJobsWaiting) {
@@ -165,7 +195,8 @@ TEST_F(Gerador, AMessageOnTheMainThreadKeepsLaterJobsWaiting) {
     TGeraEtiquetaTesteira::CriarEtq(comErro, false);
     AguardaJobs();
     ASSERT_EQ(mensagens.size(), 1u);
-    EXPECT_EQ(mensagens[0].texto, QStringLiteral("Verifique a existência do Layout Informado(999)!"));
+    EXPECT_EQ(mensagens[0].texto,
+              QStringLiteral("Verifique a existência do Layout Informado(999)!"));
     EXPECT_EQ(mensagens[0].tamanho, 20);
     EXPECT_TRUE(mensagens[0].som);
     EXPECT_TRUE(mensagens[0].naThreadPrincipal);
@@ -177,18 +208,23 @@ TEST_F(Gerador, AMessageOnTheMainThreadKeepsLaterJobsWaiting) {
 }
 
 TEST_F(Gerador, TheGeneratorReadsTheStationsUncommittedRows) {
-    InsereLayoutModelo(72, QStringLiteral("select descricao from vorta_pcp.pacote_grf where id_pacote_grf = :ID_PALLET"),
-                       QStringLiteral("^XA<<DESCRICAO>>^XZ"));
+    InsereLayoutModelo(
+        72,
+        QStringLiteral(
+            "select descricao from vorta_pcp.pacote_grf where id_pacote_grf = :ID_PALLET"),
+        QStringLiteral("^XA<<DESCRICAO>>^XZ"));
     {
         TTransaction transacao(dm.Database1);
-        TQuery insere(kDataBase, QStringLiteral("insert into vorta_pcp.pacote_grf (id_pacote_grf, descricao) values (1, 'Pendente')"));
+        TQuery insere(kDataBase, QStringLiteral("insert into vorta_pcp.pacote_grf (id_pacote_grf, "
+                                                "descricao) values (1, 'Pendente')"));
         insere.exec();
         TEtiqueta job = Job(72, portaImpressora);
         job.idPallet = 1;
         EXPECT_EQ(ImprimeEAguarda(job, 1), QList<QByteArray>{"^XAPendente^XZ"});
         transacao.rollback();
     }
-    EXPECT_EQ(testDb.scalar(QStringLiteral("select count(*) from vorta_pcp.pacote_grf")), QStringLiteral("0"));
+    EXPECT_EQ(testDb.scalar(QStringLiteral("select count(*) from vorta_pcp.pacote_grf")),
+              QStringLiteral("0"));
 }
 
 TEST_F(Gerador, ScreenHooksRunOnTheMainThreadInOrder) {
@@ -199,7 +235,8 @@ TEST_F(Gerador, ScreenHooksRunOnTheMainThreadInOrder) {
     job.BarraProgressao = tela;
     job.BarraStatus = tela;
     job.pnlConfirmaPesagem = tela;
-    job.Q_Rastreabilidade = std::make_shared<Consulta>(QStringLiteral("rastreabilidade"), true, tela.get());
+    job.Q_Rastreabilidade =
+        std::make_shared<Consulta>(QStringLiteral("rastreabilidade"), true, tela.get());
     job.Q_Resumo = std::make_shared<Consulta>(QStringLiteral("resumo"), false, tela.get());
     job.Q_BuscaPallet = std::make_shared<Consulta>(QStringLiteral("pallet"), true, tela.get());
     job.Q_SaldoProducao = std::make_shared<Consulta>(QStringLiteral("saldo"), false, tela.get());
@@ -210,13 +247,15 @@ TEST_F(Gerador, ScreenHooksRunOnTheMainThreadInOrder) {
         EXPECT_TRUE(principal) << texto.toStdString();
     }
     EXPECT_EQ(ordem, (QStringList{"painel único: Etiquetas : 1 de 0", "progresso 1 0", "avança",
-                                  "status: Etiquetas Impressas: 1 de 1", "reabre rastreabilidade", "reabre resumo",
-                                  "reabre pallet", "reabre saldo", "mostra painel", "esconde painel"}));
+                                  "status: Etiquetas Impressas: 1 de 1", "reabre rastreabilidade",
+                                  "reabre resumo", "reabre pallet", "reabre saldo", "mostra painel",
+                                  "esconde painel"}));
     // Only the pallet query's failure is shown.
     EXPECT_EQ(TextosDe(mensagens), QStringList{"Problemas com a impressão da Etiqueta Pallet!"});
 }
 
-// --- second copies, on the demo plant's stock lots ------------------------------------------------
+// --- second copies, on the demo plant's stock lots
+// ------------------------------------------------
 
 namespace {
 
@@ -225,10 +264,15 @@ protected:
     SegundaVia() : FixtureEtiquetas(TestDatabase::Demo) {}
     void SetUp() override {
         FixtureEtiquetas::SetUp();
-        lote = testDb.scalar(QStringLiteral("select min(id_lote_entrada) from vorta_pcp.lote_entrada")).toDouble();
-        caixa = testDb.scalar(QStringLiteral("select numero_caixa from vorta_pcp.lote_entrada where id_lote_entrada = %1")
-                                  .arg(lote));
-        InsereLayoutModelo(80, QStringLiteral("select :NUMERO_CAIXA::text as numero"), QStringLiteral("^XA2 VIA <<NUMERO>>^XZ"));
+        lote =
+            testDb.scalar(QStringLiteral("select min(id_lote_entrada) from vorta_pcp.lote_entrada"))
+                .toDouble();
+        caixa = testDb.scalar(
+            QStringLiteral(
+                "select numero_caixa from vorta_pcp.lote_entrada where id_lote_entrada = %1")
+                .arg(lote));
+        InsereLayoutModelo(80, QStringLiteral("select :NUMERO_CAIXA::text as numero"),
+                           QStringLiteral("^XA2 VIA <<NUMERO>>^XZ"));
     }
     TEtiqueta Copia(const QString& porta, double secundaria = 0) {
         TEtiqueta job = Job(80, porta);
@@ -241,12 +285,17 @@ protected:
         return job;
     }
     QString Marca() {
-        return testDb.scalar(QStringLiteral("select segunda_via from vorta_pcp.lote_entrada where id_lote_entrada = %1").arg(lote));
+        return testDb.scalar(
+            QStringLiteral(
+                "select segunda_via from vorta_pcp.lote_entrada where id_lote_entrada = %1")
+                .arg(lote));
     }
     QString Registros() {
-        return testDb.scalar(QStringLiteral("select count(*) || ':' || string_agg(distinct estacao || '/' || "
-                                            "id_motivo_segunda_via, ',') from vorta_pcp.segunda_via where id_lote_entrada = %1")
-                                 .arg(lote));
+        return testDb.scalar(
+            QStringLiteral(
+                "select count(*) || ':' || string_agg(distinct estacao || '/' || "
+                "id_motivo_segunda_via, ',') from vorta_pcp.segunda_via where id_lote_entrada = %1")
+                .arg(lote));
     }
     double lote = 0;
     QString caixa;
@@ -269,7 +318,8 @@ TEST_F(SegundaVia, APrintedCopyStaysMarkedAFailedOneIsUndoneAndBothAreRecorded) 
     EXPECT_EQ(Marca(), QStringLiteral("0"));
     EXPECT_EQ(Registros(), QStringLiteral("2:ESTACAO_TESTE/3"));
     ASSERT_EQ(mensagens.size(), 1u);
-    EXPECT_TRUE(mensagens[0].texto.startsWith(QStringLiteral("Problemas ao abrir conexão com a porta tcp://")));
+    EXPECT_TRUE(mensagens[0].texto.startsWith(
+        QStringLiteral("Problemas ao abrir conexão com a porta tcp://")));
     EXPECT_EQ(mensagens[0].tamanho, 20);
 }
 
@@ -285,7 +335,8 @@ TEST_F(SegundaVia, AMissingSecondaryLayoutEndsTheJobAndUndoesTheMark) {
     EXPECT_EQ(Marca(), QStringLiteral("0"));
 }
 
-// --- the stations' job builders ------------------------------------------------------------------------
+// --- the stations' job builders
+// ------------------------------------------------------------------------
 
 namespace {
 
@@ -293,13 +344,20 @@ class Estacao : public FixtureEtiquetas {
 protected:
     void SetUp() override {
         FixtureEtiquetas::SetUp();
-        testDb.exec(QStringLiteral("insert into vorta_fis.empresa (codigo_empresa, razao_social) values (1, 'Frigorífico'), (4, 'Filial')"));
-        InsereLayoutModelo(60, QStringLiteral(
-            "select concat_ws('/', :NUMERO_CAIXA::text, :ID_LOTE_ENTRADA::text, :ID_IDIOMA::text, :CODIGO_EMPRESA::text, "
-            "coalesce(:ID_PALLET::text, '-')) as t"), QStringLiteral("^XA<<T>>^XZ"));
-        testDb.exec(QStringLiteral("update vorta_ven.layout_exp set descricao = 'Item' where id_layout_exp = 60"));
-        InsereLayoutModelo(61, QStringLiteral("select :ID_PALLET::text || '/' || :CODIGO_EMPRESA::text as t"),
-                           QStringLiteral("^XAG <<T>>^XZ"));
+        testDb.exec(
+            QStringLiteral("insert into vorta_fis.empresa (codigo_empresa, razao_social) values "
+                           "(1, 'Frigorífico'), (4, 'Filial')"));
+        InsereLayoutModelo(
+            60,
+            QStringLiteral("select concat_ws('/', :NUMERO_CAIXA::text, :ID_LOTE_ENTRADA::text, "
+                           ":ID_IDIOMA::text, :CODIGO_EMPRESA::text, "
+                           "coalesce(:ID_PALLET::text, '-')) as t"),
+            QStringLiteral("^XA<<T>>^XZ"));
+        testDb.exec(QStringLiteral(
+            "update vorta_ven.layout_exp set descricao = 'Item' where id_layout_exp = 60"));
+        InsereLayoutModelo(
+            61, QStringLiteral("select :ID_PALLET::text || '/' || :CODIGO_EMPRESA::text as t"),
+            QStringLiteral("^XAG <<T>>^XZ"));
     }
 
     TEstacaoEtiqueta Contexto(TTipoEstacao tipo, TParametrosEtiquetaEstacao parametros) {
@@ -316,7 +374,9 @@ protected:
             return QVariant(QStringLiteral("CX9"));
         };
         e.limpaBuffersBalanca = [this] { eventos << QStringLiteral("limpa balança"); };
-        e.alerta = [this](const QString& texto, int tamanho) { alertas << QStringLiteral("%1|%2|").arg(tamanho).arg(texto); };
+        e.alerta = [this](const QString& texto, int tamanho) {
+            alertas << QStringLiteral("%1|%2|").arg(tamanho).arg(texto);
+        };
         return e;
     }
 
@@ -327,7 +387,9 @@ protected:
 }  // namespace
 
 TEST_F(Estacao, ItemLabelsDifferPerStationOnlyByTheirData) {
-    testDb.exec(QStringLiteral("insert into vorta_ven.layout_exp (id_layout_exp, descricao, ativo) values (62, 'Inativo', 0)"));
+    testDb.exec(
+        QStringLiteral("insert into vorta_ven.layout_exp (id_layout_exp, descricao, ativo) values "
+                       "(62, 'Inativo', 0)"));
     struct Caso {
         TTipoEstacao tipo;
         TParametrosEtiquetaEstacao parametros;
@@ -338,29 +400,64 @@ TEST_F(Estacao, ItemLabelsDifferPerStationOnlyByTheirData) {
     };
     const QVariant nulo;
     const Caso casos[] = {
-        {TTipoEstacao::Quarteio, {nulo, 1, 61, 1}, 0, {"parametros 4"},
-         "15|É necessário configurar o Layout de Etiqueta do Quarteio no Cadastro de Parâmetros de Produção!!!|", {}},
+        {TTipoEstacao::Quarteio,
+         {nulo, 1, 61, 1},
+         0,
+         {"parametros 4"},
+         "15|É necessário configurar o Layout de Etiqueta do Quarteio no Cadastro de Parâmetros de "
+         "Produção!!!|",
+         {}},
         // The quarter station asks the layout itself; the hook-rack stations read ativo_quarteio.
-        {TTipoEstacao::Quarteio, {62, 1, nulo, nulo}, 0, {"parametros 4", "limpa balança"},
-         "15|O Layout (62) encontra-se inativo! Por favor, verifique!|", {}},
-        {TTipoEstacao::Gancheira, {60, 0, nulo, nulo}, 0, {"parametros 4", "limpa balança"},
-         "15|O Layout (60) encontra-se inativo! Por favor, verifique! |", {}},
-        {TTipoEstacao::CorteMenor, {60, 0, nulo, nulo}, 0, {"parametros 4", "limpa balança"},
-         "15|O Layout (60) encontra-se inativo! Por favor, verifique! |", {}},
-        {TTipoEstacao::Quarteio, {60, 0, nulo, nulo}, 0, {"parametros 4", "limpa balança"}, {}, "^XAISENTO/17/2/4/-^XZ"},
+        {TTipoEstacao::Quarteio,
+         {62, 1, nulo, nulo},
+         0,
+         {"parametros 4", "limpa balança"},
+         "15|O Layout (62) encontra-se inativo! Por favor, verifique!|",
+         {}},
+        {TTipoEstacao::Gancheira,
+         {60, 0, nulo, nulo},
+         0,
+         {"parametros 4", "limpa balança"},
+         "15|O Layout (60) encontra-se inativo! Por favor, verifique! |",
+         {}},
+        {TTipoEstacao::CorteMenor,
+         {60, 0, nulo, nulo},
+         0,
+         {"parametros 4", "limpa balança"},
+         "15|O Layout (60) encontra-se inativo! Por favor, verifique! |",
+         {}},
+        {TTipoEstacao::Quarteio,
+         {60, 0, nulo, nulo},
+         0,
+         {"parametros 4", "limpa balança"},
+         {},
+         "^XAISENTO/17/2/4/-^XZ"},
         // A second copy takes the box number from the station's own grid column.
-        {TTipoEstacao::Quarteio, {60, 1, nulo, nulo}, 1, {"parametros 4", "limpa balança", "grade NUMERO_CAIXA"}, {},
+        {TTipoEstacao::Quarteio,
+         {60, 1, nulo, nulo},
+         1,
+         {"parametros 4", "limpa balança", "grade NUMERO_CAIXA"},
+         {},
          "^XACX9/17/2/4/-^XZ"},
-        {TTipoEstacao::Gancheira, {60, 1, nulo, nulo}, 1, {"parametros 4", "limpa balança", "grade etiqueta"}, {},
+        {TTipoEstacao::Gancheira,
+         {60, 1, nulo, nulo},
+         1,
+         {"parametros 4", "limpa balança", "grade etiqueta"},
+         {},
          "^XACX9/17/2/4/-^XZ"},
-        {TTipoEstacao::CorteMenor, {60, 1, nulo, nulo}, 1, {"parametros 4", "limpa balança", "grade NUMERO_CAIXA"}, {},
+        {TTipoEstacao::CorteMenor,
+         {60, 1, nulo, nulo},
+         1,
+         {"parametros 4", "limpa balança", "grade NUMERO_CAIXA"},
+         {},
          "^XACX9/17/2/4/-^XZ"},
     };
     for (const Caso& c : casos) {
         eventos.clear();
         alertas.clear();
         const qsizetype antes = Etiquetas().size();
-        const bool criou = Imprime_Etiquetas(Contexto(c.tipo, c.parametros), 17, 2, c.segundaVia, 3);
+        const bool criou =
+            Imprime_Etiquetas(Contexto(c.tipo, c.parametros), 17, 2, c.segundaVia, 3);
         AguardaJobs();
         EXPECT_EQ(criou, c.alerta.isEmpty());
         EXPECT_EQ(eventos, c.eventos) << c.alerta.toStdString();
@@ -380,13 +477,15 @@ TEST_F(Estacao, HookRackLabelsTakeThePalletAndTheConnectedCompany) {
     const QVariant nulo;
     EXPECT_FALSE(ImprimeEtiquetaPallet(Contexto(TTipoEstacao::Gancheira, {60, 1, nulo, 1}), 33));
     EXPECT_FALSE(ImprimeEtiquetaPallet(Contexto(TTipoEstacao::CorteMenor, {60, 1, 61, 0}), 33));
-    EXPECT_EQ(alertas, (QStringList{"15|É necessário configurar o Layout de Etiqueta da Gancheira!!!|",
-                                    "15| O Layout (61) encontra-se inativo! Por favor, verifique! |"}));
+    EXPECT_EQ(alertas,
+              (QStringList{"15|É necessário configurar o Layout de Etiqueta da Gancheira!!!|",
+                           "15| O Layout (61) encontra-se inativo! Por favor, verifique! |"}));
     EXPECT_TRUE(ImprimeEtiquetaPallet(Contexto(TTipoEstacao::Gancheira, {nulo, nulo, 61, 1}), 33));
     AguardaJobs();
     ASSERT_TRUE(impressora->impressora().AguardaItens(1, 5000));
     EXPECT_EQ(Etiquetas(), QList<QByteArray>{"^XAG 33/1^XZ"});
     // The scale port is left alone, and the quarter station has no hook-rack labels.
     EXPECT_FALSE(eventos.contains(QStringLiteral("limpa balança")));
-    EXPECT_THROW(ImprimeEtiquetaPallet(Contexto(TTipoEstacao::Quarteio, {60, 1, 61, 1}), 33), std::logic_error);
+    EXPECT_THROW(ImprimeEtiquetaPallet(Contexto(TTipoEstacao::Quarteio, {60, 1, 61, 1}), 33),
+                 std::logic_error);
 }

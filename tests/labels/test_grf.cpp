@@ -15,10 +15,14 @@ protected:
     void SetUp() override {
         FixtureEtiquetas::SetUp();
         testDb.exec(QStringLiteral(
-            "insert into vorta_ven.layout_exp (id_layout_exp, descricao) values (10, 'Quarteio'), (11, 'Gancheira'), (12, 'Outro');"
-            "insert into vorta_pcp.pacote_grf values (1, 'Logotipos'), (2, 'Fontes'), (3, 'Selos'), (4, 'Vazio');"
-            "insert into vorta_pcp.arquivos_grf values (10, 1, 'LOGO.GRF', E'~DGR:LOGO.GRF,2,1,FF\\r\\n'),"
-            " (11, 1, 'SELO.GRF', '~DGR:SELO.GRF,2,1,00'), (20, 2, 'FONTE.GRF', E'~DYR:FONTE,A,T,1,,Ç\\r\\n'),"
+            "insert into vorta_ven.layout_exp (id_layout_exp, descricao) values (10, 'Quarteio'), "
+            "(11, 'Gancheira'), (12, 'Outro');"
+            "insert into vorta_pcp.pacote_grf values (1, 'Logotipos'), (2, 'Fontes'), (3, "
+            "'Selos'), (4, 'Vazio');"
+            "insert into vorta_pcp.arquivos_grf values (10, 1, 'LOGO.GRF', "
+            "E'~DGR:LOGO.GRF,2,1,FF\\r\\n'),"
+            " (11, 1, 'SELO.GRF', '~DGR:SELO.GRF,2,1,00'), (20, 2, 'FONTE.GRF', "
+            "E'~DYR:FONTE,A,T,1,,Ç\\r\\n'),"
             " (30, 3, 'SIF.GRF', '~DGR:SIF.GRF,1,1,0');"
             "insert into vorta_ven.layout_exp_grf values (10, 1), (11, 1), (11, 3), (12, 2);"));
     }
@@ -32,12 +36,18 @@ protected:
     int Envia(std::vector<TArquivoGRF>& arquivos, const QString& porta) {
         log.clear();
         erros.clear();
-        return EnviaArquivosGRF(arquivos, porta, {[this](const QString& l) { log << l; }, [this](const QString& e) { erros << e; }});
+        return EnviaArquivosGRF(
+            arquivos, porta,
+            {[this](const QString& l) { log << l; }, [this](const QString& e) { erros << e; }});
     }
 
     static QStringList Status(const std::vector<TArquivoGRF>& arquivos) {
         QStringList s;
-        for (const TArquivoGRF& a : arquivos) s << QStringLiteral("%1:%2:%3").arg(a.nomeArquivo).arg(a.selecionado).arg(a.status.trimmed());
+        for (const TArquivoGRF& a : arquivos)
+            s << QStringLiteral("%1:%2:%3")
+                     .arg(a.nomeArquivo)
+                     .arg(a.selecionado)
+                     .arg(a.status.trimmed());
         return s;
     }
 
@@ -58,18 +68,23 @@ TEST_F(PacoteGRF, PortIniHoldsOnlyTheFirstLinePortAndStationsKeepTheirSections) 
     EXPECT_EQ(LeArquivo(ArquivoPortaGRF()), QByteArray("[PORTA] tcp://127.0.0.1:9100"));
     EXPECT_EQ(LePortaGRF(), std::optional<QString>(QStringLiteral("tcp://127.0.0.1:9100")));
 
-    EXPECT_EQ(LePortaImpressoraEstacao(QStringLiteral("F_QuarteioDetalhe"), QStringLiteral("cmbPortaImpressora")),
+    EXPECT_EQ(LePortaImpressoraEstacao(QStringLiteral("F_QuarteioDetalhe"),
+                                       QStringLiteral("cmbPortaImpressora")),
               QStringLiteral("cmbPortaImpressora"));
     GravaPortaImpressoraEstacao(QStringLiteral("F_QuarteioDetalhe"), QStringLiteral("LPT1"));
-    GravaPortaImpressoraEstacao(QStringLiteral("F_PesagemGancheiraDetalhe"), QStringLiteral("tcp://10.0.0.9:9100"));
-    EXPECT_EQ(LePortaImpressoraEstacao(QStringLiteral("F_QuarteioDetalhe"), {}), QStringLiteral("LPT1"));
-    EXPECT_EQ(LePortaImpressoraEstacao(QStringLiteral("F_PesagemGancheiraDetalhe"), {}), QStringLiteral("tcp://10.0.0.9:9100"));
+    GravaPortaImpressoraEstacao(QStringLiteral("F_PesagemGancheiraDetalhe"),
+                                QStringLiteral("tcp://10.0.0.9:9100"));
+    EXPECT_EQ(LePortaImpressoraEstacao(QStringLiteral("F_QuarteioDetalhe"), {}),
+              QStringLiteral("LPT1"));
+    EXPECT_EQ(LePortaImpressoraEstacao(QStringLiteral("F_PesagemGancheiraDetalhe"), {}),
+              QStringLiteral("tcp://10.0.0.9:9100"));
     EXPECT_TRUE(LeArquivo(ArquivoPortaImpressora()).contains("[F_QuarteioDetalhe]"));
 
     // A settings file that cannot be written is an error the smaller-cut station shows.
     QFile::remove(ArquivoPortaImpressora());
     QDir().mkpath(ArquivoPortaImpressora());
-    EXPECT_THROW(GravaPortaImpressoraEstacao(QStringLiteral("F_PesagemGancheiraDetalheCorteMenor"), QStringLiteral("PRN")),
+    EXPECT_THROW(GravaPortaImpressoraEstacao(QStringLiteral("F_PesagemGancheiraDetalheCorteMenor"),
+                                             QStringLiteral("PRN")),
                  std::runtime_error);
 }
 
@@ -121,18 +136,24 @@ TEST_F(PacoteGRF, SendingLogsEachFileAndRecordsTheSentOnes) {
     // A file gone from the database since the list was read fails alone.
     testDb.exec(QStringLiteral("delete from vorta_pcp.arquivos_grf where id_arquivos_grf = 11"));
     EXPECT_EQ(Envia(arquivos, portaImpressora), 1);
-    EXPECT_EQ(log, (QStringList{"SUCESSO: Arquivo LOGO.GRF OK!", "FALHA: Arquivo não encontrado. Arquivo SELO.GRF",
+    EXPECT_EQ(log, (QStringList{"SUCESSO: Arquivo LOGO.GRF OK!",
+                                "FALHA: Arquivo não encontrado. Arquivo SELO.GRF",
                                 "SUCESSO: Arquivo FONTE.GRF OK!"}));
     EXPECT_EQ(Status(arquivos), (QStringList{"LOGO.GRF:0:Enviado com sucesso!", "SELO.GRF:1:Falhou",
                                              "FONTE.GRF:0:Enviado com sucesso!", "SIF.GRF:0:"}));
     ASSERT_TRUE(impressora->impressora().AguardaItens(2, 5000));
-    EXPECT_EQ(Etiquetas(), (QList<QByteArray>{"~DGR:LOGO.GRF,2,1,FF\r\n", QStringLiteral("~DYR:FONTE,A,T,1,,Ç\r\n").toUtf8()}));
-    EXPECT_EQ(testDb.scalar(QStringLiteral(
-                  "select string_agg(id_arquivos_grf || '/' || descricao_pacote || '/' || nome_arquivo || '/' || "
-                  "usuario_impressao || '/' || estacao_trabalho || '/' || porta_impressao, ';' order by id_arquivos_grf_impressao) "
-                  "from vorta_pcp.arquivos_grf_impressao where data_impressao > localtimestamp - interval '1 minute'")),
-              QStringLiteral("10/Logotipos/LOGO.GRF/postgres/ESTACAO_TESTE/%1;20/Fontes/FONTE.GRF/postgres/ESTACAO_TESTE/%1")
-                  .arg(portaImpressora));
+    EXPECT_EQ(Etiquetas(), (QList<QByteArray>{"~DGR:LOGO.GRF,2,1,FF\r\n",
+                                              QStringLiteral("~DYR:FONTE,A,T,1,,Ç\r\n").toUtf8()}));
+    EXPECT_EQ(
+        testDb.scalar(QStringLiteral("select string_agg(id_arquivos_grf || '/' || descricao_pacote "
+                                     "|| '/' || nome_arquivo || '/' || "
+                                     "usuario_impressao || '/' || estacao_trabalho || '/' || "
+                                     "porta_impressao, ';' order by id_arquivos_grf_impressao) "
+                                     "from vorta_pcp.arquivos_grf_impressao where data_impressao > "
+                                     "localtimestamp - interval '1 minute'")),
+        QStringLiteral("10/Logotipos/LOGO.GRF/postgres/ESTACAO_TESTE/%1;20/Fontes/FONTE.GRF/"
+                       "postgres/ESTACAO_TESTE/%1")
+            .arg(portaImpressora));
     EXPECT_TRUE(erros.isEmpty());
 }
 
@@ -145,12 +166,15 @@ TEST_F(PacoteGRF, PortsThatCannotTakeGraphicsFailEveryFile) {
 
     arquivos = ArquivosDosPacotes({1});
     EXPECT_EQ(Envia(arquivos, QStringLiteral("pasta/inexistente/impressora")), 2);
-    EXPECT_EQ(log, (QStringList{"FALHA: Acesso Negado. Arquivo LOGO.GRF", "FALHA: Acesso Negado. Arquivo SELO.GRF"}));
+    EXPECT_EQ(log, (QStringList{"FALHA: Acesso Negado. Arquivo LOGO.GRF",
+                                "FALHA: Acesso Negado. Arquivo SELO.GRF"}));
     EXPECT_EQ(Status(arquivos), (QStringList{"LOGO.GRF:1:Falhou", "SELO.GRF:1:Falhou"}));
 
     // Only the exact upper-case word is refused: "generic" is a file name like any other.
     arquivos = ArquivosDosPacotes({1});
     EXPECT_EQ(Envia(arquivos, QStringLiteral("generic")), 0);
     EXPECT_EQ(LeArquivo(Arquivo(QStringLiteral("generic"))), QByteArray("~DGR:SELO.GRF,2,1,00"));
-    EXPECT_EQ(testDb.scalar(QStringLiteral("select count(*) from vorta_pcp.arquivos_grf_impressao")), QStringLiteral("2"));
+    EXPECT_EQ(
+        testDb.scalar(QStringLiteral("select count(*) from vorta_pcp.arquivos_grf_impressao")),
+        QStringLiteral("2"));
 }

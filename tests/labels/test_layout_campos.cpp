@@ -13,7 +13,9 @@ class LayoutCampos : public FixtureEtiquetas {
 protected:
     void SetUp() override {
         FixtureEtiquetas::SetUp();
-        testDb.exec(QStringLiteral("insert into vorta_fis.empresa (codigo_empresa, razao_social) values (1, 'Frigorífico')"));
+        testDb.exec(
+            QStringLiteral("insert into vorta_fis.empresa (codigo_empresa, razao_social) values "
+                           "(1, 'Frigorífico')"));
         porta = Arquivo(QStringLiteral("saida.prn"));
     }
 
@@ -54,19 +56,30 @@ TEST_F(LayoutCampos, RecordsBecomeLinesOfJoinedGroupsEachTrimmed) {
         // Each row starts a line of its own.
         {"select n::text as x1, 'z' as x2 from generate_series(1, 2) n", {"1", "z", "2", "z"}},
     };
-    for (const Caso& c : casos) EXPECT_EQ(LinhasArquivoImpressao(Consulta(QString::fromLatin1(c.select))), c.linhas) << c.select;
+    for (const Caso& c : casos)
+        EXPECT_EQ(LinhasArquivoImpressao(Consulta(QString::fromLatin1(c.select))), c.linhas)
+            << c.select;
 }
 
 TEST_F(LayoutCampos, ColumnsFormatNumbersDatesAndTextsForTheirFields) {
-    InsereLayoutCampos(100, QStringLiteral(
-        "select 12.5 as peso, 1234.5::float8 as total, timestamp '2026-12-15 06:07:00' as quando, 'AB' as nome, "
-        "42 as inteiro from dual where :ID_LOTE_ENTRADA = 1"));
-    InsereRegistro(100, 1, 1, 0, {{"V", "PESO", "990D00", 0, 1}, {"K", "|"}, {"V", "TOTAL", "9G990D00", 0, 0},
-                                  {"K", "|"}, {"V", "QUANDO", "DD/MM/YYYY HH24:MI", 0, 0}, {"K", "|O'Neil|"},
-                                  {"V", "INTEIRO", "0000", 0, 1}});
+    InsereLayoutCampos(100,
+                       QStringLiteral("select 12.5 as peso, 1234.5::float8 as total, timestamp "
+                                      "'2026-12-15 06:07:00' as quando, 'AB' as nome, "
+                                      "42 as inteiro from dual where :ID_LOTE_ENTRADA = 1"));
+    InsereRegistro(100, 1, 1, 0,
+                   {{"V", "PESO", "990D00", 0, 1},
+                    {"K", "|"},
+                    {"V", "TOTAL", "9G990D00", 0, 0},
+                    {"K", "|"},
+                    {"V", "QUANDO", "DD/MM/YYYY HH24:MI", 0, 0},
+                    {"K", "|O'Neil|"},
+                    {"V", "INTEIRO", "0000", 0, 1}});
     // Fixed width: blanks fill the field between values, never at the end of a line.
-    InsereRegistro(100, 2, 2, 1, {{"V", "NOME", nullptr, 10, 0}, {"K", "x", nullptr, 3, 0}, {"V", "PESO", "990D0", 6, 0},
-                                  {"V", "NOME", nullptr, 10, 0}});
+    InsereRegistro(100, 2, 2, 1,
+                   {{"V", "NOME", nullptr, 10, 0},
+                    {"K", "x", nullptr, 3, 0},
+                    {"V", "PESO", "990D0", 6, 0},
+                    {"V", "NOME", nullptr, 10, 0}});
     InsereRegistro(100, 3, 3, 1, {{"V", "NOME", nullptr, 10, 0}});
     EXPECT_EQ(Imprime(100), QByteArray("12,50| 1.234,50|15/12/2026 06:07|O'Neil|0042"
                                        "AB        x  12,5  AB"
@@ -89,19 +102,23 @@ TEST_F(LayoutCampos, NumberMasksTakeTheGivenDecimalAndGroupCharacters) {
         {"7", "0000", " 0007"},
         {"12.5", "FM990D00", "12,50"},
     };
-    const QString sql = QStringLiteral("select vorta_ven.to_char_nls(%1, '%2', 'NLS_NUMERIC_CHARACTERS='',.''')");
+    const QString sql =
+        QStringLiteral("select vorta_ven.to_char_nls(%1, '%2', 'NLS_NUMERIC_CHARACTERS='',.''')");
     for (const Caso& c : casos)
-        EXPECT_EQ(testDb.scalar(sql.arg(QLatin1String(c.valor), QLatin1String(c.formato))), QString::fromLatin1(c.texto))
+        EXPECT_EQ(testDb.scalar(sql.arg(QLatin1String(c.valor), QLatin1String(c.formato))),
+                  QString::fromLatin1(c.texto))
             << c.formato;
 }
 
 TEST_F(LayoutCampos, CodePageInFilesUtf8InDirectMode) {
-    InsereLayoutCampos(101, QStringLiteral("select 'Ação' as texto, '410042004300' as nome, 'y' as y"));
+    InsereLayoutCampos(101,
+                       QStringLiteral("select 'Ação' as texto, '410042004300' as nome, 'y' as y"));
     InsereRegistro(101, 10, 1, 0, {{"V", "TEXTO"}});
     EXPECT_EQ(Imprime(101), QByteArray("A\xE7\xE3o\r\n"));
 
     // One "U" field makes the whole layout one UTF-8 text, with no line breaks between records.
-    InsereLayoutCampos(102, QStringLiteral("select 'Ação' as texto, '410042004300' as nome, 'y' as y"));
+    InsereLayoutCampos(102,
+                       QStringLiteral("select 'Ação' as texto, '410042004300' as nome, 'y' as y"));
     InsereRegistro(102, 20, 1, 0, {{"K", "^XA"}, {"U", "NOME"}, {"V", "TEXTO"}});
     InsereRegistro(102, 21, 2, 0, {{"V", "Y"}, {"K", "^XZ"}});
     TEtiqueta direto = Job(102, portaImpressora);
@@ -124,12 +141,19 @@ TEST_F(LayoutCampos, MessagesOfAFieldLayoutThatCannotPrint) {
         int layout;
         std::vector<std::tuple<QString, int>> mensagens;
     };
-    const QString geral = QStringLiteral("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r");
+    const QString geral =
+        QStringLiteral("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r");
     const Caso casos[] = {
-        {105, {{"Etiqueta não impressa, faça a pesagem novamente.Layout (105) ! Parametros: ID_LOTE_ENTRADA = 1\r"
-                "Total parametros: 1", 20}}},
-        {106, {{"O Layout Informado(106) encontra-se inativo! Por favor, verifique!", 20},
-               {geral + "106 - Campos 106!\r\rO Layout Informado(106) encontra-se inativo! Por favor, verifique!", 9}}},
+        {105,
+         {{"Etiqueta não impressa, faça a pesagem novamente.Layout (105) ! Parametros: "
+           "ID_LOTE_ENTRADA = 1\r"
+           "Total parametros: 1",
+           20}}},
+        {106,
+         {{"O Layout Informado(106) encontra-se inativo! Por favor, verifique!", 20},
+          {geral + "106 - Campos 106!\r\rO Layout Informado(106) encontra-se inativo! Por favor, "
+                   "verifique!",
+           9}}},
         {107, {{geral + "107 - Campos 107!\r\rCampo NADA não encontrado.", 9}}},
         {108, {{"Verifique a existência do Layout Informado(108)!", 20}}},
     };
@@ -153,9 +177,11 @@ TEST_F(LayoutCampos, DataIsBoundForTemplatesOnlyAndTheCompanyFallsBackForFields)
     InsereLayoutCampos(110, QStringLiteral("select coalesce(:DATA::text, 'sem data') || '/' || "
                                            "coalesce(:CODIGO_EMPRESA::text, 'nula') as d"));
     InsereRegistro(110, 80, 1, 0, {{"V", "D"}});
-    InsereLayoutModelo(111, QStringLiteral("select coalesce(:DATA::timestamp::text, 'sem data') || '/' || "
-                                           "coalesce(:CODIGO_EMPRESA::text, 'nula') as d"),
-                       QStringLiteral("<<D>>"));
+    InsereLayoutModelo(
+        111,
+        QStringLiteral("select coalesce(:DATA::timestamp::text, 'sem data') || '/' || "
+                       "coalesce(:CODIGO_EMPRESA::text, 'nula') as d"),
+        QStringLiteral("<<D>>"));
     const auto ajusta = [](TEtiqueta& job) {
         job.dataProducao = QDateTime(QDate(2026, 12, 15), QTime(0, 0));
         job.codigoEmpresa = 3;
@@ -188,8 +214,10 @@ TEST_F(LayoutCampos, ATakenFileNameGetsTheTimeAndElevenTakenNamesFailTheLabel) {
     const QDateTime instante(QDate(2026, 12, 15), QTime(5, 6, 7));
     const auto relogio = [&] { return instante; };
     const QString pasta = PastaImpressao();
-    EXPECT_EQ(NomeArquivoImpressao(pasta, QStringLiteral("ISENTO"), relogio), pasta + "etiqueta_ISENTO151226_05_06_07");
-    EXPECT_EQ(NomeArquivoImpressao(pasta, QStringLiteral("12/../x"), relogio), pasta + "etiqueta_12_.._x");
+    EXPECT_EQ(NomeArquivoImpressao(pasta, QStringLiteral("ISENTO"), relogio),
+              pasta + "etiqueta_ISENTO151226_05_06_07");
+    EXPECT_EQ(NomeArquivoImpressao(pasta, QStringLiteral("12/../x"), relogio),
+              pasta + "etiqueta_12_.._x");
     QFile outro(pasta + "etiqueta_ISENTO151226_05_06_07");
     ASSERT_TRUE(outro.open(QIODevice::WriteOnly));
     outro.close();
@@ -199,7 +227,8 @@ TEST_F(LayoutCampos, ATakenFileNameGetsTheTimeAndElevenTakenNamesFailTheLabel) {
 TEST_F(LayoutCampos, PrimaryAndSecondaryLayoutsBothPrint) {
     InsereLayoutCampos(114, QStringLiteral("select 'primaria' as x"));
     InsereRegistro(114, 95, 1, 0, {{"V", "X"}});
-    InsereLayoutModelo(115, QStringLiteral("select 'secundaria' as x"), QStringLiteral("^XA<<X>>^XZ"));
+    InsereLayoutModelo(115, QStringLiteral("select 'secundaria' as x"),
+                       QStringLiteral("^XA<<X>>^XZ"));
     TEtiqueta job = Job(114, portaImpressora);
     job.idLayoutImpressaoSecundaria = 115;
     TGeraEtiquetaTesteira::CriarEtq(job, false);

@@ -31,7 +31,8 @@ protected:
     }
 
     // Prints a one-line field layout on `porta` and returns the messages shown.
-    QStringList ImprimeArquivo(const QString& porta, const QString& conteudo = QStringLiteral("Ação")) {
+    QStringList ImprimeArquivo(const QString& porta,
+                               const QString& conteudo = QStringLiteral("Ação")) {
         static int layout = 300;
         ++layout;
         InsereLayoutCampos(layout, QStringLiteral("select '%1' as x").arg(conteudo));
@@ -49,7 +50,8 @@ TEST_F(Saida, LabelTextsReachFilesDevicesAndSocketsByteExact) {
     TImpressoraVirtualThread serial(Arquivo(QStringLiteral("serial")));
     const QString terminal = serial.AbrePty();
     ASSERT_FALSE(terminal.isEmpty());
-    DefineMapaPortas({{QStringLiteral("LPT1"), terminal}, {QStringLiteral("COM2"), Arquivo(QStringLiteral("nao/existe"))}});
+    DefineMapaPortas({{QStringLiteral("LPT1"), terminal},
+                      {QStringLiteral("COM2"), Arquivo(QStringLiteral("nao/existe"))}});
 
     const QString texto = QString::fromUtf8(kEtiqueta);
     EXPECT_EQ(Envia(texto, QStringLiteral("saida.txt")), QString());
@@ -79,10 +81,11 @@ TEST_F(Saida, AnUnreachablePrinterIsReportedNeverDropped) {
     qputenv("CUPS_SERVER", Arquivo(QStringLiteral("sem-cups.sock")).toLocal8Bit());
     const QString fechada = PortaFechada();
     for (const QString& porta : {fechada, QStringLiteral("tcp://127.0.0.1"), QStringLiteral("COM2"),
-                                 QStringLiteral("pasta/que/nao/existe.txt"), QStringLiteral("GENERIC"),
-                                 QStringLiteral("TSPRN")})
-        EXPECT_EQ(Envia(QStringLiteral("^XA^XZ"), porta),
-                  QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !").arg(porta));
+                                 QStringLiteral("pasta/que/nao/existe.txt"),
+                                 QStringLiteral("GENERIC"), QStringLiteral("TSPRN")})
+        EXPECT_EQ(
+            Envia(QStringLiteral("^XA^XZ"), porta),
+            QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !").arg(porta));
     // A device is opened, never made as a file.
     EXPECT_FALSE(QFileInfo::exists(Arquivo(QStringLiteral("nao-existe"))));
 }
@@ -90,10 +93,14 @@ TEST_F(Saida, AnUnreachablePrinterIsReportedNeverDropped) {
 TEST_F(Saida, PrintFilesReportEachFailureWithItsOwnMessage) {
     qputenv("CUPS_SERVER", Arquivo(QStringLiteral("sem-cups.sock")).toLocal8Bit());
     const QString fechada = PortaFechada();
-    EXPECT_EQ(ImprimeArquivo(fechada), QStringList{"Problemas ao abrir a porta " + fechada + " da impressora !"});
-    EXPECT_EQ(ImprimeArquivo(QStringLiteral("/dev/full")), QStringList{"Problemas ao enviar dados para a impressora !"});
-    EXPECT_EQ(ImprimeArquivo(QStringLiteral("GENERIC")), QStringList{"Problemas ao abrir a porta GENERIC da impressora !"});
-    EXPECT_EQ(ImprimeArquivo(QStringLiteral("PRN")), QStringList{"Problemas ao abrir a porta PRN da impressora !"});
+    EXPECT_EQ(ImprimeArquivo(fechada),
+              QStringList{"Problemas ao abrir a porta " + fechada + " da impressora !"});
+    EXPECT_EQ(ImprimeArquivo(QStringLiteral("/dev/full")),
+              QStringList{"Problemas ao enviar dados para a impressora !"});
+    EXPECT_EQ(ImprimeArquivo(QStringLiteral("GENERIC")),
+              QStringList{"Problemas ao abrir a porta GENERIC da impressora !"});
+    EXPECT_EQ(ImprimeArquivo(QStringLiteral("PRN")),
+              QStringList{"Problemas ao abrir a porta PRN da impressora !"});
     for (const MensagemVista& m : mensagens) EXPECT_EQ(m.tamanho, 20);
     // The file route writes the workstation's code page.
     EXPECT_EQ(ImprimeArquivo(QStringLiteral("arquivo.prn")), QStringList());
@@ -115,7 +122,8 @@ protected:
         ASSERT_TRUE(outra->OuveTcp(0) && texto->OuveTcp(0));
         // Destinations come in name order: the first holding "GENERIC" is the Zebra queue.
         ASSERT_EQ(cups->FilaTexto(QStringLiteral("A_Texto"), texto->porta()), QString());
-        ASSERT_EQ(cups->FilaBruta(QStringLiteral("B_Generic_Zebra"), impressora->porta()), QString());
+        ASSERT_EQ(cups->FilaBruta(QStringLiteral("B_Generic_Zebra"), impressora->porta()),
+                  QString());
         ASSERT_EQ(cups->FilaBruta(QStringLiteral("C_GENERIC_2"), outra->porta()), QString());
         ASSERT_EQ(cups->Padrao(QStringLiteral("A_Texto")), QString());
     }
@@ -140,7 +148,8 @@ TEST_F(SaidaCups, GenericIsARawJobOnTheFirstMatchingQueueAndTsprnATextJob) {
 
     EXPECT_EQ(Envia(QStringLiteral("Linha com ação"), QStringLiteral("TSPRN")), QString());
     ASSERT_TRUE(texto->impressora().AguardaItens(1, 10000));
-    EXPECT_TRUE(texto->impressora().Recebidos()[0].item.dados.contains(QStringLiteral("Linha com ação\r\n").toUtf8()));
+    EXPECT_TRUE(texto->impressora().Recebidos()[0].item.dados.contains(
+        QStringLiteral("Linha com ação\r\n").toUtf8()));
     EXPECT_TRUE(outra->impressora().Recebidos().empty());
 }
 
@@ -149,7 +158,8 @@ TEST_F(SaidaCups, PrintFilesGoToTheDefaultPrinterForPrnAndRawForGeneric) {
     ASSERT_TRUE(texto->impressora().AguardaItens(1, 10000));
     EXPECT_TRUE(texto->impressora().Recebidos()[0].item.dados.contains("Arquivo PRN\r\n"));
 
-    EXPECT_EQ(ImprimeArquivo(QStringLiteral("GENERIC"), QStringLiteral("^XAarquivo^XZ")), QStringList());
+    EXPECT_EQ(ImprimeArquivo(QStringLiteral("GENERIC"), QStringLiteral("^XAarquivo^XZ")),
+              QStringList());
     ASSERT_TRUE(impressora->impressora().AguardaItens(1, 10000));
     EXPECT_EQ(Etiquetas(), QList<QByteArray>{"^XAarquivo^XZ"});
 
@@ -160,14 +170,17 @@ TEST_F(SaidaCups, PrintFilesGoToTheDefaultPrinterForPrnAndRawForGeneric) {
 }
 
 TEST_F(SaidaCups, GraphicFilesForTsprnAndPrnGoToTheDefaultPrinter) {
-    testDb.exec(QStringLiteral("insert into vorta_pcp.pacote_grf values (1, 'Logotipos');"
-                               "insert into vorta_pcp.arquivos_grf values (10, 1, 'LOGO.GRF', 'Logotipo em texto');"));
+    testDb.exec(QStringLiteral(
+        "insert into vorta_pcp.pacote_grf values (1, 'Logotipos');"
+        "insert into vorta_pcp.arquivos_grf values (10, 1, 'LOGO.GRF', 'Logotipo em texto');"));
     for (const QString& porta : {QStringLiteral("TSPRN"), QStringLiteral("PRN")}) {
-        std::vector<TArquivoGRF> arquivos{{true, 10, QStringLiteral("LOGO.GRF"), QStringLiteral("Logotipos"), {}}};
+        std::vector<TArquivoGRF> arquivos{
+            {true, 10, QStringLiteral("LOGO.GRF"), QStringLiteral("Logotipos"), {}}};
         QStringList log;
         EXPECT_EQ(EnviaArquivosGRF(arquivos, porta, {[&](const QString& l) { log << l; }, {}}), 0);
         EXPECT_EQ(log, QStringList{"SUCESSO: Arquivo LOGO.GRF OK!"});
     }
     ASSERT_TRUE(texto->impressora().AguardaItens(2, 10000));
-    for (const TRecebido& r : texto->impressora().Recebidos()) EXPECT_TRUE(r.item.dados.contains("Logotipo em texto"));
+    for (const TRecebido& r : texto->impressora().Recebidos())
+        EXPECT_TRUE(r.item.dados.contains("Logotipo em texto"));
 }

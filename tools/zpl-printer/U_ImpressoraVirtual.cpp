@@ -10,11 +10,11 @@
 #include <QThread>
 #include <QTimer>
 
-#include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
 
 namespace {
 
@@ -23,17 +23,22 @@ constexpr int kOciosoMs = 300;
 
 const char* sufixo(TItemZpl::Tipo tipo) {
     switch (tipo) {
-        case TItemZpl::Tipo::Etiqueta: return "etiqueta.zpl";
-        case TItemZpl::Tipo::Grafico: return "grafico.grf";
-        case TItemZpl::Tipo::Texto: return "texto.txt";
-        case TItemZpl::Tipo::Incompleta: return "incompleta.zpl";
+        case TItemZpl::Tipo::Etiqueta:
+            return "etiqueta.zpl";
+        case TItemZpl::Tipo::Grafico:
+            return "grafico.grf";
+        case TItemZpl::Tipo::Texto:
+            return "texto.txt";
+        case TItemZpl::Tipo::Incompleta:
+            return "incompleta.zpl";
     }
     return "item";
 }
 
 }  // namespace
 
-TImpressoraVirtual::TImpressoraVirtual(const QString& pasta, QObject* parent) : QObject(parent), pasta_(pasta) {
+TImpressoraVirtual::TImpressoraVirtual(const QString& pasta, QObject* parent)
+    : QObject(parent), pasta_(pasta) {
     QDir().mkpath(pasta_);
 }
 
@@ -48,7 +53,9 @@ bool TImpressoraVirtual::OuveTcp(quint16 porta) {
     return servidor_->listen(QHostAddress::LocalHost, porta);
 }
 
-quint16 TImpressoraVirtual::porta() const { return servidor_ ? servidor_->serverPort() : 0; }
+quint16 TImpressoraVirtual::porta() const {
+    return servidor_ ? servidor_->serverPort() : 0;
+}
 
 QString TImpressoraVirtual::AbrePty() {
     ptyMestre_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -76,7 +83,8 @@ void TImpressoraVirtual::novaConexao() {
     while (QTcpSocket* conexao = servidor_->nextPendingConnection()) {
         conexoes_.insert(conexao, std::make_shared<TSeparadorZpl>());
         connect(conexao, &QTcpSocket::readyRead, this, [this, conexao] { leConexao(conexao); });
-        connect(conexao, &QTcpSocket::disconnected, this, [this, conexao] { encerraConexao(conexao); });
+        connect(conexao, &QTcpSocket::disconnected, this,
+                [this, conexao] { encerraConexao(conexao); });
     }
 }
 
@@ -103,8 +111,9 @@ void TImpressoraVirtual::lePty() {
 
 void TImpressoraVirtual::guarda(const std::vector<TItemZpl>& itens) {
     for (const TItemZpl& item : itens) {
-        const QString arquivo =
-            QDir(pasta_).filePath(QStringLiteral("%1_%2").arg(++contador_, 6, 10, QLatin1Char('0')).arg(QLatin1String(sufixo(item.tipo))));
+        const QString arquivo = QDir(pasta_).filePath(QStringLiteral("%1_%2")
+                                                          .arg(++contador_, 6, 10, QLatin1Char('0'))
+                                                          .arg(QLatin1String(sufixo(item.tipo))));
         QFile saida(arquivo);
         if (saida.open(QIODevice::WriteOnly)) saida.write(item.dados);
         saida.close();
@@ -144,19 +153,22 @@ TImpressoraVirtualThread::~TImpressoraVirtualThread() {
 
 bool TImpressoraVirtualThread::OuveTcp(quint16 porta) {
     bool ok = false;
-    QMetaObject::invokeMethod(impressora_, [&] { ok = impressora_->OuveTcp(porta); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        impressora_, [&] { ok = impressora_->OuveTcp(porta); }, Qt::BlockingQueuedConnection);
     return ok;
 }
 
 QString TImpressoraVirtualThread::AbrePty() {
     QString caminho;
-    QMetaObject::invokeMethod(impressora_, [&] { caminho = impressora_->AbrePty(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        impressora_, [&] { caminho = impressora_->AbrePty(); }, Qt::BlockingQueuedConnection);
     return caminho;
 }
 
 quint16 TImpressoraVirtualThread::porta() const {
     quint16 p = 0;
-    QMetaObject::invokeMethod(impressora_, [&] { p = impressora_->porta(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        impressora_, [&] { p = impressora_->porta(); }, Qt::BlockingQueuedConnection);
     return p;
 }
 

@@ -23,8 +23,8 @@ class QTimer;
 
 struct TRecebido {
     TItemZpl item;
-    QString arquivo;                                 // where it was stored
-    std::chrono::steady_clock::time_point chegada;   // when its last byte arrived
+    QString arquivo;                                // where it was stored
+    std::chrono::steady_clock::time_point chegada;  // when its last byte arrived
 };
 
 class TImpressoraVirtual : public QObject {

@@ -5,7 +5,9 @@
 
 namespace {
 
-bool branco(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t' || c == '\f' || c == '\0'; }
+bool branco(char c) {
+    return c == ' ' || c == '\r' || c == '\n' || c == '\t' || c == '\f' || c == '\0';
+}
 
 }  // namespace
 
@@ -13,7 +15,8 @@ bool ComandoEm(const QByteArray& dados, qsizetype posicao, const char* comando) 
     const auto n = static_cast<qsizetype>(std::strlen(comando));
     if (posicao < 0 || posicao + n > dados.size()) return false;
     for (qsizetype i = 0; i < n; ++i)
-        if (std::toupper(static_cast<unsigned char>(dados[posicao + i])) != comando[i]) return false;
+        if (std::toupper(static_cast<unsigned char>(dados[posicao + i])) != comando[i])
+            return false;
     return true;
 }
 
@@ -25,7 +28,8 @@ void TSeparadorZpl::fecharFora(qsizetype ate, std::vector<TItemZpl>& itens) {
     while (inicio < pedaco.size() && branco(pedaco[inicio])) ++inicio;
     if (inicio == pedaco.size()) return;
     pedaco.remove(0, inicio);
-    itens.push_back({ComandoEm(pedaco, 0, "~D") ? TItemZpl::Tipo::Grafico : TItemZpl::Tipo::Texto, pedaco});
+    itens.push_back(
+        {ComandoEm(pedaco, 0, "~D") ? TItemZpl::Tipo::Grafico : TItemZpl::Tipo::Texto, pedaco});
 }
 
 std::vector<TItemZpl> TSeparadorZpl::Alimenta(const QByteArray& pedaco) {

@@ -26,7 +26,7 @@ private:
     void fecharFora(qsizetype ate, std::vector<TItemZpl>& itens);
 
     QByteArray buffer_;
-    bool dentro_ = false;  // inside ^XA ... ^XZ
+    bool dentro_ = false;      // inside ^XA ... ^XZ
     qsizetype analisado_ = 0;  // bytes of buffer_ already searched
 };
 

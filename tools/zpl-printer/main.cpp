@@ -16,10 +16,14 @@
 namespace {
 const char* nomeTipo(TItemZpl::Tipo tipo) {
     switch (tipo) {
-        case TItemZpl::Tipo::Etiqueta: return "etiqueta";
-        case TItemZpl::Tipo::Grafico: return "grafico";
-        case TItemZpl::Tipo::Texto: return "texto";
-        case TItemZpl::Tipo::Incompleta: return "etiqueta incompleta";
+        case TItemZpl::Tipo::Etiqueta:
+            return "etiqueta";
+        case TItemZpl::Tipo::Grafico:
+            return "grafico";
+        case TItemZpl::Tipo::Texto:
+            return "texto";
+        case TItemZpl::Tipo::Incompleta:
+            return "etiqueta incompleta";
     }
     return "item";
 }
@@ -34,10 +38,13 @@ int main(int argc, char** argv) {
     QCommandLineParser opcoes;
     opcoes.setApplicationDescription(QStringLiteral("Impressora de etiquetas virtual (ZPL)"));
     opcoes.addHelpOption();
-    const QCommandLineOption porta(QStringLiteral("porta"), QStringLiteral("Porta TCP em 127.0.0.1 (9100)."),
+    const QCommandLineOption porta(QStringLiteral("porta"),
+                                   QStringLiteral("Porta TCP em 127.0.0.1 (9100)."),
                                    QStringLiteral("n"), QStringLiteral("9100"));
-    const QCommandLineOption pty(QStringLiteral("pty"), QStringLiteral("Ouve num pseudo-terminal em vez de TCP."));
-    const QCommandLineOption pasta(QStringLiteral("pasta"), QStringLiteral("Pasta das etiquetas recebidas."),
+    const QCommandLineOption pty(QStringLiteral("pty"),
+                                 QStringLiteral("Ouve num pseudo-terminal em vez de TCP."));
+    const QCommandLineOption pasta(QStringLiteral("pasta"),
+                                   QStringLiteral("Pasta das etiquetas recebidas."),
                                    QStringLiteral("dir"), QStringLiteral("etiquetas-recebidas"));
     opcoes.addOptions({porta, pty, pasta});
     opcoes.process(app);
@@ -55,15 +62,20 @@ int main(int argc, char** argv) {
     } else {
         bool ok = false;
         const int numero = opcoes.value(porta).toInt(&ok);
-        if (!ok || numero < 0 || numero > 65535 || !impressora.OuveTcp(static_cast<quint16>(numero))) {
-            QTextStream(stderr) << "não foi possível ouvir em 127.0.0.1:" << opcoes.value(porta) << "\n";
+        if (!ok || numero < 0 || numero > 65535 ||
+            !impressora.OuveTcp(static_cast<quint16>(numero))) {
+            QTextStream(stderr) << "não foi possível ouvir em 127.0.0.1:" << opcoes.value(porta)
+                                << "\n";
             return 1;
         }
-        saida << "impressora virtual em tcp://127.0.0.1:" << impressora.porta() << ", pasta " << destino << Qt::endl;
+        saida << "impressora virtual em tcp://127.0.0.1:" << impressora.porta() << ", pasta "
+              << destino << Qt::endl;
     }
     int n = 0;
-    QObject::connect(&impressora, &TImpressoraVirtual::Recebido, &app, [&](const TItemZpl& item, const QString& arquivo) {
-        saida << ++n << ' ' << nomeTipo(item.tipo) << ": " << item.dados.size() << " bytes -> " << arquivo << Qt::endl;
-    });
+    QObject::connect(&impressora, &TImpressoraVirtual::Recebido, &app,
+                     [&](const TItemZpl& item, const QString& arquivo) {
+                         saida << ++n << ' ' << nomeTipo(item.tipo) << ": " << item.dados.size()
+                               << " bytes -> " << arquivo << Qt::endl;
+                     });
     return app.exec();
 }
