@@ -9,6 +9,7 @@
 #include "U_Erro.h"
 #include "U_Funcoes.h"
 #include "U_Pesquisas.h"
+#include "U_Quarteio.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -75,7 +76,8 @@ void DBSync(void*, void* handle, void*) {
 }
 
 void Ex_F_Quarteio(void*, unsigned char modal) {
-    AbreTelaPrincipal(CriaTela(QT_TRANSLATE_NOOP("Pesagem", "Pesagem do Quarteio")), modal != 0);
+    F_Quarteio = new TF_Quarteio;
+    AbreTelaPrincipal(F_Quarteio, modal != 0);
 }
 
 void Ex_F_PesagemGancheira(void*, unsigned char modal) {

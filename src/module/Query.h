@@ -50,6 +50,7 @@ public:
     bool eof() const { return row_ >= rows_.rowCount(); }
     void first() { row_ = 0; }
     void next() { ++row_; }
+    void seek(int row) { row_ = row; }
     int row() const { return row_; }
 
     // The named column of the current row, without regard to case; a missing column throws.

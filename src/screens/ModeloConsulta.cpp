@@ -39,7 +39,12 @@ QString TModeloConsulta::texto(int coluna, const QVariant& v) const {
     if (v.isNull()) return {};
     const TColunaGrade& def = colunas_.at(coluna);
     if (def.data) return def.hora ? DataHoraParaTexto(v.toDateTime()) : DataParaTexto(v.toDateTime().date());
-    if (def.casasDecimais >= 0) return FormataNumero(v.toDouble(), def.casasDecimais, true);
+    if (def.casasDecimais >= 0) {
+        const double numero = v.toDouble();
+        if (def.negativoEntreParenteses && numero < 0)
+            return u'(' + FormataNumero(-numero, def.casasDecimais, true) + u')';
+        return FormataNumero(numero, def.casasDecimais, true);
+    }
     return v.toString();
 }
 

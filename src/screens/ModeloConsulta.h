@@ -16,6 +16,7 @@ struct TColunaGrade {
     bool data = false;        // date-times shown as dd/mm/yyyy (with the time when hora)
     bool hora = false;
     Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
+    bool negativoEntreParenteses = false;  // numbers: "(1,234.500)" for a negative value
 };
 
 class TModeloConsulta : public QAbstractTableModel {

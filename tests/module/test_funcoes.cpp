@@ -235,6 +235,11 @@ TEST(DataModule, OwnConnectionTakesRoleSettingsAndCompany) {
     EXPECT_EQ(q.field(QStringLiteral("U")).asString(), QStringLiteral("vorta_user"));
     EXPECT_EQ(q.field(QStringLiteral("DS")).asString(), QStringLiteral("ISO, DMY"));
     EXPECT_EQ(EmpresaAtual(), QVariant(4));
+    // Session-private rows work under the taken role too.
+    GravaClausulaIn(99, 10);
+    TQuery lista(kDataBase, QStringLiteral("select count(*) n from vorta.clausula_in where chave = 99"));
+    lista.open();
+    EXPECT_EQ(lista.field(QStringLiteral("N")).asInteger(), 1);
 
     dm.Database1.Params = QStringList{QStringLiteral("DEFAULT COMPANY=abc")};
     EXPECT_EQ(EmpresaPadrao(dm.Database1), 1.0);

@@ -1,0 +1,83 @@
+#pragma once
+// The quarter weighing list: a line and a movement date, the quarters weighed so far per
+// product, and the way into the weighing station. While the station is open this screen is its
+// context: chosen line, production parameters, scale row, order and reversal rights.
+
+#include "C_Consult_Form5.h"
+#include "Query.h"
+
+#include <QDate>
+#include <QPointer>
+
+#include <memory>
+
+namespace Ui {
+class TF_Quarteio;
+}
+class QAction;
+class QLineEdit;
+class TComboLookup;
+class TGradeRodape;
+class TModeloConsulta;
+
+class TF_Quarteio : public TF_Consult_Form5 {
+    Q_OBJECT
+public:
+    explicit TF_Quarteio(QWidget* parent = nullptr);
+    ~TF_Quarteio() override;
+
+    // What the station and its dialogs read.
+    TQuery Q_Linha;
+    TQuery Q_LinhaPadrao;
+    TQuery Q_Parametros;
+    TQuery Q_Parametro_Balanca;
+    TQuery Q_DireitosUsuarioEstorno;
+    TQuery Q_Quarteio;
+    QString nomeTerminal;
+    int id_tabela_pcp = 0;
+    int id_familia = 0;
+    QString descricao_familia;
+    QString codigo_familia;
+    bool ativa = false;
+    QDate DataMovimento() const;  // invalid while the field is unfilled
+
+    // Parameters of the company with their defaults, as the stations read them.
+    QVariant Parametro(const QString& coluna) const;
+    int IdParametroBalancaItem() const;
+
+    QToolButton* btnPesagem;
+    QToolButton* B_CarregarGRF;
+    QLineEdit* edtDataMovimento() const;
+    TComboLookup* cmbLinha() const;
+    TGradeRodape* grdQuarteio() const;
+
+    // The unfilled date as the field reads.
+    static inline const QString kDataVazia = QStringLiteral("  /  /    ");
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void B_LocalizaClick() override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void cmbLinhaCloseUp();
+    void Localizar1Click();
+    void Pesagem1Click();
+    void btnPesagemClick();
+    void B_CarregarGRFClick();
+    void AbreParametros(int codigoEmpresa);
+    void LocalizaOrdemAtiva();
+    void AtualizaRodape();
+
+    std::unique_ptr<Ui::TF_Quarteio> ui_;
+    TModeloConsulta* modelo_;
+    QMenu* popup_;
+    QAction* Localizar1;
+    QAction* Pesagem1;
+    bool mostrada_ = false;
+};
+
+// The module-wide reference to the open list, set each time Ex_F_Quarteio creates it.
+extern QPointer<TF_Quarteio> F_Quarteio;

@@ -1,0 +1,29 @@
+#include "ComboLookup.h"
+
+#include "Query.h"
+
+void TComboLookup::Carrega(TQuery& consulta, const QString& campoChave, const QString& campoTexto) {
+    clear();
+    for (consulta.first(); !consulta.eof(); consulta.next())
+        addItem(consulta.field(campoTexto).asString(), consulta.field(campoChave).value());
+    consulta.first();
+    setCurrentIndex(-1);
+}
+
+void TComboLookup::DefineChave(const QVariant& chave) {
+    int indice = -1;
+    for (int i = 0; i < count() && !chave.isNull(); ++i)
+        if (itemData(i).toString() == chave.toString()) indice = i;
+    setCurrentIndex(indice);
+}
+
+void TComboLookup::showPopup() {
+    aberta_ = true;
+    QComboBox::showPopup();
+}
+
+void TComboLookup::hidePopup() {
+    QComboBox::hidePopup();
+    if (!std::exchange(aberta_, false)) return;
+    Q_EMIT CloseUp();
+}

@@ -1,0 +1,136 @@
+// The quarter weighing list on the demo plant, as the workstation's login sees it.
+
+#include "ComboLookup.h"
+#include "GradeRodape.h"
+#include "RespostaModal.h"
+#include "TestDatabase.h"
+#include "U_Datamodule_Library.h"
+#include "U_Formatos.h"
+#include "U_Quarteio.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+struct QuarteioTest : ::testing::Test {
+    TestDatabase testDb{TestDatabase::Demo};
+    TDataModule_Library dm;
+    void SetUp() override {
+        // The workstation's login, over TCP as on the floor.
+        dm.Database1.Open(TestDatabase::conninfoFor(testDb.name()));
+        AjustaSeparadores();
+    }
+    // Opens the list as Ex_F_Quarteio does and runs `faz` while it is open.
+    void comLista(const std::function<void(TF_Quarteio&)>& faz) {
+        TF_Quarteio tela;
+        tela.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&tela));
+        faz(tela);
+    }
+    double somaBanco(const QString& onde) {
+        return testDb.scalar(QStringLiteral(
+            "select coalesce(sum(q.peso), 0) from vorta_pcp.quarteio q "
+            "where q.origem = 'Q' and q.id_linha_producao = 1 and q.data_movimentacao::date = current_date and ") + onde).toDouble();
+    }
+};
+
+}  // namespace
+
+TEST_F(QuarteioTest, OpensOnTheDefaultLineAndTodayWithTotalsPerProduct) {
+    comLista([&](TF_Quarteio& tela) {
+        EXPECT_EQ(tela.windowTitle(), QStringLiteral("Pesagem do Quarteio"));
+        EXPECT_EQ(tela.cmbLinha()->currentText(), QStringLiteral("TENDAL - QUARTEIO BOVINO"));
+        EXPECT_EQ(tela.Q_Linha.field(QStringLiteral("ID_LINHA_PRODUCAO")).asInteger(), 1);
+        EXPECT_EQ(tela.DataMovimento(), QDate::currentDate());
+        EXPECT_FALSE(tela.Q_Parametro_Balanca.isEmpty());  // the demo workstation has its scale
+        EXPECT_EQ(tela.Parametro(QStringLiteral("LIMITE_TEMPO_ESTORNO_ETIQUETA")).isNull(), false);
+
+        QAbstractItemModel* m = tela.grdQuarteio()->grade()->model();
+        ASSERT_GT(m->rowCount(), 1);
+        double liquido = 0;
+        for (int r = 0; r < m->rowCount(); ++r) liquido += m->index(r, 4).data(Qt::UserRole).toDouble();
+        const double ativos = somaBanco(QStringLiteral("q.data_estorno is null"));
+        EXPECT_NEAR(liquido, ativos, 0.0005);
+        EXPECT_GT(somaBanco(QStringLiteral("q.data_estorno is not null")), 0);  // there is a reversal to leave out
+        EXPECT_EQ(tela.grdQuarteio()->rodape(4), FormataNumero(ativos, 3, true));
+        // Sorted by description.
+        for (int r = 1; r < m->rowCount(); ++r)
+            EXPECT_LE(m->index(r - 1, 1).data().toString(), m->index(r, 1).data().toString());
+    });
+}
+
+TEST_F(QuarteioTest, AWorkstationWithoutScaleSettingsIsToldOnEverySearch) {
+    qputenv("ClientName", "BALANCA-SEM-CADASTRO");
+    RespostaModal aviso;
+    TF_Quarteio tela;
+    tela.show();
+    unsetenv("ClientName");
+    ASSERT_TRUE(aviso.visto());
+    EXPECT_TRUE(aviso.contem(QStringLiteral(
+        "Terminal: BALANCA-SEM-CADASTRO. É necessário parametrizar a Balança / Leitor para esta estação!")));
+    EXPECT_GT(tela.grdQuarteio()->grade()->model()->rowCount(), 0);  // the list still works
+}
+
+TEST_F(QuarteioTest, PesagemNeedsADateAndFindsTheLinesActiveOrder) {
+    comLista([&](TF_Quarteio& tela) {
+        tela.edtDataMovimento()->clear();
+        EXPECT_EQ(tela.edtDataMovimento()->displayText(), TF_Quarteio::kDataVazia);
+        RespostaModal semData;
+        tela.btnPesagem->click();
+        EXPECT_TRUE(semData.contem(QStringLiteral("Não é possível iniciar a pesagem! \nInforme uma Data de Movimento!")));
+        EXPECT_FALSE(tela.ativa);
+        EXPECT_EQ(tela.focusWidget(), tela.edtDataMovimento());
+
+        tela.edtDataMovimento()->setText(DataParaTexto(QDate::currentDate()));
+        tela.btnPesagem->click();
+        EXPECT_TRUE(tela.ativa);
+        EXPECT_EQ(tela.id_tabela_pcp, 1004);
+        EXPECT_EQ(tela.id_familia, 4);
+        EXPECT_EQ(tela.descricao_familia, QStringLiteral("QUARTEIO BOVINO"));
+
+        // Two running orders on the line: the one of first priority, then the oldest.
+        testDb.exec(QStringLiteral(
+            "insert into vorta_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, descricao, origem, situacao, id_linha_producao, id_familia, prioridade) "
+            "values (1009, 1, 'Urgente', 'T', 'A', 1, 4, 0), (1010, 1, 'Outra', 'T', 'A', 1, 4, 0);"
+            "insert into vorta_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao, data_inicio) "
+            "values (1010, 'A', localtimestamp), (1009, 'A', localtimestamp)"));
+        for (int vez = 0; vez < 2; ++vez) {
+            tela.btnPesagem->click();
+            EXPECT_EQ(tela.id_tabela_pcp, 1009);
+        }
+
+        // No running order: the message, and the station would open locked.
+        testDb.exec(QStringLiteral("update vorta_pcp.historico_horas_tabela_pcp set data_fim = localtimestamp"));
+        RespostaModal semOrdem;
+        tela.btnPesagem->click();
+        EXPECT_TRUE(semOrdem.contem(QStringLiteral(
+            "Não é possível iniciar a pesagem! \nNão existe Ordem de Produção Tendal ativa  para a linha 1 - TENDAL - QUARTEIO BOVINO !")))
+            << semOrdem.texto().toStdString();
+        EXPECT_FALSE(tela.ativa);
+        EXPECT_EQ(tela.id_tabela_pcp, 0);
+    });
+}
+
+TEST_F(QuarteioTest, CarregarGrfPassesTheQuarterLayoutUnderKey99) {
+    comLista([&](TF_Quarteio& tela) {
+        tela.B_CarregarGRF->click();
+        TQuery q(kDataBase, QStringLiteral("select count(*) n, max(numero) layout from vorta.clausula_in where chave = 99"));
+        q.open();
+        EXPECT_EQ(q.field(QStringLiteral("N")).asInteger(), 1);
+        EXPECT_EQ(q.field(QStringLiteral("LAYOUT")).value(), tela.Parametro(QStringLiteral("LAYOUT_QUARTEIO")).toDouble());
+    });
+}
+
+TEST_F(QuarteioTest, AnotherStockControlVersionClosesTheScreen) {
+    testDb.exec(QStringLiteral("update vorta.config_vorta set versao_controle_estoque = 1"));
+    RespostaModal erro;
+    TF_Quarteio tela;
+    EXPECT_TRUE(erro.contem(QStringLiteral("Operação não permitida para Versão de Controle de Estoque diferente de 2!")));
+    RespostaModal nada;
+    tela.exec();  // returns at once: the close was posted
+    EXPECT_FALSE(tela.isVisible());
+}
