@@ -5,14 +5,18 @@
 
 #include "AbreTelaPrincipal.h"
 #include "Guarda.h"
+#include "U_AvisoDispositivo.h"
 #include "U_Datamodule_Library.h"
 #include "U_Erro.h"
 #include "U_Funcoes.h"
+#include "U_GeraEtiquetaProducao.h"
+#include "U_Mensagens.h"
 #include "U_Pesquisas.h"
 #include "U_Quarteio.h"
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QMessageBox>
 
 #include <libpq-fe.h>
 
@@ -33,6 +37,23 @@ void CriaTelasDoModulo() {
         erro = std::make_unique<TF_Erro>();
         F_Erro = erro.get();
     }
+}
+
+// Devices and label jobs report through the module's own dialogs.
+void LigaMensagensDoModulo() {
+    InstalaTratadorErro([](std::exception_ptr e) {
+        if (!F_Erro) std::rethrow_exception(e);
+        F_Erro->Translate(nullptr, e);
+    });
+    InstalaTratadorAviso([](const TAviso& aviso) {
+        if (aviso.tipo == TTipoAviso::Advertencia) {
+            QString texto = aviso.texto;
+            QMessageBox::warning(nullptr, aviso.titulo, texto.replace(u'\r', u'\n'), QMessageBox::Ok);
+            return;
+        }
+        ExibeMensagemPadrao(aviso.texto, 15, true);
+    });
+    InstalaExibeMensagemEtiqueta(&ExibeMensagemPadrao);
 }
 
 // The list screens come with their own units; until one is part of the module its entry point
@@ -58,10 +79,7 @@ extern "C" {
 void DBSync(void*, void* handle, void*) {
     if (!DataModule_Library) throw std::runtime_error("module not loaded");
     CriaTelasDoModulo();
-    InstalaTratadorErro([](std::exception_ptr e) {
-        if (!F_Erro) std::rethrow_exception(e);
-        F_Erro->Translate(nullptr, e);
-    });
+    LigaMensagensDoModulo();
     TDatabase& db = DataModule_Library->Database1;
     db.CloseDataSets();
     db.Close();
@@ -85,7 +103,11 @@ void Ex_F_PesagemGancheira(void*, unsigned char modal) {
 }
 
 void LibExit() {
+    // A label still being generated uses the data module: let it finish (or stop it) first.
+    AguardaGeradoresEtiqueta(30000, true);
     InstalaTratadorErro({});
+    InstalaTratadorAviso({});
+    InstalaExibeMensagemEtiqueta({});
     LiberaPesquisas();
     F_Erro = nullptr;
     erro.reset();
