@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
 
 #include <libpq-fe.h>
 
@@ -127,7 +129,12 @@ int main(int argc, char** argv) {
                                          QStringLiteral("n"), qEnvironmentVariable("PESAGEM_IDIOMA", QStringLiteral("1")));
     const QCommandLineOption companyOpt(QStringLiteral("empresa"), QStringLiteral("Empresa padrão."),
                                         QStringLiteral("n"), qEnvironmentVariable("PESAGEM_EMPRESA", QStringLiteral("1")));
-    cli.addOptions({moduleOpt, quarteioOpt, gancheiraOpt, attachOpt, languageOpt, companyOpt});
+    const QCommandLineOption closeOpt(QStringLiteral("fecha-apos"),
+                                      QStringLiteral("Sem operador (sem tela): guarda a imagem da tela aberta e a fecha após n segundos."),
+                                      QStringLiteral("n"));
+    const QCommandLineOption pictureOpt(QStringLiteral("imagem"), QStringLiteral("Arquivo PNG da imagem de --fecha-apos."),
+                                        QStringLiteral("arquivo"), QStringLiteral("pesagem.png"));
+    cli.addOptions({moduleOpt, quarteioOpt, gancheiraOpt, attachOpt, languageOpt, companyOpt, closeOpt, pictureOpt});
     cli.process(app);
 
     try {
@@ -155,6 +162,16 @@ int main(int argc, char** argv) {
             say(QStringLiteral("DBSync: o módulo está ligado ao banco e assumiu %1 parâmetros da sessão (%2 restantes)")
                     .arg(rows)
                     .arg(remainingSessionRows(conn.get())));
+            if (cli.isSet(closeOpt)) {
+                // Headless runs: picture whatever screen the module opened, then close it.
+                QTimer::singleShot(cli.value(closeOpt).toInt() * 1000, [&] {
+                    if (QWidget* tela = QApplication::activeModalWidget()) {
+                        if (tela->grab().save(cli.value(pictureOpt)))
+                            say(QStringLiteral("imagem da tela em %1").arg(cli.value(pictureOpt)));
+                        tela->close();
+                    }
+                });
+            }
             if (!cli.isSet(attachOpt)) {
                 const bool ganch = cli.isSet(gancheiraOpt);
                 say(ganch ? QStringLiteral("abrindo a Pesagem Gancheira") : QStringLiteral("abrindo a Pesagem do Quarteio"));

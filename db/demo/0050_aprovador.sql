@@ -1,4 +1,5 @@
--- Demo approver: the login SUPERVISOR (upper case, as the approval login sends user names), who
+-- Demo approver: the login supervisor (PostgreSQL keeps role names in lower case; the approval
+-- login connects with the typed name in lower case and reports it in upper case, SUPERVISOR), who
 -- may print second copies (vorta_rh.funcionario). Its password is a deployment setting: the
 -- environment variable PESAGEM_APROVADOR_SENHA, or the psql variable senha_aprovador. Without
 -- one no role is made. The role only logs in; it holds no rights of its own.
@@ -11,9 +12,9 @@ SELECT false AS tem_senha_aprovador \gset
 \endif
 
 \if :tem_senha_aprovador
-SELECT NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'SUPERVISOR') AS criar_aprovador \gset
+SELECT NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'supervisor') AS criar_aprovador \gset
 \if :criar_aprovador
-CREATE ROLE "SUPERVISOR" LOGIN;
+CREATE ROLE supervisor LOGIN;
 \endif
-ALTER ROLE "SUPERVISOR" PASSWORD :'senha_aprovador';
+ALTER ROLE supervisor PASSWORD :'senha_aprovador';
 \endif

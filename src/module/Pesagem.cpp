@@ -67,12 +67,19 @@ QDialog* CriaTela(const char* titulo) {
 
 }  // namespace
 
-// Runs once when the library is loaded. Dates are turned into text through U_Formatos, which
-// keeps the module's "dd/mm/yyyy" whatever the workstation uses.
-[[gnu::constructor]] static void InicializaModulo() {
+// Runs once when the library is loaded: the static initialisation of this unit, which comes after
+// that of the values it uses (the database name among them), unlike a bare load-time hook.
+// Dates are turned into text through U_Formatos, which keeps the module's "dd/mm/yyyy".
+void InicializaModulo() {
     dataModule = std::make_unique<TDataModule_Library>();
     DataModule_Library = dataModule.get();
 }
+
+namespace {
+const struct CargaModulo {
+    CargaModulo() { InicializaModulo(); }
+} cargaModulo;
+}  // namespace
 
 extern "C" {
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -48,6 +50,16 @@ TEST(Host, AttachesTheModuleAndHandsOverTheSession) {
     EXPECT_TRUE(run.err.contains("assumiu 8 parâmetros da sessão (0 restantes)")) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("LibExit")) << run.err.toStdString();
     EXPECT_FALSE(run.err.contains(password()));
+}
+
+TEST(Host, OpensTheQuarterListOnTheDemoPlant) {
+    TestDatabase testDb(TestDatabase::Demo);
+    QTemporaryDir pasta;
+    const QString imagem = pasta.filePath("quarteio.png");
+    const HostRun run = runHost(testDb.name(), {"--module", PESAGEM_MODULE_PATH, "--fecha-apos", "1", "--imagem", imagem});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("abrindo a Pesagem do Quarteio")) << run.err.toStdString();
+    EXPECT_TRUE(QImage(imagem).width() > 200) << run.err.toStdString();  // the list was on screen
 }
 
 TEST(Host, EachMissingPieceGivesOneClearMessageAndFails) {

@@ -13,6 +13,7 @@
 #include "U_ProcessarContabilizacaoInconsistencia.h"
 #include "U_VerificaSenha.h"
 #include "U_Pesquisas.h"
+#include "U_Quarteio.h"
 
 #include <QApplication>
 #include <QDir>
@@ -87,6 +88,12 @@ void telas(const QString& pasta) {
     SalvaImagem(&janela, pasta, QStringLiteral("numedit"));
 }
 
+void listas(const QString& pasta) {
+    TF_Quarteio quarteio;
+    quarteio.show();
+    SalvaImagem(&quarteio, pasta, QStringLiteral("quarteio"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,6 +113,7 @@ int main(int argc, char** argv) {
         erros(pasta);
         telas(pasta);
         RenderizaPesquisa(pasta);
+        listas(pasta);
         LiberaPesquisas();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pesagem-screenshots: %s\n", e.what());
