@@ -40,7 +40,7 @@ const QString kSqlRegistraEnvio = QStringLiteral(
     "   usuario_impressao, estacao_trabalho, porta_impressao)\n"
     "values (nextval('vorta_pcp.sq_arquivos_grf_impressao'), :id_arquivos_grf, :descricao_pacote, "
     ":nome_arquivo,\n"
-    "        localtimestamp, trim(user), :estacao_trabalho, :porta_impressao)");
+    "        localtimestamp, trim(session_user), :estacao_trabalho, :porta_impressao)");
 
 QString tr(const char* texto) {
     return QCoreApplication::translate("U_PacoteGRF", texto);

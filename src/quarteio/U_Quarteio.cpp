@@ -6,6 +6,7 @@
 #include "ModeloConsulta.h"
 #include "U_Formatos.h"
 #include "U_Funcoes.h"
+#include "U_ImpressaoEtiquetaInternaGRF.h"
 #include "U_Mensagens.h"
 #include "ui_U_Quarteio.h"
 
@@ -289,5 +290,6 @@ void TF_Quarteio::B_CarregarGRFClick() {
     AbreParametros(EmpresaAtual().toInt());
     LimpaClausulaIn(99);
     GravaClausulaIn(99, Parametro(QStringLiteral("LAYOUT_QUARTEIO")));
-    // The graphic package screen opens here once it is part of the module.
+    TF_ImpressaoEtiquetaInternaGRF F_ImpressaoEtiquetaInternaGRF(this);
+    F_ImpressaoEtiquetaInternaGRF.exec();
 }

@@ -116,12 +116,24 @@ TEST_F(QuarteioTest, PesagemNeedsADateAndFindsTheLinesActiveOrder) {
 }
 
 TEST_F(QuarteioTest, CarregarGrfPassesTheQuarterLayoutUnderKey99) {
-    comLista([&](TF_Quarteio& tela) {
-        tela.B_CarregarGRF->click();
+    auto chave99 = [] {
         TQuery q(kDataBase, QStringLiteral("select count(*) n, max(numero) layout from vorta.clausula_in where chave = 99"));
         q.open();
-        EXPECT_EQ(q.field(QStringLiteral("N")).asInteger(), 1);
-        EXPECT_EQ(q.field(QStringLiteral("LAYOUT")).value(), tela.Parametro(QStringLiteral("LAYOUT_QUARTEIO")).toDouble());
+        return std::make_pair(q.field(QStringLiteral("N")).asInteger(), q.field(QStringLiteral("LAYOUT")).asFloat());
+    };
+    comLista([&](TF_Quarteio& tela) {
+        // The package screen opens on the layouts of key 99, which it clears when it closes.
+        std::pair<qlonglong, double> lida{};
+        RespostaModal pacotes([&](QWidget* w) {
+            EXPECT_EQ(w->windowTitle(), QStringLiteral("Selecionar Pacotes GRF"));
+            lida = chave99();
+            w->findChild<QToolButton*>(QStringLiteral("B_Sair"))->click();
+        });
+        tela.B_CarregarGRF->click();
+        ASSERT_TRUE(pacotes.visto());
+        EXPECT_EQ(lida.first, 1);
+        EXPECT_EQ(lida.second, tela.Parametro(QStringLiteral("LAYOUT_QUARTEIO")).toDouble());
+        EXPECT_EQ(chave99().first, 0);
     });
 }
 

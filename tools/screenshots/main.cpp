@@ -5,6 +5,7 @@
 #include "NumEdit.h"
 #include "Painel.h"
 #include "Query.h"
+#include "Screenshots_Etiquetas.h"
 #include "Screenshots_Pesquisa.h"
 #include "U_Datamodule_Library.h"
 #include "U_Erro.h"
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
         dialogos(pasta);
         erros(pasta);
         telas(pasta);
+        RenderizaTelasEtiqueta(pasta);
         RenderizaPesquisa(pasta);
         listas(pasta);
         LiberaPesquisas();

@@ -112,7 +112,7 @@ protected:
         return testDb.scalar(QStringLiteral(
             "select string_agg(id_arquivos_grf || '/' || descricao_pacote || '/' || nome_arquivo "
             "|| '/' || estacao_trabalho || '/' || porta_impressao || '/' || "
-            "(usuario_impressao is not null), "
+            "usuario_impressao, "
             "';' order by id_arquivos_grf_impressao) from vorta_pcp.arquivos_grf_impressao "
             "where data_impressao > localtimestamp - interval '1 minute'"));
     }
@@ -318,8 +318,9 @@ TEST_F(GRF, PortaThenArquivosSendsTheTickedFilesWithLogStatusesAndRecords) {
     ASSERT_TRUE(impressora->impressora().AguardaItens(2, 5000));
     EXPECT_EQ(Recebidos(), (QList<QByteArray>{"~DGR:LOGO.GRF,2,1,FF\r\n",
                                               QStringLiteral("~DYR:FONTE,A,T,1,,Ç\r\n").toUtf8()}));
-    EXPECT_EQ(Registros(), QStringLiteral("10/Logotipos/LOGO.GRF/ESTACAO_TESTE/%1/true;"
-                                          "20/Fontes/FONTE.GRF/ESTACAO_TESTE/%1/true")
+    // The workstation's login, not the role the connection took.
+    EXPECT_EQ(Registros(), QStringLiteral("10/Logotipos/LOGO.GRF/ESTACAO_TESTE/%1/pesagem;"
+                                          "20/Fontes/FONTE.GRF/ESTACAO_TESTE/%1/pesagem")
                                .arg(portaImpressora));
     // The sending screen worked on this screen's list.
     ASSERT_EQ(tela.arquivos.size(), 3u);
