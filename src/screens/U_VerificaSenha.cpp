@@ -22,6 +22,7 @@ TF_VerificaSenha::TF_VerificaSenha(QWidget* parent)
     setWindowTitle(tr("Login"));
     SetKeyPreview(false);
     ui_->Image1->setPixmap(style()->standardIcon(QStyle::SP_DialogYesButton).pixmap(48, 48));
+    resize(460, 190);
     ui_->Usuario->installEventFilter(this);
     ui_->Senha->installEventFilter(this);
 }
