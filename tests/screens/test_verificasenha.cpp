@@ -49,7 +49,7 @@ struct VerificaSenhaTest : ::testing::Test {
         Tentativa t{};
         RespostaModal *erroMsg = nullptr;
         RespostaModal login([&](QWidget*) {
-            EXPECT_EQ(QApplication::focusWidget(), dlg.Senha());
+            EXPECT_EQ(dlg.focusWidget(), dlg.Senha());
             EXPECT_EQ(dlg.Usuario()->text(), QStringLiteral("pesagem"));  // the module's own user
             dlg.Usuario()->setFocus();
             dlg.Usuario()->selectAll();

@@ -37,6 +37,12 @@ private:
         QWidget* w = QApplication::activeModalWidget();
         // The window that was already open when this answer was made is not the one awaited.
         if (!w || !w->isVisible() || w == anterior_) return;
+        // Keys and shortcuts reach only the active window: wait for it (a loaded machine may
+        // take a while), asking for it meanwhile.
+        if (!w->isActiveWindow() && ++esperas_ < 300) {
+            w->activateWindow();
+            return;
+        }
         timer_.stop();
         visto_ = true;
         classe_ = QString::fromLatin1(w->metaObject()->className());
@@ -59,6 +65,7 @@ private:
     Acao acao_;
     QPointer<QWidget> anterior_;
     QTimer timer_;
+    int esperas_ = 0;
     bool visto_ = false;
     QString classe_, titulo_, texto_;
 };
