@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 #include <QLocale>
@@ -281,7 +282,7 @@ TDatabase* FindDatabase(const QString& name) {
 
 TDatabase& DatabaseByName(const QString& name) {
     if (TDatabase* db = FindDatabase(name)) return *db;
-    throw DatabaseError(QStringLiteral("Banco de dados \"%1\" não encontrado.").arg(name));
+    throw DatabaseError(QCoreApplication::translate("TDatabase", "Banco de dados \"%1\" não encontrado.").arg(name));
 }
 
 QString TDatabase::ParamValue(const QString& name) const {
@@ -294,7 +295,7 @@ QString TDatabase::ParamValue(const QString& name) const {
 }
 
 void TDatabase::Attach(PGconn* handle) {
-    if (!handle) throw DatabaseError(QStringLiteral("Conexão inválida."));
+    if (!handle) throw DatabaseError(QCoreApplication::translate("TDatabase", "Conexão inválida."));
     Close();
     conn_ = handle;
     owned_ = false;
@@ -381,7 +382,7 @@ bool TDatabase::InTransaction() const {
 }
 
 void TDatabase::simple(const char* command) {
-    if (!conn_) throw DatabaseError(QStringLiteral("Banco de dados \"%1\" não conectado.").arg(name_));
+    if (!conn_) throw DatabaseError(QCoreApplication::translate("TDatabase", "Banco de dados \"%1\" não conectado.").arg(name_));
     std::lock_guard guard(*lock_);
     PGresult* res = PQexec(conn_, command);
     const bool ok = PQresultStatus(res) == PGRES_COMMAND_OK;
@@ -395,7 +396,7 @@ void TDatabase::simple(const char* command) {
 
 void TDatabase::StartTransaction() {
     if (InTransaction())
-        throw DatabaseError(QStringLiteral("Já existe uma transação ativa em \"%1\".").arg(name_));
+        throw DatabaseError(QCoreApplication::translate("TDatabase", "Já existe uma transação ativa em \"%1\".").arg(name_));
     simple("BEGIN");
 }
 
@@ -408,7 +409,7 @@ ResultSet TDatabase::Execute(const QString& sql, const std::vector<Param>& param
 }
 
 ResultSet TDatabase::Execute(const ParsedSql& sql, const std::vector<Param>& params) {
-    if (!conn_) throw DatabaseError(QStringLiteral("Banco de dados \"%1\" não conectado.").arg(name_), {}, sql.tag);
+    if (!conn_) throw DatabaseError(QCoreApplication::translate("TDatabase", "Banco de dados \"%1\" não conectado.").arg(name_), {}, sql.tag);
     return run(sql, params);
 }
 

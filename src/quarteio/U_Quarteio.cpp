@@ -279,9 +279,9 @@ void TF_Quarteio::LocalizaOrdemAtiva() {
         ativa = true;
         return;
     }
-    ExibeMensagemPadrao(tr("Não é possível iniciar a pesagem! \rNão existe Ordem de Produção Tendal ativa  para a linha ") +
-                            Q_Linha.field(QStringLiteral("ID_LINHA_PRODUCAO")).asString() + QStringLiteral(" - ") +
-                            Q_Linha.field(QStringLiteral("DESCRICAO")).asString() + QStringLiteral(" !"),
+    ExibeMensagemPadrao(tr("Não é possível iniciar a pesagem! \rNão existe Ordem de Produção Tendal ativa  para a linha %1 - %2 !")
+                            .arg(Q_Linha.field(QStringLiteral("ID_LINHA_PRODUCAO")).asString(),
+                                 Q_Linha.field(QStringLiteral("DESCRICAO")).asString()),
                         27, true);
     ativa = false;
 }
