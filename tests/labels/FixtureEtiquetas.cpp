@@ -4,8 +4,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QHostAddress>
-#include <QTcpServer>
 
 namespace {
 
@@ -61,22 +59,7 @@ void FixtureEtiquetas::AguardaJobs(int limiteMs) {
 }
 
 QList<QByteArray> FixtureEtiquetas::Etiquetas() const {
-    QList<QByteArray> etiquetas;
-    for (const TRecebido& r : impressora->impressora().Recebidos()) etiquetas << r.item.dados;
-    return etiquetas;
-}
-
-QByteArray FixtureEtiquetas::LeArquivo(const QString& caminho) {
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QString FixtureEtiquetas::PortaFechada() {
-    QTcpServer servidor;
-    servidor.listen(QHostAddress::LocalHost, 0);
-    const quint16 porta = servidor.serverPort();
-    servidor.close();
-    return QStringLiteral("tcp://127.0.0.1:%1").arg(porta);
+    return DadosRecebidos(*impressora);
 }
 
 void FixtureEtiquetas::InsereLayoutModelo(int id, const QString& sql, const QString& zpl203,

@@ -3,6 +3,7 @@
 // a temporary folder of their own, the virtual printer on loopback, and the generator's message
 // hook recording what the operator would see.
 
+#include "ApoioEtiquetas.h"
 #include "TestDatabase.h"
 #include "U_Datamodule_Library.h"
 #include "U_GeraEtiquetaProducao.h"
@@ -36,9 +37,8 @@ protected:
     // The labels the virtual printer stored, in order of arrival.
     QList<QByteArray> Etiquetas() const;
     QString Arquivo(const QString& nome) const { return pasta_.filePath(nome); }
-    static QByteArray LeArquivo(const QString& caminho);
-    // "tcp://127.0.0.1:<port>" of a loopback port nobody listens on.
-    static QString PortaFechada();
+    static QByteArray LeArquivo(const QString& caminho) { return LeArquivoTeste(caminho); }
+    static QString PortaFechada() { return PortaTcpFechada(); }
 
     // A template layout; empty templates stay null.
     void InsereLayoutModelo(int id, const QString& sql, const QString& zpl203,

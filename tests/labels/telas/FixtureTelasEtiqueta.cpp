@@ -5,8 +5,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QHostAddress>
-#include <QTcpServer>
 #include <QTest>
 
 void FixtureTelasEtiqueta::SetUp() {
@@ -28,11 +26,6 @@ void FixtureTelasEtiqueta::TearDown() {
     QDir::setCurrent(diretorioAnterior_);
 }
 
-QByteArray FixtureTelasEtiqueta::LeArquivo(const QString& caminho) {
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void FixtureTelasEtiqueta::GravaArquivo(const QString& caminho, const QByteArray& conteudo) {
     QFile f(caminho);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -40,17 +33,7 @@ void FixtureTelasEtiqueta::GravaArquivo(const QString& caminho, const QByteArray
 }
 
 QList<QByteArray> FixtureTelasEtiqueta::Recebidos() const {
-    QList<QByteArray> itens;
-    for (const TRecebido& r : impressora->impressora().Recebidos()) itens << r.item.dados;
-    return itens;
-}
-
-QString FixtureTelasEtiqueta::PortaFechada() {
-    QTcpServer servidor;
-    servidor.listen(QHostAddress::LocalHost, 0);
-    const quint16 porta = servidor.serverPort();
-    servidor.close();
-    return QStringLiteral("tcp://127.0.0.1:%1").arg(porta);
+    return DadosRecebidos(*impressora);
 }
 
 QStringList FixtureTelasEtiqueta::ClausulaIn(int chave) {

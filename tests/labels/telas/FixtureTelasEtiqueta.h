@@ -3,6 +3,7 @@
 // working folder of their own (the settings files live there), the workstation name, and the
 // virtual printer on loopback.
 
+#include "ApoioEtiquetas.h"
 #include "TestDatabase.h"
 #include "U_Datamodule_Library.h"
 #include "U_ImpressoraVirtual.h"
@@ -26,12 +27,11 @@ protected:
     void TearDown() override;
 
     QString Arquivo(const QString& nome) const { return pasta_.filePath(nome); }
-    static QByteArray LeArquivo(const QString& caminho);
+    static QByteArray LeArquivo(const QString& caminho) { return LeArquivoTeste(caminho); }
     static void GravaArquivo(const QString& caminho, const QByteArray& conteudo);
     // The labels and graphics the virtual printer stored, in order of arrival.
     QList<QByteArray> Recebidos() const;
-    // "tcp://127.0.0.1:<port>" of a loopback port nobody listens on.
-    static QString PortaFechada();
+    static QString PortaFechada() { return PortaTcpFechada(); }
     // The numbers under a key of VORTA.CLAUSULA_IN, as this session sees them (the lists are
     // per session).
     static QStringList ClausulaIn(int chave);
