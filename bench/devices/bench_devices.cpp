@@ -5,6 +5,7 @@
 //     and the display on the latest weight right after the last frame.
 // Exits non-zero when a target is missed.
 
+#include "EstacaoTeste.h"
 #include "U_DispositivosEstacao.h"
 #include "U_MapaPortas.h"
 #include "U_RotinaBalanca.h"
@@ -26,21 +27,16 @@
 
 namespace {
 
-QByteArray quadro(int sequencia) {
-    // STX, weight (6 digits, 3 decimals) = the frame's sequence, stability S at 8, ETX.
-    return "\x02" + QByteArray::number(sequencia % 1000000).rightJustified(6, '0') + "S\x03";
+// The workstation frame whose weight in grams is the frame's sequence (below 1,000,000).
+QString quadro(int sequencia) {
+    return QuadroEstacao(sequencia / 1000.0);
 }
 
 bool benchProcessarString() {
     TBalanca b;
-    b.setPosicaoInicioPeso(2);
-    b.setTamanhoPeso(6);
-    b.setCasasDecimaisPeso(3);
-    b.setUtilizaEstabilizacaoBalanca(1);
-    b.setPosicaoCaracterEstabilizacao(8);
-    b.setCaracterPesoEstavel(QStringLiteral("S"));
+    ConfiguraBalancaEstacao(b);
     QStringList quadros;
-    for (int i = 0; i < 64; ++i) quadros << QString::fromLatin1(quadro(i * 7919 + 123));
+    for (int i = 0; i < 64; ++i) quadros << quadro(i * 7919 + 123);
     quadros << QStringLiteral(
                    "\x02"
                    "012,34M\x03")
@@ -63,22 +59,6 @@ bool benchProcessarString() {
     return porSegundo >= 1'000'000;
 }
 
-struct Estacao : TEstacaoPesagem {
-    TEstadoPesagem estado;
-    QString bruto;
-    qint64 exibicoes = 0;
-    bool lampada = false;
-    TEstadoPesagem& EstadoPesagem() override { return estado; }
-    std::optional<double> ValorTara() const override { return 0.0; }
-    void MostraPesos(const QString& b, const QString&, const QString&) override {
-        bruto = b;
-        ++exibicoes;
-    }
-    void LiberaConfirmacao(bool l) override { lampada = l; }
-    bool PesagemAutomatica() const override { return false; }
-    void ClicaConfirma() override {}
-};
-
 bool benchEstacao(int tempoEspera, int segundos) {
     const int master = posix_openpt(O_RDWR | O_NOCTTY);
     grantpt(master);
@@ -86,26 +66,14 @@ bool benchEstacao(int tempoEspera, int segundos) {
     const QString caminho = QString::fromLocal8Bit(ptsname(master));
     DefineMapaPortas({{QStringLiteral("COM1"), caminho}});
 
-    TParametrizacaoPeriferico p;
-    p.Parametrizado = true;
-    p.balancaComunicacao = QStringLiteral("S");
-    p.PortaComunicacao = QStringLiteral("COM1");
-    p.BitsSegundos = 115200;
-    p.BitsDados = 8;
-    p.BitsParada = 1;
-    p.CaracterInicio = 2;
-    p.CaracterFim = 3;
-    p.PosicoesInicioPeso = 2;
-    p.TamanhoString = 6;
-    p.NumeroDecimais = 3;
-    p.PosicoesInicioEstab = 8;
-    p.CaracterEstab = QStringLiteral("S");
-    p.UtilizaEstabilizacaoBalanca = 1;
+    const TParametrizacaoPeriferico p = BalancaSerialEstacao(QStringLiteral("COM1"), 115200);
     TDispositivosEstacao d;
     d.Configura(p);
     TBalanca balanca;
     ConfiguraBalanca(balanca, p);
-    Estacao estacao;
+    EstacaoTeste estacao;
+    qint64 exibicoes = 0;
+    estacao.aoMostrar = [&] { ++exibicoes; };
     estacao.estado.Pesando = true;
     TLeituraGenerica leitura(estacao, balanca, VarianteQuarteio());
     leitura.setTempoEspera(tempoEspera);
@@ -126,7 +94,7 @@ bool benchEstacao(int tempoEspera, int segundos) {
         timespec proximo{};
         clock_gettime(CLOCK_MONOTONIC, &proximo);
         for (int i = 1; i <= total; ++i) {
-            const QByteArray q = quadro(i);
+            const QByteArray q = quadro(i).toLatin1();
             (void)!::write(master, q.constData(), q.size());
             proximo.tv_nsec += 1'000'000;
             if (proximo.tv_nsec >= 1'000'000'000) {
@@ -156,14 +124,14 @@ bool benchEstacao(int tempoEspera, int segundos) {
     const qint64 atraso = relogio.elapsed() - fimEscrita;
     d.FechaBalanca();
     ::close(master);
-    const bool ok = recebidas == total && estacao.exibicoes == total && estacao.bruto == ultimo &&
+    const bool ok = recebidas == total && exibicoes == total && estacao.bruto == ultimo &&
                     maiorFila <= 2 * (tempoEspera + 20) && atraso <= tempoEspera + 100;
     std::printf(
         "station, TempoEspera %d ms: %d frames sent at 1000/s, %lld received, %lld parsed; largest "
         "backlog %lld "
         "messages; display on the last weight %lld ms after the last frame: %s\n",
         tempoEspera, total, static_cast<long long>(recebidas),
-        static_cast<long long>(estacao.exibicoes), static_cast<long long>(maiorFila),
+        static_cast<long long>(exibicoes), static_cast<long long>(maiorFila),
         static_cast<long long>(atraso), ok ? "ok" : "FAILED");
     return ok;
 }

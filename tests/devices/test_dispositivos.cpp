@@ -1,6 +1,7 @@
 // Real ports: the simulators on pseudo-terminals and loopback TCP, opened as the stations do.
 
 #include "Auxiliares.h"
+#include "EstacaoTeste.h"
 #include "TestDatabase.h"
 #include "U_Datamodule_Library.h"
 #include "U_DispositivosEstacao.h"
@@ -20,21 +21,7 @@ const QString kReaderSim = QStringLiteral(PESAGEM_READER_SIM);
 // A workstation with a serial scale and reader in 8N1 (pseudo-terminals refuse parity).
 TParametrizacaoPeriferico estacaoSerial(const QString& portaBalanca,
                                         const QString& portaLeitor = {}) {
-    TParametrizacaoPeriferico p;
-    p.Parametrizado = true;
-    p.balancaComunicacao = QStringLiteral("S");
-    p.PortaComunicacao = portaBalanca;
-    p.BitsSegundos = 9600;
-    p.BitsDados = 8;
-    p.BitsParada = 1;
-    p.CaracterInicio = 2;
-    p.CaracterFim = 3;
-    p.PosicoesInicioPeso = 2;
-    p.TamanhoString = 6;
-    p.NumeroDecimais = 3;
-    p.PosicoesInicioEstab = 8;
-    p.CaracterEstab = QStringLiteral("S");
-    p.UtilizaEstabilizacaoBalanca = 1;
+    TParametrizacaoPeriferico p = BalancaSerialEstacao(portaBalanca, 9600);
     p.TipoLeitor = QStringLiteral("S");
     p.PortaComunicacaoLeitor = portaLeitor;
     p.BitsSegundosLeitor = 9600;
@@ -118,17 +105,8 @@ TEST_F(Dispositivos, BalancaSerialAteALeituraGenerica) {
     d.Configura(estacaoSerial(QStringLiteral("COM1")));
     TBalanca objBalanca;
     ConfiguraBalanca(objBalanca, d.parametroPeriferico());
-    struct Estacao : TEstacaoPesagem {
-        TEstadoPesagem estado;
-        QString bruto;
-        bool lampada = false;
-        TEstadoPesagem& EstadoPesagem() override { return estado; }
-        std::optional<double> ValorTara() const override { return 0.5; }
-        void MostraPesos(const QString& b, const QString&, const QString&) override { bruto = b; }
-        void LiberaConfirmacao(bool l) override { lampada = l; }
-        bool PesagemAutomatica() const override { return false; }
-        void ClicaConfirma() override {}
-    } estacao;
+    EstacaoTeste estacao;
+    estacao.tara = 0.5;
     estacao.estado.Pesando = true;
     estacao.estado.Nova_Pesagem = true;
     estacao.estado.PesoMinimoNovaPesagem = 10;

@@ -1,6 +1,7 @@
 // Scale messages to weight and stability (TBalanca) and the stations' reading routine.
 
 #include "Auxiliares.h"
+#include "EstacaoTeste.h"
 #include "U_RotinaBalanca.h"
 
 #include <gtest/gtest.h>
@@ -195,65 +196,18 @@ TEST(Balanca, ConfiguradaPelosParametros) {
     EXPECT_EQ(TextoCaracter(0), QString());
 }
 
-// A station's screen as the routine sees it.
-class EstacaoTeste : public TEstacaoPesagem {
-public:
-    TEstadoPesagem estado;
-    std::optional<double> tara = 0.0;
-    bool automatica = false;
-    bool chave = true, dadosEtiqueta = true, produto = true;
-    bool lampada = false;
-    int confirmacoes = 0;
-    QString bruto, taraTexto, liquido, mensagem;
-    std::function<void()> aoConfirmar;
-    std::function<void()> aoMostrar;
-
-    TEstadoPesagem& EstadoPesagem() override { return estado; }
-    std::optional<double> ValorTara() const override { return tara; }
-    void MostraPesos(const QString& b, const QString& t, const QString& l) override {
-        bruto = b;
-        taraTexto = t;
-        liquido = l;
-        if (aoMostrar) aoMostrar();
-    }
-    void LiberaConfirmacao(bool liberar) override { lampada = liberar; }
-    bool PesagemAutomatica() const override { return automatica; }
-    void ClicaConfirma() override {
-        ++confirmacoes;
-        if (aoConfirmar) aoConfirmar();
-        estado.Nova_Pesagem = false;  // a completed confirmation disarms
-        lampada = false;
-    }
-    void MostraMensagem(const QString& texto) override { mensagem = texto; }
-    bool CampoChavePreenchido() const override { return chave; }
-    bool DadosEtiquetaAbertos() const override { return dadosEtiqueta; }
-    bool ProdutoAberto() const override { return produto; }
-};
-
-// Frames of a workstation: STX, weight (6 digits, 3 decimals), S or M at position 8, ETX.
-QString quadro(double kg, bool estavel) {
-    return QStringLiteral("\x02%1%2\x03")
-        .arg(qRound64(kg * 1000), 6, 10, QLatin1Char('0'))
-        .arg(estavel ? QLatin1Char('S') : QLatin1Char('M'));
-}
-
 struct Leitura : ::testing::Test {
     EstacaoTeste estacao;
     TBalanca balanca;
     std::unique_ptr<TLeituraGenerica> leitura;
 
     void cria(const TVarianteLeitura& variante) {
-        balanca.setPosicaoInicioPeso(2);
-        balanca.setTamanhoPeso(6);
-        balanca.setCasasDecimaisPeso(3);
-        balanca.setUtilizaEstabilizacaoBalanca(1);
-        balanca.setPosicaoCaracterEstabilizacao(8);
-        balanca.setCaracterPesoEstavel(QStringLiteral("S"));
+        ConfiguraBalancaEstacao(balanca);
         leitura = std::make_unique<TLeituraGenerica>(estacao, balanca, variante);
         estacao.estado.Pesando = true;
         estacao.estado.Nova_Pesagem = true;
     }
-    void le(double kg, bool estavel = true) { leitura->LeituraGenerica(quadro(kg, estavel)); }
+    void le(double kg, bool estavel = true) { leitura->LeituraGenerica(QuadroEstacao(kg, estavel)); }
 };
 
 TEST_F(Leitura, QuarteioArmaSoDepoisDeDescerAoMinimo) {
