@@ -32,16 +32,8 @@ int main(int argc, char** argv) {
     cli.addPositionalArgument(QStringLiteral("codes"), QStringLiteral("Codes to send at once."));
     cli.process(app);
 
-    std::unique_ptr<PseudoTerminal> pty;
-    try {
-        pty = std::make_unique<PseudoTerminal>();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "reader-sim: %s\n", e.what());
-        return 1;
-    }
-    if (cli.isSet(link) && !pty->criaLink(cli.value(link)))
-        std::fprintf(stderr, "reader-sim: cannot create the link %s\n",
-                     qPrintable(cli.value(link)));
+    const std::unique_ptr<PseudoTerminal> pty = AbrePseudoTerminal("reader-sim", cli, link);
+    if (!pty) return 1;
     std::printf("%s\n", qPrintable(pty->caminho()));
     std::fflush(stdout);
 
@@ -57,26 +49,15 @@ int main(int argc, char** argv) {
     QObject::connect(retorno, &QSocketNotifier::activated, &app, [&] { pty->le(); });
 
     const bool sairNoFim = cli.isSet(sair);
-    QByteArray pendente;
-    auto* entrada = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &app);
-    QObject::connect(entrada, &QSocketNotifier::activated, &app, [&, entrada] {
-        char buffer[4096];
-        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (n <= 0) {
-            entrada->setEnabled(false);
-            envia(pendente.trimmed());
-            pendente.clear();
-            if (sairNoFim) QCoreApplication::quit();
-            return;
-        }
-        pendente.append(buffer, n);
-        qsizetype quebra;
-        while ((quebra = pendente.indexOf('\n')) >= 0) {
-            QByteArray linha = pendente.left(quebra);
+    LeEntradaPorLinhas(
+        &app,
+        [&](QByteArray linha) {
             if (linha.endsWith('\r')) linha.chop(1);
             envia(linha);
-            pendente.remove(0, quebra + 1);
-        }
-    });
+        },
+        [&](const QByteArray& resto) {
+            envia(resto.trimmed());
+            if (sairNoFim) QCoreApplication::quit();
+        });
     return app.exec();
 }

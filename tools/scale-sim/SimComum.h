@@ -1,9 +1,13 @@
 #pragma once
 // What the device simulators share: a pseudo-terminal whose far end the module opens as a
-// serial port, and texts with escapes for control characters.
+// serial port, standard input read line by line, and texts with escapes for control characters.
 
 #include <QByteArray>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QFile>
+#include <QObject>
+#include <QSocketNotifier>
 #include <QString>
 
 #include <fcntl.h>
@@ -12,6 +16,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 
 class PseudoTerminal {
@@ -77,6 +84,50 @@ private:
     QString caminho_;
     QString link_;
 };
+
+// The simulator's pseudo-terminal, also named by the --link option when it is given. Null when
+// none could be opened; what failed goes to standard error after the program's name.
+inline std::unique_ptr<PseudoTerminal> AbrePseudoTerminal(const char* programa,
+                                                          const QCommandLineParser& cli,
+                                                          const QCommandLineOption& link) {
+    std::unique_ptr<PseudoTerminal> pty;
+    try {
+        pty = std::make_unique<PseudoTerminal>();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", programa, e.what());
+        return nullptr;
+    }
+    if (cli.isSet(link) && !pty->criaLink(cli.value(link)))
+        std::fprintf(stderr, "%s: cannot create the link %s\n", programa,
+                     qPrintable(cli.value(link)));
+    return pty;
+}
+
+// Hands each line of standard input (without its '\n') to porLinha as it arrives; when the
+// input ends, hands what is left after the last line break to noFim.
+inline void LeEntradaPorLinhas(QObject* dono, std::function<void(const QByteArray&)> porLinha,
+                               std::function<void(const QByteArray&)> noFim) {
+    auto pendente = std::make_shared<QByteArray>();
+    auto* entrada = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, dono);
+    QObject::connect(entrada, &QSocketNotifier::activated, dono, [=] {
+        char buffer[4096];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) {
+            entrada->setEnabled(false);
+            const QByteArray resto = *pendente;
+            pendente->clear();
+            noFim(resto);
+            return;
+        }
+        pendente->append(buffer, n);
+        qsizetype quebra;
+        while ((quebra = pendente->indexOf('\n')) >= 0) {
+            const QByteArray linha = pendente->left(quebra);
+            pendente->remove(0, quebra + 1);
+            porLinha(linha);
+        }
+    });
+}
 
 // "\r", "\n", "\t", "\\" and "\xHH" in a command-line text.
 inline QByteArray TextoComEscapes(const QString& texto) {

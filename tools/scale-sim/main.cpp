@@ -337,15 +337,8 @@ int main(int argc, char** argv) {
         }
         dispositivo = QStringLiteral("tcp://127.0.0.1:%1").arg(balanca.portaTcp());
     } else {
-        try {
-            pty = std::make_unique<PseudoTerminal>();
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "scale-sim: %s\n", e.what());
-            return 1;
-        }
-        if (cli.isSet(link) && !pty->criaLink(cli.value(link)))
-            std::fprintf(stderr, "scale-sim: cannot create the link %s\n",
-                         qPrintable(cli.value(link)));
+        pty = AbrePseudoTerminal("scale-sim", cli, link);
+        if (!pty) return 1;
         balanca.servePty(pty.get());
         dispositivo = pty->caminho();
     }
@@ -357,23 +350,11 @@ int main(int argc, char** argv) {
         balanca.comando(argumento);
 
     const bool sairNoFim = cli.isSet(sair);
-    auto* entrada = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &app);
-    QObject::connect(entrada, &QSocketNotifier::activated, &app, [&, entrada] {
-        char buffer[4096];
-        static QByteArray pendente;
-        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (n <= 0) {
-            entrada->setEnabled(false);
-            if (!pendente.isEmpty()) balanca.comando(QString::fromLocal8Bit(pendente));
+    LeEntradaPorLinhas(
+        &app, [&](const QByteArray& linha) { balanca.comando(QString::fromLocal8Bit(linha)); },
+        [&](const QByteArray& resto) {
+            if (!resto.isEmpty()) balanca.comando(QString::fromLocal8Bit(resto));
             balanca.fimDaEntrada(sairNoFim);
-            return;
-        }
-        pendente.append(buffer, n);
-        qsizetype quebra;
-        while ((quebra = pendente.indexOf('\n')) >= 0) {
-            balanca.comando(QString::fromLocal8Bit(pendente.left(quebra)));
-            pendente.remove(0, quebra + 1);
-        }
-    });
+        });
     return app.exec();
 }
