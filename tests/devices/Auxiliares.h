@@ -1,8 +1,10 @@
 #pragma once
-// Shared by the device tests: a silent pseudo-terminal, the simulators as child processes, a
-// recorder on the devices' warning hook, and a private temporary folder (PORT.INI lives there).
+// Shared by the device tests: a silent pseudo-terminal (the simulators' PseudoTerminal, which
+// the test may write to with escreve()), the simulators as child processes, a recorder on the
+// devices' warning hook, and a private temporary folder (PORT.INI lives there).
 
 #include "QtPrinters.h"
+#include "SimComum.h"
 #include "U_AvisoDispositivo.h"
 #include "U_MapaPortas.h"
 
@@ -12,43 +14,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <fcntl.h>
-#include <stdlib.h>
-#include <termios.h>
-#include <unistd.h>
-
 #include <functional>
 #include <vector>
-
-
-// A pseudo-terminal nobody writes to; the test may write to it with escreve().
-class PtyTeste {
-public:
-    PtyTeste() {
-        master_ = posix_openpt(O_RDWR | O_NOCTTY);
-        grantpt(master_);
-        unlockpt(master_);
-        caminho_ = QString::fromLocal8Bit(ptsname(master_));
-        escravo_ = ::open(ptsname(master_), O_RDWR | O_NOCTTY);
-        termios modo{};
-        tcgetattr(escravo_, &modo);
-        cfmakeraw(&modo);
-        tcsetattr(escravo_, TCSANOW, &modo);
-    }
-    ~PtyTeste() {
-        ::close(escravo_);
-        ::close(master_);
-    }
-    const QString& caminho() const { return caminho_; }
-    void escreve(const QByteArray& dados) {
-        (void)!::write(master_, dados.constData(), dados.size());
-    }
-
-private:
-    int master_ = -1;
-    int escravo_ = -1;
-    QString caminho_;
-};
 
 // Runs the event loop until the condition holds or the time is up.
 inline bool EsperaAte(const std::function<bool()>& condicao, int milissegundos = 5000) {

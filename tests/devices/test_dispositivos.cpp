@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CasoFormato>& info) { return std::string(info.param.nome); });
 
 TEST_F(Dispositivos, AvisosAoAbrir) {
-    PtyTeste pty;
+    PseudoTerminal pty;
     DefineMapaPortas({{QStringLiteral("COM4"), pty.caminho()},
                       {QStringLiteral("COM9"), QStringLiteral("/nao/existe")}});
     // Held by another component: unavailable, with the warning.
@@ -248,7 +248,7 @@ TEST_F(Dispositivos, AvisosAoAbrir) {
 }
 
 TEST_F(Dispositivos, PortaDeDoisDigitosEDadosDoPty) {
-    PtyTeste pty;
+    PseudoTerminal pty;
     DefineMapaPortas({{QStringLiteral("COM12"), pty.caminho()}});
     EXPECT_TRUE(PortaDisponivel(QStringLiteral("COM12")));
     TComPort porta(QStringLiteral("ComPortLeitor"));
@@ -338,7 +338,7 @@ struct Deteccao : Dispositivos {
 };
 
 TEST_F(Deteccao, AchaABalancaEmOutraPortaEGrava) {
-    PtyTeste mudo;
+    PseudoTerminal mudo;
     Simulador balanca(
         kScaleSim, {QStringLiteral("--rate"), QStringLiteral("50"), QStringLiteral("settle 3 0")});
     mapeia({{QStringLiteral("COM3"), mudo.caminho()},
@@ -389,7 +389,7 @@ TEST_F(Deteccao, BalancaNaPortaConfiguradaNaoGrava) {
 }
 
 TEST_F(Deteccao, BalancaNaoLocalizada) {
-    PtyTeste mudo;
+    PseudoTerminal mudo;
     mapeia({{QStringLiteral("COM3"), mudo.caminho()}});
     const TParametrizacaoPeriferico p =
         CarregaParametrizacaoPeriferico(1, QStringLiteral("PESAGEM01"), 0);

@@ -24,13 +24,15 @@
 class PseudoTerminal {
 public:
     PseudoTerminal() {
-        master_ = posix_openpt(O_RDWR | O_NOCTTY);
+        // Close-on-exec: programs the owner starts (the virtual printer runs inside the tests)
+        // must not hold the terminal.
+        master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
         if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0)
             throw std::runtime_error("posix_openpt failed");
         caminho_ = QString::fromLocal8Bit(ptsname(master_));
         // Keep the far end open ourselves, raw, so the line never hangs up or translates bytes
         // while the module opens and closes it.
-        escravo_ = ::open(caminho_.toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
+        escravo_ = ::open(caminho_.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
         if (escravo_ < 0) throw std::runtime_error("cannot open the pseudo-terminal's far end");
         termios modo{};
         tcgetattr(escravo_, &modo);

@@ -1,5 +1,7 @@
 #include "U_ImpressoraVirtual.h"
 
+#include "SimComum.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
@@ -10,11 +12,7 @@
 #include <QThread>
 #include <QTimer>
 
-#include <fcntl.h>
-#include <termios.h>
 #include <unistd.h>
-#include <cerrno>
-#include <cstdlib>
 
 namespace {
 
@@ -42,10 +40,7 @@ TImpressoraVirtual::TImpressoraVirtual(const QString& pasta, QObject* parent)
     QDir().mkpath(pasta_);
 }
 
-TImpressoraVirtual::~TImpressoraVirtual() {
-    if (ptyEscravo_ >= 0) ::close(ptyEscravo_);
-    if (ptyMestre_ >= 0) ::close(ptyMestre_);
-}
+TImpressoraVirtual::~TImpressoraVirtual() = default;
 
 bool TImpressoraVirtual::OuveTcp(quint16 porta) {
     servidor_ = new QTcpServer(this);
@@ -58,25 +53,20 @@ quint16 TImpressoraVirtual::porta() const {
 }
 
 QString TImpressoraVirtual::AbrePty() {
-    ptyMestre_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (ptyMestre_ < 0 || ::grantpt(ptyMestre_) != 0 || ::unlockpt(ptyMestre_) != 0) return {};
-    const QString caminho = QString::fromLocal8Bit(::ptsname(ptyMestre_));
-    // Our own handle on the terminal keeps it alive between writers, and raw mode passes every
-    // byte unchanged (no line-end translation).
-    ptyEscravo_ = ::open(caminho.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (ptyEscravo_ < 0) return {};
-    termios modo{};
-    ::tcgetattr(ptyEscravo_, &modo);
-    ::cfmakeraw(&modo);
-    ::tcsetattr(ptyEscravo_, TCSANOW, &modo);
-    ::fcntl(ptyMestre_, F_SETFL, ::fcntl(ptyMestre_, F_GETFL) | O_NONBLOCK);
-    notificador_ = new QSocketNotifier(ptyMestre_, QSocketNotifier::Read, this);
+    // The terminal holds its far end open in raw mode: alive between writers, every byte
+    // unchanged (no line-end translation).
+    try {
+        pty_ = std::make_unique<PseudoTerminal>();
+    } catch (const std::exception&) {
+        return {};
+    }
+    notificador_ = new QSocketNotifier(pty_->master(), QSocketNotifier::Read, this);
     connect(notificador_, &QSocketNotifier::activated, this, &TImpressoraVirtual::lePty);
     ocioso_ = new QTimer(this);
     ocioso_->setSingleShot(true);
     ocioso_->setInterval(kOciosoMs);
     connect(ocioso_, &QTimer::timeout, this, [this] { guarda(separadorPty_.DescarregaFora()); });
-    return caminho;
+    return pty_->caminho();
 }
 
 void TImpressoraVirtual::novaConexao() {
@@ -102,7 +92,7 @@ void TImpressoraVirtual::encerraConexao(QTcpSocket* conexao) {
 void TImpressoraVirtual::lePty() {
     char bloco[4096];
     for (;;) {
-        const ssize_t n = ::read(ptyMestre_, bloco, sizeof bloco);
+        const ssize_t n = ::read(pty_->master(), bloco, sizeof bloco);
         if (n <= 0) break;
         guarda(separadorPty_.Alimenta(QByteArray(bloco, static_cast<qsizetype>(n))));
     }

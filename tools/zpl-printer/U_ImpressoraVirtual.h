@@ -15,6 +15,7 @@
 #include <mutex>
 #include <vector>
 
+class PseudoTerminal;
 class QSocketNotifier;
 class QTcpServer;
 class QTcpSocket;
@@ -58,8 +59,7 @@ private:
     QString pasta_;
     QTcpServer* servidor_ = nullptr;
     QHash<QTcpSocket*, std::shared_ptr<TSeparadorZpl>> conexoes_;
-    int ptyMestre_ = -1;
-    int ptyEscravo_ = -1;
+    std::unique_ptr<PseudoTerminal> pty_;
     QSocketNotifier* notificador_ = nullptr;
     QTimer* ocioso_ = nullptr;
     TSeparadorZpl separadorPty_;
