@@ -126,23 +126,25 @@ int EnviaArquivosGRF(std::vector<TArquivoGRF>& arquivos, const QString& porta,
     const QString falhou = tr("Falhou");
     const bool cups = porta == QLatin1String("TSPRN") || porta == QLatin1String("PRN");
     int falhas = 0;
+    // A file not sent: its line in the log, its status, the count.
+    const auto falha = [&](TArquivoGRF& arquivo, const QString& linha) {
+        log(linha);
+        arquivo.status = falhou;
+        ++falhas;
+    };
     for (TArquivoGRF& arquivo : arquivos) {
         if (!arquivo.selecionado) continue;
         if (porta == QLatin1String("GENERIC")) {
             const QString texto = tr("Porta inválida! (%1)").arg(porta);
             if (envio.erro) envio.erro(texto);
-            log(tr("FALHA: %1. Arquivo %2").arg(texto, arquivo.nomeArquivo));
-            arquivo.status = falhou;
-            ++falhas;
+            falha(arquivo, tr("FALHA: %1. Arquivo %2").arg(texto, arquivo.nomeArquivo));
             continue;
         }
         std::unique_ptr<TSaidaImpressora> saida;
         try {
             saida = cups ? AbreSaidaTextoCups() : AbreSaidaPorta(porta);
         } catch (const std::exception&) {
-            log(tr("FALHA: Acesso Negado. Arquivo %1").arg(arquivo.nomeArquivo));
-            arquivo.status = falhou;
-            ++falhas;
+            falha(arquivo, tr("FALHA: Acesso Negado. Arquivo %1").arg(arquivo.nomeArquivo));
             continue;
         }
         try {
@@ -152,10 +154,8 @@ int EnviaArquivosGRF(std::vector<TArquivoGRF>& arquivos, const QString& porta,
             arquivo.status = tr("Enviado com sucesso!");
             registra(arquivo, estacao, porta);
         } catch (const std::exception& erro) {
-            log(tr("FALHA: %1. Arquivo %2")
-                    .arg(QString::fromUtf8(erro.what()), arquivo.nomeArquivo));
-            arquivo.status = falhou;
-            ++falhas;
+            falha(arquivo, tr("FALHA: %1. Arquivo %2")
+                               .arg(QString::fromUtf8(erro.what()), arquivo.nomeArquivo));
         }
     }
     return falhas;
