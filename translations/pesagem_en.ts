@@ -31,6 +31,25 @@
     </message>
 </context>
 <context>
+    <name>TDatabase</name>
+    <message>
+        <source>Banco de dados &quot;%1&quot; não encontrado.</source>
+        <translation>Database &quot;%1&quot; not found.</translation>
+    </message>
+    <message>
+        <source>Conexão inválida.</source>
+        <translation>Invalid connection.</translation>
+    </message>
+    <message>
+        <source>Banco de dados &quot;%1&quot; não conectado.</source>
+        <translation>Database &quot;%1&quot; not connected.</translation>
+    </message>
+    <message>
+        <source>Já existe uma transação ativa em &quot;%1&quot;.</source>
+        <translation>A transaction is already active on &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>TF_Consult_Form5</name>
     <message>
         <source>Fechar a janela</source>
@@ -86,10 +105,6 @@
     <message>
         <source>Fechar</source>
         <translation>Close</translation>
-    </message>
-    <message>
-        <source>Return</source>
-        <translation>Return</translation>
     </message>
 </context>
 <context>
@@ -476,10 +491,6 @@
         <translation>Transaction Date</translation>
     </message>
     <message>
-        <source>99/99/9999; </source>
-        <translation>99/99/9999; </translation>
-    </message>
-    <message>
         <source>Linha</source>
         <translation>Line</translation>
     </message>
@@ -536,8 +547,8 @@
         <translation>Weighing cannot be started! <byte value="xd"/>Enter a Transaction Date!</translation>
     </message>
     <message>
-        <source>Não é possível iniciar a pesagem! <byte value="xd"/>Não existe Ordem de Produção Tendal ativa  para a linha </source>
-        <translation>Weighing cannot be started! <byte value="xd"/>There is no active Tendal Production Order for line </translation>
+        <source>Não é possível iniciar a pesagem! <byte value="xd"/>Não existe Ordem de Produção Tendal ativa  para a linha %1 - %2 !</source>
+        <translation>Weighing cannot be started! <byte value="xd"/>There is no active Tendal Production Order for line %1 - %2!</translation>
     </message>
 </context>
 <context>
@@ -593,7 +604,97 @@
     </message>
 </context>
 <context>
-    <name>TGeraEtiquetaTesteira</name>
+    <name>TQuery</name>
+    <message>
+        <source>Campo %1 não encontrado.</source>
+        <translation>Field %1 not found.</translation>
+    </message>
+    <message>
+        <source>A consulta não tem registro corrente.</source>
+        <translation>The query has no current record.</translation>
+    </message>
+</context>
+<context>
+    <name>U_AvisoDispositivo</name>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Warning ::.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>U_ConfiguracaoImpressora</name>
+    <message>
+        <source>Não foi possível gravar %1.</source>
+        <translation>Could not write %1.</translation>
+    </message>
+</context>
+<context>
+    <name>U_EtiquetaEstacao</name>
+    <message>
+        <source>É necessário configurar o Layout de Etiqueta do Quarteio no Cadastro de Parâmetros de Produção!!!</source>
+        <translation>The Quartering Label Layout must be set up in the Production Parameters!!!</translation>
+    </message>
+    <message>
+        <source>O Layout (%1) encontra-se inativo! Por favor, verifique!</source>
+        <translation>Layout (%1) is inactive! Please check!</translation>
+    </message>
+    <message>
+        <source>É necessário configurar o Layout de Etiqueta da Gancheira!!!</source>
+        <translation>The Hook-Rack Label Layout must be set up!!!</translation>
+    </message>
+    <message>
+        <source> O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation> Layout (%1) is inactive! Please check! </translation>
+    </message>
+</context>
+<context>
+    <name>U_EtiquetaZPL</name>
+    <message>
+        <source>O campo Código ZPL %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.</source>
+        <translation>The ZPL Code %1 field of Label Layout (%2) is empty. Please check.</translation>
+    </message>
+    <message>
+        <source>Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
+        <translation>Parameter (%1) given in the SQL of Label Layout (%2) is not provided for by the Printing Routine</translation>
+    </message>
+    <message>
+        <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
+        <translation>Warning: problems with parameter %1, value %2, data type %3</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
+        <translation>Label Layout (%1) not found. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>The SQL Command field of Label Layout (%1) is empty. Please check.</translation>
+    </message>
+</context>
+<context>
+    <name>U_Funcoes</name>
+    <message>
+        <source>&lt;Todas&gt;</source>
+        <translation>&lt;All&gt;</translation>
+    </message>
+    <message>
+        <source>Sequence %1 não existe!</source>
+        <translation>Sequence %1 does not exist!</translation>
+    </message>
+    <message>
+        <source>Tipo de dado inválido!</source>
+        <translation>Invalid data type!</translation>
+    </message>
+</context>
+<context>
+    <name>U_GeraEtiquetaProducao</name>
     <message>
         <source>Etiquetas : 1 de </source>
         <translation>Labels: 1 of </translation>
@@ -605,6 +706,10 @@
     <message>
         <source>Problemas com a impressão da Etiqueta Pallet!</source>
         <translation>Problems printing the Pallet Label!</translation>
+    </message>
+    <message>
+        <source>Código da fábrica não numérico: %1</source>
+        <translation>Plant code is not numeric: %1</translation>
     </message>
     <message>
         <source>Verifique a existência do Layout Informado(%1)!</source>
@@ -656,58 +761,72 @@
     </message>
 </context>
 <context>
-    <name>TQuery</name>
-    <message>
-        <source>Campo %1 não encontrado.</source>
-        <translation>Field %1 not found.</translation>
-    </message>
-    <message>
-        <source>A consulta não tem registro corrente.</source>
-        <translation>The query has no current record.</translation>
-    </message>
-</context>
-<context>
-    <name>U_AvisoDispositivo</name>
-    <message>
-        <source>.:: Advertência ::.</source>
-        <translation>.:: Warning ::.</translation>
-    </message>
-    <message>
-        <source>Atenção</source>
-        <translation>Attention</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-</context>
-<context>
-    <name>U_ConfiguracaoImpressora</name>
-    <message>
-        <source>Não foi possível gravar %1.</source>
-        <translation>Could not write %1.</translation>
-    </message>
-</context>
-<context>
-    <name>U_Funcoes</name>
-    <message>
-        <source>&lt;Todas&gt;</source>
-        <translation>&lt;All&gt;</translation>
-    </message>
-    <message>
-        <source>Sequence %1 não existe!</source>
-        <translation>Sequence %1 does not exist!</translation>
-    </message>
-    <message>
-        <source>Tipo de dado inválido!</source>
-        <translation>Invalid data type!</translation>
-    </message>
-</context>
-<context>
     <name>U_MontagemEtiqueta</name>
     <message>
         <source>Campo %1 não encontrado.</source>
         <translation>Field %1 not found.</translation>
+    </message>
+</context>
+<context>
+    <name>U_PacoteGRF</name>
+    <message>
+        <source>Arquivo não encontrado</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Falhou</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>Porta inválida! (%1)</source>
+        <translation>Invalid port! (%1)</translation>
+    </message>
+    <message>
+        <source>FALHA: %1. Arquivo %2</source>
+        <translation>FAILURE: %1. File %2</translation>
+    </message>
+    <message>
+        <source>FALHA: Acesso Negado. Arquivo %1</source>
+        <translation>FAILURE: Access denied. File %1</translation>
+    </message>
+    <message>
+        <source>SUCESSO: Arquivo %1 OK!</source>
+        <translation>SUCCESS: File %1 OK!</translation>
+    </message>
+    <message>
+        <source>Enviado com sucesso!</source>
+        <translation>Sent successfully!</translation>
+    </message>
+</context>
+<context>
+    <name>U_PortaComunicacao</name>
+    <message>
+        <source>Porta de Comunicação parametrizada </source>
+        <translation>The configured communication port </translation>
+    </message>
+    <message>
+        <source> não existe ou está indisponível.</source>
+        <translation> does not exist or is unavailable.</translation>
+    </message>
+    <message>
+        <source>Dispositivo desconhecido.<byte value="xd"/>Entre em contato com o suporte técnico!</source>
+        <translation>Unknown device.<byte value="xd"/>Please contact technical support!</translation>
+    </message>
+    <message>
+        <source>Endereço da balança não informado.</source>
+        <translation>Scale address not given.</translation>
+    </message>
+    <message>
+        <source>Porta de rede inválida.</source>
+        <translation>Invalid network port.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a porta de comunicação </source>
+        <translation>The communication port could not be opened </translation>
+    </message>
+    <message>
+        <source>Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na Estação de Trabalho!!</source>
+        <translation>Warning! Scale not found! Check that the Scale is switched on and connected to the Workstation!!</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,25 @@
     </message>
 </context>
 <context>
+    <name>TDatabase</name>
+    <message>
+        <source>Banco de dados &quot;%1&quot; não encontrado.</source>
+        <translation>Base de datos &quot;%1&quot; no encontrada.</translation>
+    </message>
+    <message>
+        <source>Conexão inválida.</source>
+        <translation>Conexión inválida.</translation>
+    </message>
+    <message>
+        <source>Banco de dados &quot;%1&quot; não conectado.</source>
+        <translation>Base de datos &quot;%1&quot; no conectada.</translation>
+    </message>
+    <message>
+        <source>Já existe uma transação ativa em &quot;%1&quot;.</source>
+        <translation>Ya existe una transacción activa en &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>TF_Consult_Form5</name>
     <message>
         <source>Fechar a janela</source>
@@ -86,10 +105,6 @@
     <message>
         <source>Fechar</source>
         <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Return</source>
-        <translation>Return</translation>
     </message>
 </context>
 <context>
@@ -476,10 +491,6 @@
         <translation>Fecha de movimiento</translation>
     </message>
     <message>
-        <source>99/99/9999; </source>
-        <translation>99/99/9999; </translation>
-    </message>
-    <message>
         <source>Linha</source>
         <translation>Línea</translation>
     </message>
@@ -536,8 +547,8 @@
         <translation>¡No es posible iniciar el pesaje! <byte value="xd"/>¡Indique una Fecha de Movimiento!</translation>
     </message>
     <message>
-        <source>Não é possível iniciar a pesagem! <byte value="xd"/>Não existe Ordem de Produção Tendal ativa  para a linha </source>
-        <translation>¡No es posible iniciar el pesaje! <byte value="xd"/>¡No existe una Orden de Producción Tendal activa para la línea </translation>
+        <source>Não é possível iniciar a pesagem! <byte value="xd"/>Não existe Ordem de Produção Tendal ativa  para a linha %1 - %2 !</source>
+        <translation>¡No es posible iniciar el pesaje! <byte value="xd"/>¡No existe una Orden de Producción Tendal activa para la línea %1 - %2!</translation>
     </message>
 </context>
 <context>
@@ -593,69 +604,6 @@
     </message>
 </context>
 <context>
-    <name>TGeraEtiquetaTesteira</name>
-    <message>
-        <source>Etiquetas : 1 de </source>
-        <translation>Etiquetas: 1 de </translation>
-    </message>
-    <message>
-        <source>Etiquetas Impressas: %1 de %2</source>
-        <translation>Etiquetas impresas: %1 de %2</translation>
-    </message>
-    <message>
-        <source>Problemas com a impressão da Etiqueta Pallet!</source>
-        <translation>¡Problemas con la impresión de la Etiqueta de Pallet!</translation>
-    </message>
-    <message>
-        <source>Verifique a existência do Layout Informado(%1)!</source>
-        <translation>¡Verifique que exista el Layout indicado (%1)!</translation>
-    </message>
-    <message>
-        <source>Nenhum nome livre para o arquivo de impressão.</source>
-        <translation>No hay ningún nombre libre para el archivo de impresión.</translation>
-    </message>
-    <message>
-        <source>O Layout Informado(%1) encontra-se inativo! Por favor, verifique!</source>
-        <translation>¡El Layout indicado (%1) está inactivo! ¡Por favor, verifique!</translation>
-    </message>
-    <message>
-        <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
-        <translation>Atención: problemas en el parámetro %1 con valor %2 y tipo de datos %3</translation>
-    </message>
-    <message>
-        <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: </source>
-        <translation>Etiqueta no impresa, realice el pesaje nuevamente. ¡Layout (%1)! Parámetros: </translation>
-    </message>
-    <message>
-        <source>Total parametros: </source>
-        <translation>Total de parámetros: </translation>
-    </message>
-    <message>
-        <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !</source>
-        <translation>Error al imprimir la etiqueta. ¡Verifique el Layout de impresión!</translation>
-    </message>
-    <message>
-        <source>Problemas ao acessar o arquivo de impressão &quot;%1&quot;!</source>
-        <translation>¡Problemas al acceder al archivo de impresión &quot;%1&quot;!</translation>
-    </message>
-    <message>
-        <source>Problemas ao ler o arquivo de impressão &quot;%1&quot;!</source>
-        <translation>¡Problemas al leer el archivo de impresión &quot;%1&quot;!</translation>
-    </message>
-    <message>
-        <source>Problemas ao abrir a porta %1 da impressora !</source>
-        <translation>¡Problemas al abrir el puerto %1 de la impresora!</translation>
-    </message>
-    <message>
-        <source>Problemas ao enviar dados para a impressora !</source>
-        <translation>¡Problemas al enviar datos a la impresora!</translation>
-    </message>
-    <message>
-        <source>Problemas ao fechar a conexão com a impressora !</source>
-        <translation>¡Problemas al cerrar la conexión con la impresora!</translation>
-    </message>
-</context>
-<context>
     <name>TQuery</name>
     <message>
         <source>Campo %1 não encontrado.</source>
@@ -689,6 +637,48 @@
     </message>
 </context>
 <context>
+    <name>U_EtiquetaEstacao</name>
+    <message>
+        <source>É necessário configurar o Layout de Etiqueta do Quarteio no Cadastro de Parâmetros de Produção!!!</source>
+        <translation>¡¡¡Es necesario configurar el Diseño de Etiqueta del Cuarteo en el Registro de Parámetros de Producción!!!</translation>
+    </message>
+    <message>
+        <source>O Layout (%1) encontra-se inativo! Por favor, verifique!</source>
+        <translation>¡El Diseño (%1) está inactivo! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>É necessário configurar o Layout de Etiqueta da Gancheira!!!</source>
+        <translation>¡¡¡Es necesario configurar el Diseño de Etiqueta de la Ganchera!!!</translation>
+    </message>
+    <message>
+        <source> O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation> ¡El Diseño (%1) está inactivo! ¡Por favor, verifique! </translation>
+    </message>
+</context>
+<context>
+    <name>U_EtiquetaZPL</name>
+    <message>
+        <source>O campo Código ZPL %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.</source>
+        <translation>El campo Código ZPL %1 del Diseño de Etiqueta (%2) está vacío. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
+        <translation>Parámetro (%1) indicado en el SQL del Diseño de Etiqueta (%2) no previsto en la Rutina de Impresión</translation>
+    </message>
+    <message>
+        <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
+        <translation>Atención: problemas en el parámetro %1 con valor %2 y tipo de datos %3</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
+        <translation>Diseño de Etiqueta (%1) no encontrado. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>El campo Comando SQL del Diseño de Etiqueta (%1) está vacío. Por favor, verifique.</translation>
+    </message>
+</context>
+<context>
     <name>U_Funcoes</name>
     <message>
         <source>&lt;Todas&gt;</source>
@@ -704,10 +694,139 @@
     </message>
 </context>
 <context>
+    <name>U_GeraEtiquetaProducao</name>
+    <message>
+        <source>Etiquetas : 1 de </source>
+        <translation>Etiquetas: 1 de </translation>
+    </message>
+    <message>
+        <source>Etiquetas Impressas: %1 de %2</source>
+        <translation>Etiquetas impresas: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Problemas com a impressão da Etiqueta Pallet!</source>
+        <translation>¡Problemas con la impresión de la Etiqueta de Pallet!</translation>
+    </message>
+    <message>
+        <source>Código da fábrica não numérico: %1</source>
+        <translation>Código de planta no numérico: %1</translation>
+    </message>
+    <message>
+        <source>Verifique a existência do Layout Informado(%1)!</source>
+        <translation>¡Verifique la existencia del Diseño indicado (%1)!</translation>
+    </message>
+    <message>
+        <source>Nenhum nome livre para o arquivo de impressão.</source>
+        <translation>No queda ningún nombre libre para el archivo de impresión.</translation>
+    </message>
+    <message>
+        <source>O Layout Informado(%1) encontra-se inativo! Por favor, verifique!</source>
+        <translation>¡El Diseño indicado (%1) está inactivo! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
+        <translation>Atención: problemas en el parámetro %1 con valor %2 y tipo de datos %3</translation>
+    </message>
+    <message>
+        <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: </source>
+        <translation>Etiqueta no impresa, repita el pesaje. Diseño (%1)! Parámetros: </translation>
+    </message>
+    <message>
+        <source>Total parametros: </source>
+        <translation>Total de parámetros: </translation>
+    </message>
+    <message>
+        <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !</source>
+        <translation>Error al imprimir la etiqueta. ¡Verifique el Diseño de Impresión!</translation>
+    </message>
+    <message>
+        <source>Problemas ao acessar o arquivo de impressão &quot;%1&quot;!</source>
+        <translation>¡Problemas al acceder al archivo de impresión &quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <source>Problemas ao ler o arquivo de impressão &quot;%1&quot;!</source>
+        <translation>¡Problemas al leer el archivo de impresión &quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir a porta %1 da impressora !</source>
+        <translation>¡Problemas al abrir el puerto %1 de la impresora!</translation>
+    </message>
+    <message>
+        <source>Problemas ao enviar dados para a impressora !</source>
+        <translation>¡Problemas al enviar datos a la impresora!</translation>
+    </message>
+    <message>
+        <source>Problemas ao fechar a conexão com a impressora !</source>
+        <translation>¡Problemas al cerrar la conexión con la impresora!</translation>
+    </message>
+</context>
+<context>
     <name>U_MontagemEtiqueta</name>
     <message>
         <source>Campo %1 não encontrado.</source>
         <translation>Campo %1 no encontrado.</translation>
+    </message>
+</context>
+<context>
+    <name>U_PacoteGRF</name>
+    <message>
+        <source>Arquivo não encontrado</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>Falhou</source>
+        <translation>Falló</translation>
+    </message>
+    <message>
+        <source>Porta inválida! (%1)</source>
+        <translation>¡Puerto inválido! (%1)</translation>
+    </message>
+    <message>
+        <source>FALHA: %1. Arquivo %2</source>
+        <translation>FALLO: %1. Archivo %2</translation>
+    </message>
+    <message>
+        <source>FALHA: Acesso Negado. Arquivo %1</source>
+        <translation>FALLO: Acceso denegado. Archivo %1</translation>
+    </message>
+    <message>
+        <source>SUCESSO: Arquivo %1 OK!</source>
+        <translation>ÉXITO: ¡Archivo %1 OK!</translation>
+    </message>
+    <message>
+        <source>Enviado com sucesso!</source>
+        <translation>¡Enviado con éxito!</translation>
+    </message>
+</context>
+<context>
+    <name>U_PortaComunicacao</name>
+    <message>
+        <source>Porta de Comunicação parametrizada </source>
+        <translation>El puerto de comunicación configurado </translation>
+    </message>
+    <message>
+        <source> não existe ou está indisponível.</source>
+        <translation> no existe o no está disponible.</translation>
+    </message>
+    <message>
+        <source>Dispositivo desconhecido.<byte value="xd"/>Entre em contato com o suporte técnico!</source>
+        <translation>Dispositivo desconocido.<byte value="xd"/>¡Póngase en contacto con el soporte técnico!</translation>
+    </message>
+    <message>
+        <source>Endereço da balança não informado.</source>
+        <translation>Dirección de la balanza no indicada.</translation>
+    </message>
+    <message>
+        <source>Porta de rede inválida.</source>
+        <translation>Puerto de red inválido.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a porta de comunicação </source>
+        <translation>No fue posible abrir el puerto de comunicación </translation>
+    </message>
+    <message>
+        <source>Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na Estação de Trabalho!!</source>
+        <translation>¡Atención! ¡Balanza no encontrada! ¡¡Verifique que la Balanza esté encendida y conectada a la Estación de Trabajo!!</translation>
     </message>
 </context>
 <context>

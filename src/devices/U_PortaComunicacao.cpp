@@ -27,7 +27,6 @@ const QString kSqlSetarPortaSerialBalanca = QStringLiteral(
     "    :p_id_parametro_balanca_item,\n"
     "    :p_porta)");
 
-const char* const kContexto = "U_PortaComunicacao";
 const char* const kPropriedadeHost = "balancaHost";
 const char* const kPropriedadePorta = "balancaPorta";
 
@@ -41,18 +40,19 @@ bool contem(const std::array<int32_t, N>& lista, int32_t valor) {
     return std::find(lista.begin(), lista.end(), valor) != lista.end();
 }
 
-QString tr(const char* texto) {
-    return QCoreApplication::translate(kContexto, texto);
-}
+// The texts of this unit, in its own translation context.
+struct U_PortaComunicacao {
+    Q_DECLARE_TR_FUNCTIONS(U_PortaComunicacao)
+};
 
 QString textoPortaIndisponivel(const QString& porta) {
-    return tr("Porta de Comunicação parametrizada ") + QLatin1Char('"') + porta + QLatin1Char('"') +
-           tr(" não existe ou está indisponível.");
+    return U_PortaComunicacao::tr("Porta de Comunicação parametrizada ") + QLatin1Char('"') + porta + QLatin1Char('"') +
+           U_PortaComunicacao::tr(" não existe ou está indisponível.");
 }
 
 void avisaDispositivoDesconhecido() {
     AvisaDispositivo(TTipoAviso::Advertencia,
-                     tr("Dispositivo desconhecido.\rEntre em contato com o suporte técnico!"));
+                     U_PortaComunicacao::tr("Dispositivo desconhecido.\rEntre em contato com o suporte técnico!"));
 }
 
 QString caminhoIni(const QString& pasta, const QString& arquivo) {
@@ -170,16 +170,16 @@ bool AbrePortaBalanca(QObject* componente, const TParametrizacaoPeriferico& p) {
         cliente->setProperty(kPropriedadePorta, static_cast<int>(p.balancaIpPorta));
         QString erro;
         if (p.balancaIP.trimmed().isEmpty())
-            erro = tr("Endereço da balança não informado.");
+            erro = U_PortaComunicacao::tr("Endereço da balança não informado.");
         else if (p.balancaIpPorta < 1)
-            erro = tr("Porta de rede inválida.");
+            erro = U_PortaComunicacao::tr("Porta de rede inválida.");
         if (erro.isEmpty()) {
             // Non-blocking: the connection completes in the background.
             cliente->connectToHost(p.balancaIP.trimmed(), static_cast<quint16>(p.balancaIpPorta));
             return false;
         }
         AvisaDispositivo(TTipoAviso::Advertencia,
-                         tr("Não foi possível abrir a porta de comunicação ") + QLatin1Char('"') +
+                         U_PortaComunicacao::tr("Não foi possível abrir a porta de comunicação ") + QLatin1Char('"') +
                              p.balancaIP + QLatin1Char(':') + QString::number(p.balancaIpPorta) +
                              QLatin1Char('\r') + erro);
         return false;
@@ -245,7 +245,7 @@ void DetectaPortaBalanca(const TParametrizacaoPeriferico& p, TComPort& porta) {
     if (!achou) {
         AvisaDispositivo(
             TTipoAviso::Atencao,
-            tr("Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada "
+            U_PortaComunicacao::tr("Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada "
                "na Estação de Trabalho!!"));
         return;
     }

@@ -10,9 +10,10 @@
 
 namespace {
 
-QString tr(const char* texto) {
-    return QCoreApplication::translate("U_EtiquetaEstacao", texto);
-}
+// The texts of this unit, in its own translation context.
+struct U_EtiquetaEstacao {
+    Q_DECLARE_TR_FUNCTIONS(U_EtiquetaEstacao)
+};
 
 constexpr int kTamanhoAlerta = 15;
 
@@ -64,7 +65,7 @@ bool Imprime_Etiquetas(const TEstacaoEtiqueta& estacao, double p_id_lote_entrada
     const TParametrosEtiquetaEstacao parametros =
         estacao.reabreParametros(estacao.codigoEmpresaLinha);
     if (parametros.layoutQuarteio.isNull()) {
-        alerta(estacao, tr("É necessário configurar o Layout de Etiqueta do Quarteio no Cadastro "
+        alerta(estacao, U_EtiquetaEstacao::tr("É necessário configurar o Layout de Etiqueta do Quarteio no Cadastro "
                            "de Parâmetros de Produção!!!"));
         return false;
     }
@@ -74,7 +75,7 @@ bool Imprime_Etiquetas(const TEstacaoEtiqueta& estacao, double p_id_lote_entrada
     const bool ativo = diferencas.ativoPorLayoutAtivo ? LayoutAtivo(layout) != 0
                                                       : parametros.ativoQuarteio.toDouble() != 0;
     if (!ativo) {
-        alerta(estacao, tr("O Layout (%1) encontra-se inativo! Por favor, verifique!")
+        alerta(estacao, U_EtiquetaEstacao::tr("O Layout (%1) encontra-se inativo! Por favor, verifique!")
                                 .arg(numeroLayout(parametros.layoutQuarteio)) +
                             diferencas.sufixoInativo);
         return false;
@@ -106,11 +107,11 @@ bool ImprimeEtiquetaPallet(const TEstacaoEtiqueta& estacao, double id_pallet) {
     const TParametrosEtiquetaEstacao parametros =
         estacao.reabreParametros(estacao.codigoEmpresaLinha);
     if (parametros.layoutGancheira.isNull()) {
-        alerta(estacao, tr("É necessário configurar o Layout de Etiqueta da Gancheira!!!"));
+        alerta(estacao, U_EtiquetaEstacao::tr("É necessário configurar o Layout de Etiqueta da Gancheira!!!"));
         return false;
     }
     if (parametros.ativoGancheira.toDouble() == 0) {
-        alerta(estacao, tr(" O Layout (%1) encontra-se inativo! Por favor, verifique! ")
+        alerta(estacao, U_EtiquetaEstacao::tr(" O Layout (%1) encontra-se inativo! Por favor, verifique! ")
                             .arg(numeroLayout(parametros.layoutGancheira)));
         return false;
     }

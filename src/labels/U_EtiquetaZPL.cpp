@@ -23,9 +23,10 @@ const QString kSqlLayout = QStringLiteral(
     "WHERE L.ID_LAYOUT_EXP = :ID_LAYOUT_EXP\n"
     "AND L.NOVO_LAYOUT = 1");
 
-QString tr(const char* texto) {
-    return QCoreApplication::translate("U_EtiquetaZPL", texto);
-}
+// The texts of this unit, in its own translation context.
+struct U_EtiquetaZPL {
+    Q_DECLARE_TR_FUNCTIONS(U_EtiquetaZPL)
+};
 
 // TDateTime's day zero, for dates given as a number of days.
 const QDateTime kDiaZero(QDate(1899, 12, 30), QTime(0, 0));
@@ -40,7 +41,7 @@ QString resolucaoDaEstacao(const QString& databaseName) {
 }
 
 QString campoVazio(const QString& numero, const char* dpi) {
-    return tr("O campo Código ZPL %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.")
+    return U_EtiquetaZPL::tr("O campo Código ZPL %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.")
         .arg(QString::fromLatin1(dpi), numero);
 }
 
@@ -256,7 +257,7 @@ std::vector<Param> VinculaParametrosEtiqueta(const QString& sql,
     const QStringList nomes = ParseSql(sql).names;
     for (const QString& nome : nomes) {
         if (!lista.GetParam(nome))
-            throw ErroEtiqueta(tr("Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não "
+            throw ErroEtiqueta(U_EtiquetaZPL::tr("Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não "
                                   "previsto na Rotina de Impressão")
                                    .arg(nome, NumeroParaTexto(idLayout)));
     }
@@ -266,7 +267,7 @@ std::vector<Param> VinculaParametrosEtiqueta(const QString& sql,
         QVariant valor;
         if (!ConverteValorParametro(entrada->valor, entrada->tipoDados, valor))
             throw ErroEtiqueta(
-                tr("Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3")
+                U_EtiquetaZPL::tr("Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3")
                     .arg(nome, VarianteParaTexto(entrada->valor))
                     .arg(OrdinalTipoDados(entrada->tipoDados)));
         parametros.push_back({nome, entrada->tipoDados, valor});
@@ -318,7 +319,7 @@ bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& lista, const QString& por
     layout.open();
     if (layout.isEmpty())
         throw ErroEtiqueta(
-            tr("Layout Etiqueta (%1) não localizado. Por favor verifique.").arg(numero));
+            U_EtiquetaZPL::tr("Layout Etiqueta (%1) não localizado. Por favor verifique.").arg(numero));
     const QString sql = layout.field(QStringLiteral("SQL")).asString();
     const QString modelo203 = layout.field(QStringLiteral("LAYOUT_ETIQUETA")).asString();
     const QString modelo300 = layout.field(QStringLiteral("LAYOUT_ETIQUETA_300dpi")).asString();
@@ -327,7 +328,7 @@ bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& lista, const QString& por
 
     if (sql.trimmed().isEmpty())
         throw ErroEtiqueta(
-            tr("O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.")
+            U_EtiquetaZPL::tr("O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.")
                 .arg(numero));
     if (codigo == QLatin1String("1") && modelo203.trimmed().isEmpty())
         throw ErroEtiqueta(campoVazio(numero, "203 dpi"));

@@ -42,15 +42,16 @@ const QString kSqlRegistraEnvio = QStringLiteral(
     ":nome_arquivo,\n"
     "        localtimestamp, trim(session_user), :estacao_trabalho, :porta_impressao)");
 
-QString tr(const char* texto) {
-    return QCoreApplication::translate("U_PacoteGRF", texto);
-}
+// The texts of this unit, in its own translation context.
+struct U_PacoteGRF {
+    Q_DECLARE_TR_FUNCTIONS(U_PacoteGRF)
+};
 
 void envia(const TArquivoGRF& arquivo, TSaidaImpressora& saida) {
     TQuery q(kDataBase, kSqlConteudo);
     q.bind(QStringLiteral("ID_ARQUIVOS_GRF"), FieldType::Float, arquivo.idArquivosGrf);
     q.open();
-    if (q.isEmpty()) throw std::runtime_error(tr("Arquivo não encontrado").toStdString());
+    if (q.isEmpty()) throw std::runtime_error(U_PacoteGRF::tr("Arquivo não encontrado").toStdString());
     saida.Escreve(q.field(QStringLiteral("ARQUIVO")).asString().toUtf8());
     saida.Fecha();
 }
@@ -123,7 +124,7 @@ int EnviaArquivosGRF(std::vector<TArquivoGRF>& arquivos, const QString& porta,
         if (envio.registraLog) envio.registraLog(linha);
     };
     const QString estacao = NomeEstacao();
-    const QString falhou = tr("Falhou");
+    const QString falhou = U_PacoteGRF::tr("Falhou");
     const bool cups = porta == QLatin1String("TSPRN") || porta == QLatin1String("PRN");
     int falhas = 0;
     // A file not sent: its line in the log, its status, the count.
@@ -135,26 +136,26 @@ int EnviaArquivosGRF(std::vector<TArquivoGRF>& arquivos, const QString& porta,
     for (TArquivoGRF& arquivo : arquivos) {
         if (!arquivo.selecionado) continue;
         if (porta == QLatin1String("GENERIC")) {
-            const QString texto = tr("Porta inválida! (%1)").arg(porta);
+            const QString texto = U_PacoteGRF::tr("Porta inválida! (%1)").arg(porta);
             if (envio.erro) envio.erro(texto);
-            falha(arquivo, tr("FALHA: %1. Arquivo %2").arg(texto, arquivo.nomeArquivo));
+            falha(arquivo, U_PacoteGRF::tr("FALHA: %1. Arquivo %2").arg(texto, arquivo.nomeArquivo));
             continue;
         }
         std::unique_ptr<TSaidaImpressora> saida;
         try {
             saida = cups ? AbreSaidaTextoCups() : AbreSaidaPorta(porta);
         } catch (const std::exception&) {
-            falha(arquivo, tr("FALHA: Acesso Negado. Arquivo %1").arg(arquivo.nomeArquivo));
+            falha(arquivo, U_PacoteGRF::tr("FALHA: Acesso Negado. Arquivo %1").arg(arquivo.nomeArquivo));
             continue;
         }
         try {
             envia(arquivo, *saida);
-            log(tr("SUCESSO: Arquivo %1 OK!").arg(arquivo.nomeArquivo));
+            log(U_PacoteGRF::tr("SUCESSO: Arquivo %1 OK!").arg(arquivo.nomeArquivo));
             arquivo.selecionado = false;
-            arquivo.status = tr("Enviado com sucesso!");
+            arquivo.status = U_PacoteGRF::tr("Enviado com sucesso!");
             registra(arquivo, estacao, porta);
         } catch (const std::exception& erro) {
-            falha(arquivo, tr("FALHA: %1. Arquivo %2")
+            falha(arquivo, U_PacoteGRF::tr("FALHA: %1. Arquivo %2")
                                .arg(QString::fromUtf8(erro.what()), arquivo.nomeArquivo));
         }
     }
