@@ -174,13 +174,6 @@ void TF_Quarteio::FormCreate() {
     }
 }
 
-void TF_Quarteio::showEvent(QShowEvent* event) {
-    TF_Consult_Form5::showEvent(event);
-    if (mostrada_) return;
-    mostrada_ = true;
-    Guarda([this] { FormShow(); });
-}
-
 void TF_Quarteio::FormShow() {
     nomeTerminal = NomeEstacao();
     Q_Linha.open();

@@ -55,13 +55,12 @@ public:
     static inline const QString kDataVazia = QStringLiteral("  /  /    ");
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void FormShow() override;
     void B_LocalizaClick() override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void FormCreate();
-    void FormShow();
     void cmbLinhaCloseUp();
     void Localizar1Click();
     void Pesagem1Click();
@@ -76,7 +75,6 @@ private:
     QMenu* popup_;
     QAction* Localizar1;
     QAction* Pesagem1;
-    bool mostrada_ = false;
 };
 
 // The module-wide reference to the open list, set each time Ex_F_Quarteio creates it.

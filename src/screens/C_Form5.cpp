@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QShowEvent>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -41,6 +42,11 @@ QToolButton* TF_Global_Form5::AdicionaBotao(const QString& nome, const QString& 
 void TF_Global_Form5::AdicionaDivisor() { ui_->ToolBar1->addSeparator(); }
 
 void TF_Global_Form5::FormKeyDown(QKeyEvent*) {}
+
+void TF_Global_Form5::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) Guarda([this] { FormShow(); });
+}
 
 void TF_Global_Form5::FormKeyPress(QKeyEvent*) {}
 

@@ -38,6 +38,10 @@ protected:
     virtual void FormKeyDown(QKeyEvent* key);
     // The base's Enter handling, after FormKeyDown left the key alone.
     virtual void FormKeyPress(QKeyEvent* key);
+    // OnShow: runs, through the guard, each time the program shows the screen (not when a
+    // minimised window comes back).
+    virtual void FormShow() {}
+    void showEvent(QShowEvent* event) override;
 
     // Commits a pending edit (its exit handler runs) by taking the focus away from it.
     void LimpaControleAtivo();

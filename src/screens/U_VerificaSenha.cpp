@@ -35,11 +35,6 @@ TF_VerificaSenha::~TF_VerificaSenha() {
 QLineEdit* TF_VerificaSenha::Usuario() const { return ui_->Usuario; }
 QLineEdit* TF_VerificaSenha::Senha() const { return ui_->Senha; }
 
-void TF_VerificaSenha::showEvent(QShowEvent* event) {
-    TFilter5::showEvent(event);
-    Guarda([this] { FormShow(); });
-}
-
 void TF_VerificaSenha::FormShow() {
     Conectou = false;
     ui_->Usuario->setText(UsuarioBanco());

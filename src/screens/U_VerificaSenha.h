@@ -25,12 +25,11 @@ public:
     bool encerra_item = false;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void SpeedButton2Click() override;
+    void FormShow() override;
 
 private:
-    void FormShow();
     void UsuarioExit();
     bool ConectaVerificacao();
 

@@ -76,13 +76,6 @@ QPushButton* TF_ImpressaoEtiquetaInternaGRF::btnInverterSelecao() const {
     return ui_->btnInverterSelecao;
 }
 
-void TF_ImpressaoEtiquetaInternaGRF::showEvent(QShowEvent* event) {
-    TF_Single_Form5::showEvent(event);
-    if (mostrada_) return;
-    mostrada_ = true;
-    Guarda([this] { FormShow(); });
-}
-
 void TF_ImpressaoEtiquetaInternaGRF::FormShow() {
     pacotes = BuscaPacotesGRF();
     layouts = BuscaLayoutsUtilizadosGRF();

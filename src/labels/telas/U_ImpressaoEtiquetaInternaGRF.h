@@ -41,12 +41,11 @@ public:
     QPushButton* btnInverterSelecao() const;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void FormKeyDown(QKeyEvent* key) override;
     void B_SairClick() override;
+    void FormShow() override;
 
 private:
-    void FormShow();
     void btnConfirmarClick();
     void btnPortaClick();
     void btnSelecionarTodosClick();
@@ -56,5 +55,4 @@ private:
     std::unique_ptr<Ui::TF_ImpressaoEtiquetaInternaGRF> ui_;
     TModeloMarcacao* modeloPacotes_;
     QStandardItemModel* modeloLayouts_;
-    bool mostrada_ = false;
 };

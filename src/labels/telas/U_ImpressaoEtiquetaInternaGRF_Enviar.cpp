@@ -62,8 +62,7 @@ QLabel* TF_ImpressaoEtiquetaInternaGRF_Enviar::lblPorta() const {
     return ui_->lblPorta;
 }
 
-void TF_ImpressaoEtiquetaInternaGRF_Enviar::showEvent(QShowEvent* event) {
-    TF_Single_Form5::showEvent(event);
+void TF_ImpressaoEtiquetaInternaGRF_Enviar::FormShow() {
     // The operator sees where the files go.
     ui_->lblPorta->setText(tr("Porta de impressão: %1").arg(porta));
     modelo_->Atualiza();

@@ -32,7 +32,7 @@ public:
     QLabel* lblPorta() const;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void FormShow() override;
     void FormKeyDown(QKeyEvent* key) override;
 
 private:

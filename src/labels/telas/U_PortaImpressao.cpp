@@ -29,13 +29,6 @@ QComboBox* TF_PortaImpressao::cmbPorta() const {
     return ui_->cmbPorta;
 }
 
-void TF_PortaImpressao::showEvent(QShowEvent* event) {
-    TF_Single_Form5::showEvent(event);
-    if (mostrada_) return;
-    mostrada_ = true;
-    Guarda([this] { FormShow(); });
-}
-
 void TF_PortaImpressao::FormShow() {
     if (const std::optional<QString> porta = LePortaGRF()) ui_->cmbPorta->setEditText(*porta);
     ui_->cmbPorta->setFocus();

@@ -20,12 +20,10 @@ public:
     QComboBox* cmbPorta() const;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void FormShow() override;
 
 private:
-    void FormShow();
     void btnOKClick();
 
     std::unique_ptr<Ui::TF_PortaImpressao> ui_;
-    bool mostrada_ = false;
 };
