@@ -25,5 +25,6 @@ void TComboLookup::showPopup() {
 void TComboLookup::hidePopup() {
     QComboBox::hidePopup();
     if (!std::exchange(aberta_, false)) return;
-    Q_EMIT CloseUp();
+    // Qt applies the row chosen in the list only after hiding it: close up once it has.
+    QMetaObject::invokeMethod(this, [this] { Q_EMIT CloseUp(); }, Qt::QueuedConnection);
 }

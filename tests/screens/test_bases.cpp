@@ -4,6 +4,7 @@
 #include "C_Consult_Form5.h"
 #include "C_Filter5.h"
 #include "C_Form5.h"
+#include "ComboLookup.h"
 #include "HabilitaControles.h"
 #include "NumEdit.h"
 #include "RespostaModal.h"
@@ -141,4 +142,27 @@ TEST(HabilitaControles, LocksNestedControlsKeepsPlainEditsReadableAndLabelsAlone
     EXPECT_TRUE(num->isEnabled());
     EXPECT_TRUE(radio->isEnabled());
     EXPECT_TRUE(memo->isEnabled());
+}
+
+TEST(TComboLookup, CloseUpSeesTheRowChosenInTheList) {
+    // Qt hides the list before it applies the chosen row: the screen's search on close-up must
+    // still run on the row just chosen, not on the one shown before.
+    QWidget janela;
+    auto* combo = new TComboLookup(&janela);
+    for (int i = 0; i < 3; ++i) combo->addItem(QStringLiteral("Linha %1").arg(i), 10 + i);
+    combo->setCurrentIndex(0);
+    QVariantList vistas;
+    QObject::connect(combo, &TComboLookup::CloseUp, combo, [&] { vistas << combo->Chave(); });
+    mostra(&janela);
+
+    combo->showPopup();
+    QAbstractItemView* lista = combo->view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lista->isVisible(); }));
+    lista->setCurrentIndex(lista->model()->index(2, 0));
+    QTest::keyClick(lista, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !vistas.isEmpty(); }));
+    QTest::qWait(20);
+    ASSERT_EQ(vistas.size(), 1);
+    EXPECT_EQ(vistas.front().toInt(), 12);
+    EXPECT_EQ(combo->Chave().toInt(), 12);
 }
