@@ -37,7 +37,9 @@ QLineEdit* TF_VerificaSenha::Senha() const { return ui_->Senha; }
 
 void TF_VerificaSenha::FormShow() {
     Conectou = false;
+    // Shown as the operator would leave it: upper case, like a name typed into the field.
     ui_->Usuario->setText(UsuarioBanco());
+    UsuarioExit();
     ui_->Senha->setFocus();
 }
 

@@ -50,7 +50,7 @@ struct VerificaSenhaTest : ::testing::Test {
         RespostaModal *erroMsg = nullptr;
         RespostaModal login([&](QWidget*) {
             EXPECT_EQ(dlg.focusWidget(), dlg.Senha());
-            EXPECT_EQ(dlg.Usuario()->text(), QStringLiteral("pesagem"));  // the module's own user
+            EXPECT_EQ(dlg.Usuario()->text(), QStringLiteral("PESAGEM"));  // the module's own user, upper case
             dlg.Usuario()->setFocus();
             dlg.Usuario()->selectAll();
             QTest::keyClicks(dlg.Usuario(), usuario);
