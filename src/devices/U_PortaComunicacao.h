@@ -54,3 +54,6 @@ bool PortaDisponivel(const QString& nome);
 QString SubstituiCaracter(const QString& texto, QChar de, QChar para);
 // The user's temporary folder + "TORVELLA/", created; ends with a separator.
 QString PastaTemporaria();
+// The user's temporary folder + nome + "/", created private (0700). When that name is a link or
+// another user's folder: nome + "-<uid>/" there, else "." + nome + "/" in the home folder.
+QString PastaTemporariaPropria(const QString& nome);

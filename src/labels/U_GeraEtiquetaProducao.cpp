@@ -570,7 +570,8 @@ bool TGeraEtiquetaTesteira::ImprimeLayoutCampos(double idLayout, const QString& 
             semLinha = true;
         } else {
             QFile saida(arquivo);
-            if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            // The name was free a moment ago: never write through one that appeared since.
+            if (!saida.open(QIODevice::WriteOnly | QIODevice::NewOnly))
                 throw std::runtime_error(saida.errorString().toStdString());
             if (!Impressaodll) {
                 for (const QString& linha : LinhasArquivoImpressao(linhas))

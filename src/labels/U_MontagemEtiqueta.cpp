@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "U_EtiquetaZPL.h"
 #include "U_Funcoes.h"
+#include "U_PortaComunicacao.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -175,9 +176,9 @@ QString TextoDireto(const ResultSet& linhas) {
 }
 
 QString PastaImpressao() {
-    const QString pasta = QDir::tempPath() + QStringLiteral("/VORTA/");
-    QDir().mkpath(pasta);
-    return pasta;
+    // What a print file holds goes to the printer: it must not sit where another user can
+    // swap it or plant a link in its place.
+    return PastaTemporariaPropria(QStringLiteral("VORTA"));
 }
 
 QString NomeArquivoImpressao(const QString& pasta, const QString& numeroCaixa,
@@ -185,8 +186,13 @@ QString NomeArquivoImpressao(const QString& pasta, const QString& numeroCaixa,
     QString caixa = numeroCaixa;
     caixa.replace(u'/', u'_').replace(u'\\', u'_').replace(QChar(0), u'_');
     const QString base = pasta + QStringLiteral("etiqueta_") + caixa;
+    // A link counts as taken even when it leads nowhere: writing would follow it.
+    const auto ocupado = [](const QString& n) {
+        const QFileInfo info(n);
+        return info.exists() || info.isSymLink();
+    };
     QString nome = base;
-    for (int i = 0; QFileInfo::exists(nome); ++i) {
+    for (int i = 0; ocupado(nome); ++i) {
         if (i == kRenomeacoes) return {};
         nome = base + agora().toString(QStringLiteral("ddMMyy_HH_mm_ss"));
     }

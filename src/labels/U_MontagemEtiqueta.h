@@ -39,7 +39,8 @@ QStringList LinhasArquivoImpressao(const ResultSet& linhas);
 // from hexadecimal UTF-16.
 QString TextoDireto(const ResultSet& linhas);
 
-// The temporary print folder (the user's temporary folder + "VORTA/"), created when missing.
+// The temporary print folder (the user's temporary folder + "VORTA/"), created when missing,
+// private to this user (PastaTemporariaPropria).
 QString PastaImpressao();
 
 // "etiqueta_" + the box number in `pasta`; while that is taken, the same + "DDMMYY_HH_NN_SS" of

@@ -6,6 +6,9 @@
 #include "U_SaidaImpressora.h"
 
 #include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <unistd.h>
 
 namespace {
 
@@ -239,4 +242,29 @@ TEST_F(LayoutCampos, PrimaryAndSecondaryLayoutsBothPrint) {
     QList<QByteArray> recebidos = Etiquetas();
     std::sort(recebidos.begin(), recebidos.end());
     EXPECT_EQ(recebidos, (QList<QByteArray>{"^XAsecundaria^XZ", "primaria\r\n"}));
+}
+
+TEST_F(LayoutCampos, PrintFilesNeverGoThroughAFolderOrALinkSomebodyPlanted) {
+    InsereLayoutCampos(116, QStringLiteral("select 'ok' as x"));
+    InsereRegistro(116, 96, 1, 0, {{"V", "X"}});
+    QTemporaryDir alheia;
+    QTemporaryDir vitima;
+    const QString alvo = vitima.filePath(QStringLiteral("alvo"));
+    // A VORTA planted as a link to a folder of somebody else, holding a link under the print
+    // file's name: the label must neither follow it nor land there.
+    ASSERT_TRUE(QFile::link(alheia.path(), QDir::tempPath() + QStringLiteral("/VORTA")));
+    ASSERT_TRUE(QFile::link(alvo, alheia.filePath(QStringLiteral("etiqueta_ISENTO"))));
+    EXPECT_EQ(Imprime(116), QByteArray("ok\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(alvo));
+    const QString pasta = PastaImpressao();
+    EXPECT_EQ(pasta, QDir::tempPath() + QStringLiteral("/VORTA-%1/").arg(::geteuid()));
+    EXPECT_EQ(QFile::permissions(pasta) & (QFileDevice::ReadOther | QFileDevice::WriteOther |
+                                           QFileDevice::ReadGroup | QFileDevice::WriteGroup),
+              QFileDevice::Permissions());
+
+    // A link under the plain name, even one leading nowhere, counts as taken.
+    ASSERT_TRUE(QFile::link(alvo, pasta + QStringLiteral("etiqueta_ISENTO")));
+    EXPECT_EQ(Imprime(116), QByteArray("ok\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(alvo));
+    EXPECT_TRUE(mensagens.empty()) << TextosDe(mensagens).join(u'\n').toStdString();
 }
