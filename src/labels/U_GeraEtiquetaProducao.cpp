@@ -287,9 +287,15 @@ void TGeraEtiquetaTesteira::ImprimeUmaEtiqueta() {
         try {
             impressa = ImprimeLayout(false);
             if (impressa) impressa = ImprimeLayout(true);
-        } catch (const FimDoJob&) {
-            // Nothing printed: the copy must not stay marked as printed.
-            if (etiqueta.seta2ViaImpressa) MarcaSegundaVia(0);
+        } catch (...) {
+            // Nothing printed (a missing layout, a failing statement): the copy must not stay
+            // marked as printed. The first failure is the one reported.
+            if (etiqueta.seta2ViaImpressa) {
+                try {
+                    MarcaSegundaVia(0);
+                } catch (...) {
+                }
+            }
             throw;
         }
         if (!impressa && etiqueta.seta2ViaImpressa) MarcaSegundaVia(0);

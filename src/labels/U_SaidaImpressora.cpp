@@ -41,7 +41,10 @@ void escreveTudo(int fd, const QByteArray& dados) {
     const char* p = dados.constData();
     qsizetype falta = dados.size();
     while (falta > 0) {
-        const ssize_t n = ::write(fd, p, static_cast<size_t>(falta));
+        // On a socket a printer that hung up is an error here, never a SIGPIPE that ends the
+        // program; files and devices take a plain write.
+        ssize_t n = ::send(fd, p, static_cast<size_t>(falta), MSG_NOSIGNAL);
+        if (n < 0 && errno == ENOTSOCK) n = ::write(fd, p, static_cast<size_t>(falta));
         if (n < 0) {
             if (errno == EINTR) continue;
             throw ErroSaida(ErroSaida::Etapa::Escrever, textoErrno(errno));

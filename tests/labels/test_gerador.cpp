@@ -335,6 +335,25 @@ TEST_F(SegundaVia, AMissingSecondaryLayoutEndsTheJobAndUndoesTheMark) {
     EXPECT_EQ(Marca(), QStringLiteral("0"));
 }
 
+TEST_F(SegundaVia, AFailingLayoutStatementUndoesTheMarkToo) {
+    InsereLayoutModelo(81, QStringLiteral("select numero from vorta_pcp.tabela_que_nao_existe"),
+                       QStringLiteral("^XA<<NUMERO>>^XZ"));
+    TEtiqueta job = Copia(portaImpressora);
+    job.idLayoutImpressao = 81;
+    TGeraEtiquetaTesteira::CriarEtq(job, false);
+    AguardaJobs();
+    EXPECT_EQ(Etiquetas().size(), 0);
+    EXPECT_EQ(Marca(), QStringLiteral("0"));
+    EXPECT_FALSE(mensagens.empty());  // reported, never silent
+
+    // The layout's own row cannot be read (a broken schema): the job ends, the mark goes.
+    testDb.exec(QStringLiteral("alter table vorta_ven.layout_exp rename column novo_layout to novo_layout_x"));
+    TGeraEtiquetaTesteira::CriarEtq(Copia(portaImpressora), false);
+    AguardaJobs();
+    EXPECT_EQ(Etiquetas().size(), 0);
+    EXPECT_EQ(Marca(), QStringLiteral("0"));
+}
+
 // --- the stations' job builders
 // ------------------------------------------------------------------------
 
