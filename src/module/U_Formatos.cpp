@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <atomic>
+#include <cmath>
 
 namespace {
 // The label generator threads read these while the screen thread may set them.
@@ -30,6 +31,6 @@ QString FormataNumero(double valor, int decimais, bool comMilhar) {
     texto = inteiro;
     if (!fracao.isEmpty()) texto += SeparadorDecimal() + fracao;
     // A value that rounds to zero shows no sign.
-    const bool zero = texto.count(u'0') + (fracao.isEmpty() ? 0 : 1) + inteiro.count(SeparadorMilhar()) == texto.size();
+    const bool zero = std::round(std::abs(valor) * std::pow(10.0, decimais)) == 0;
     return valor < 0 && !zero ? u'-' + texto : texto;
 }

@@ -87,6 +87,8 @@ TEST_F(NumEditTest, TextToValue) {
     EXPECT_EQ(edt->text(), QStringLiteral("2,500"));
     EXPECT_EQ(edt->selectedText(), edt->text());  // focused: rewritten and selected
     EXPECT_EQ(FormataNumero(-1234567.891, 2, true), QStringLiteral("-1.234.567,89"));
+    EXPECT_EQ(FormataNumero(-0.001, 2, true), QStringLiteral("0,00"));  // no sign on a rounded zero
+    EXPECT_EQ(FormataNumero(-0.006, 2, false), QStringLiteral("-0,01"));
 }
 
 TEST_F(NumEditTest, LeavingOutOfRangeKeepsTheFocus) {
