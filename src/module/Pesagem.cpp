@@ -47,8 +47,7 @@ void LigaMensagensDoModulo() {
     });
     InstalaTratadorAviso([](const TAviso& aviso) {
         if (aviso.tipo == TTipoAviso::Advertencia) {
-            QString texto = aviso.texto;
-            QMessageBox::warning(nullptr, aviso.titulo, texto.replace(u'\r', u'\n'), QMessageBox::Ok);
+            QMessageBox::warning(nullptr, aviso.titulo, TextoDialogo(aviso.texto), QMessageBox::Ok);
             return;
         }
         ExibeMensagemPadrao(aviso.texto, 15, true);

@@ -21,18 +21,12 @@ void defineTamanho(QWidget* w, int pontos) {
     w->setFont(fonte);
 }
 
-// The suite's texts break lines with a carriage return.
-QString linhas(QString texto) {
-    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    texto.replace(u'\r', u'\n');
-    return texto;
-}
 
 // Panel mode: the text is Panel1's caption.
 std::unique_ptr<TF_Mensagem> mensagemPainel(QWidget* dono, const QString& texto, int tamanhoFonte) {
     auto dlg = std::make_unique<TF_Mensagem>(dono);
     defineTamanho(dlg->Panel1(), tamanhoFonte);
-    dlg->Panel1()->setCaption(linhas(texto));
+    dlg->Panel1()->setCaption(TextoDialogo(texto));
     return dlg;
 }
 
@@ -43,6 +37,12 @@ int mostra(QDialog& dlg) {
 }
 
 }  // namespace
+
+QString TextoDialogo(QString texto) {
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texto.replace(u'\r', u'\n');
+    return texto;
+}
 
 void CentralizaNaTela(QWidget* janela) {
     QScreen* tela = janela->screen() ? janela->screen() : QGuiApplication::primaryScreen();
@@ -56,7 +56,7 @@ void ExibeMensagemPadrao(const QString& texto, int tamanhoFonte, bool somErro) {
     // Owned here and released when it closes, also when showing it fails.
     auto dlg = std::make_unique<TF_MensagemPadrao>();
     defineTamanho(dlg->lblMsg(), tamanhoFonte);
-    dlg->lblMsg()->setText(linhas(texto.trimmed()));
+    dlg->lblMsg()->setText(TextoDialogo(texto.trimmed()));
     dlg->DisparaSomErro = somErro;
     dlg->btnSim()->hide();
     dlg->btnNao()->hide();
@@ -69,7 +69,7 @@ void ExibeMensagemLinhas(const QString& texto, int tamanhoFonte) {
     dlg->Panel1()->setCaption(QString());
     dlg->Panel1()->hide();
     dlg->pnlMsgLinhas()->show();
-    dlg->lblPnlMsg()->setText(linhas(texto));
+    dlg->lblPnlMsg()->setText(TextoDialogo(texto));
     defineTamanho(dlg->lblPnlMsg(), tamanhoFonte);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     mostra(*dlg);
@@ -84,7 +84,7 @@ void ExibeAlerta(QWidget* dono, const QString& texto, int tamanhoFonte) {
 void ExibeAlertaLinhas(QWidget* dono, const QString& texto, int tamanhoPainel, int tamanhoTexto) {
     auto dlg = mensagemPainel(dono, QString(), tamanhoPainel);
     dlg->pnlMsgLinhas()->show();
-    dlg->lblPnlMsg()->setText(linhas(texto));
+    dlg->lblPnlMsg()->setText(TextoDialogo(texto));
     if (tamanhoTexto > 0) defineTamanho(dlg->lblPnlMsg(), tamanhoTexto);
     dlg->btnOkMsg()->hide();  // the panel's "&Ok <F5>" answers
     for (int n = 1; n <= 11; ++n) dlg->Label(n)->hide();

@@ -19,5 +19,8 @@ void ExibeAlertaLinhas(QWidget* dono, const QString& texto, int tamanhoPainel, i
 // A yes/no question on TF_Mensagem; true for "&Sim" (or F5).
 bool PerguntaSimNao(QWidget* dono, const QString& texto, int tamanhoFonte);
 
+// The suite's texts break lines with a carriage return; a dialog shows a line break.
+QString TextoDialogo(QString texto);
+
 // Positions a window at the centre of the screen it is on.
 void CentralizaNaTela(QWidget* janela);
