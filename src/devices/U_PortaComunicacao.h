@@ -9,6 +9,7 @@
 
 #include "U_ComPort.h"
 #include "U_ParametrizacaoPeriferico.h"
+#include "U_PastaTemporaria.h"
 
 #include <QString>
 
@@ -52,8 +53,3 @@ void LePortaIni(TComPort& porta, const QString& pasta = {},
 // The device can be opened exclusively now (not held by another program or component).
 bool PortaDisponivel(const QString& nome);
 QString SubstituiCaracter(const QString& texto, QChar de, QChar para);
-// The user's temporary folder + "TORVELLA/", created; ends with a separator.
-QString PastaTemporaria();
-// The user's temporary folder + nome + "/", created private (0700). When that name is a link or
-// another user's folder: nome + "-<uid>/" there, else "." + nome + "/" in the home folder.
-QString PastaTemporariaPropria(const QString& nome);

@@ -3,7 +3,7 @@
 #include "Database.h"
 #include "U_EtiquetaZPL.h"
 #include "U_Funcoes.h"
-#include "U_PortaComunicacao.h"
+#include "U_PastaTemporaria.h"
 
 #include <QCoreApplication>
 #include <QDir>
