@@ -19,7 +19,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 const char* kRawSql = "select id, nome, peso from bench_item where id = $1 and ativo = $2";
-const QString kSql = QStringLiteral("select id, nome, peso from bench_item where id = :id and ativo = :ativo");
+const QString kSql =
+    QStringLiteral("select id, nome, peso from bench_item where id = :id and ativo = :ativo");
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -47,8 +48,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "connect: %s", PQerrorMessage(conn));
         return 1;
     }
-    must(conn, "create temp table bench_item (id int primary key, nome text, peso numeric(12,3), ativo int)");
-    must(conn, "insert into bench_item select g, 'Quarto traseiro ' || g, g * 1.5, 1 from generate_series(1, 1000) g");
+    must(conn,
+         "create temp table bench_item (id int primary key, nome text, peso numeric(12,3), ativo "
+         "int)");
+    must(conn,
+         "insert into bench_item select g, 'Quarto traseiro ' || g, g * 1.5, 1 from "
+         "generate_series(1, 1000) g");
     must(conn, "analyze bench_item");
 
     TDatabase db(kDataBase);
@@ -64,7 +69,8 @@ int main(int argc, char** argv) {
     };
     auto component = [&](int i) {
         TQuery q(kDataBase, kSql);
-        q.bind(QStringLiteral("id"), FieldType::Integer, i % 1000 + 1).bind(QStringLiteral("ativo"), FieldType::Integer, 1);
+        q.bind(QStringLiteral("id"), FieldType::Integer, i % 1000 + 1)
+            .bind(QStringLiteral("ativo"), FieldType::Integer, 1);
         q.open();
         checksum += q.field(QStringLiteral("PESO")).asFloat();
     };
@@ -87,7 +93,8 @@ int main(int argc, char** argv) {
     }
     const double rawUs = median(rawTimes), compUs = median(componentTimes);
     const double overhead = (compUs / rawUs - 1.0) * 100.0;
-    std::printf("one-row select, two parameters, %d rounds x %d statements (median of rounds)\n", rounds, perRound);
+    std::printf("one-row select, two parameters, %d rounds x %d statements (median of rounds)\n",
+                rounds, perRound);
     std::printf("  raw PQexecParams : %8.2f us\n", rawUs);
     std::printf("  component (TQuery): %7.2f us\n", compUs);
     std::printf("  overhead          : %+7.1f %%  (target: at most +10 %%)\n", overhead);

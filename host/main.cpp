@@ -28,7 +28,9 @@ struct Falha : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-void say(const QString& text) { std::fprintf(stderr, "pesagem-host: %s\n", qPrintable(text)); }
+void say(const QString& text) {
+    std::fprintf(stderr, "pesagem-host: %s\n", qPrintable(text));
+}
 
 // Shown on screen too when there is one; always on standard error.
 void reportFailure(const QString& text) {
@@ -54,20 +56,22 @@ void exec(PGconn* conn, const char* sql, const std::vector<QByteArray>& params, 
     std::vector<const char*> values;
     for (const QByteArray& p : params) values.push_back(p.constData());
     std::unique_ptr<PGresult, decltype(&PQclear)> res(
-        PQexecParams(conn, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0),
+        PQexecParams(conn, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr,
+                     nullptr, 0),
         &PQclear);
     const auto status = PQresultStatus(res.get());
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
         throw Falha(QStringLiteral("%1: %2")
-                        .arg(QString::fromUtf8(what), QString::fromUtf8(PQresultErrorMessage(res.get())).trimmed())
+                        .arg(QString::fromUtf8(what),
+                             QString::fromUtf8(PQresultErrorMessage(res.get())).trimmed())
                         .toStdString());
 }
 
 // The host's connection settings, one "*BDE*" row per parameter, in order. Never the password.
 int writeSession(PGconn* conn, int language, int company) {
     const QString server = QStringLiteral("%1:%2/%3")
-                               .arg(QString::fromUtf8(PQhost(conn)), QString::fromUtf8(PQport(conn)),
-                                    QString::fromUtf8(PQdb(conn)));
+                               .arg(QString::fromUtf8(PQhost(conn)),
+                                    QString::fromUtf8(PQport(conn)), QString::fromUtf8(PQdb(conn)));
     const QList<std::pair<QString, QString>> rows = {
         {QStringLiteral("LANGUAGE"), QString::number(language)},
         {QStringLiteral("DEFAULT COMPANY"), QString::number(company)},
@@ -83,7 +87,8 @@ int writeSession(PGconn* conn, int language, int company) {
     int order = 0;
     for (const auto& [name, value] : rows) {
         exec(conn, "insert into vorta.vorta_session (name, c_value, n_value) values ($1, $2, $3)",
-             {(QStringLiteral("*BDE*") + name).toUtf8(), value.toUtf8(), QByteArray::number(++order)},
+             {(QStringLiteral("*BDE*") + name).toUtf8(), value.toUtf8(),
+              QByteArray::number(++order)},
              "não foi possível gravar a sessão em vorta.vorta_session");
     }
     return order;
@@ -91,14 +96,18 @@ int writeSession(PGconn* conn, int language, int company) {
 
 int remainingSessionRows(PGconn* conn) {
     std::unique_ptr<PGresult, decltype(&PQclear)> res(
-        PQexec(conn, "select count(*) from vorta.vorta_session where name like '*BDE*%'"), &PQclear);
+        PQexec(conn, "select count(*) from vorta.vorta_session where name like '*BDE*%'"),
+        &PQclear);
     return PQresultStatus(res.get()) == PGRES_TUPLES_OK ? atoi(PQgetvalue(res.get(), 0, 0)) : -1;
 }
 
 template <typename Fn>
 Fn symbol(void* lib, const char* name, const QString& path) {
     void* fn = dlsym(lib, name);
-    if (!fn) throw Falha(QStringLiteral("o módulo %1 não exporta %2").arg(path, QString::fromLatin1(name)).toStdString());
+    if (!fn)
+        throw Falha(QStringLiteral("o módulo %1 não exporta %2")
+                        .arg(path, QString::fromLatin1(name))
+                        .toStdString());
     return reinterpret_cast<Fn>(fn);
 }
 
@@ -119,22 +128,31 @@ int main(int argc, char** argv) {
     QCommandLineParser cli;
     cli.setApplicationDescription(QStringLiteral("Abre as telas de pesagem do módulo Pesagem."));
     cli.addHelpOption();
-    const QCommandLineOption moduleOpt(QStringLiteral("module"), QStringLiteral("Caminho do módulo."),
+    const QCommandLineOption moduleOpt(QStringLiteral("module"),
+                                       QStringLiteral("Caminho do módulo."),
                                        QStringLiteral("arquivo"), defaultModule());
-    const QCommandLineOption quarteioOpt(QStringLiteral("quarteio"), QStringLiteral("Abre a Pesagem do Quarteio (padrão)."));
-    const QCommandLineOption gancheiraOpt(QStringLiteral("gancheira"), QStringLiteral("Abre a Pesagem Gancheira."));
+    const QCommandLineOption quarteioOpt(QStringLiteral("quarteio"),
+                                         QStringLiteral("Abre a Pesagem do Quarteio (padrão)."));
+    const QCommandLineOption gancheiraOpt(QStringLiteral("gancheira"),
+                                          QStringLiteral("Abre a Pesagem Gancheira."));
     const QCommandLineOption attachOpt(QStringLiteral("somente-conectar"),
                                        QStringLiteral("Só liga o módulo ao banco (DBSync) e sai."));
-    const QCommandLineOption languageOpt(QStringLiteral("idioma"), QStringLiteral("1 português, 2 espanhol, 3 inglês."),
-                                         QStringLiteral("n"), qEnvironmentVariable("PESAGEM_IDIOMA", QStringLiteral("1")));
-    const QCommandLineOption companyOpt(QStringLiteral("empresa"), QStringLiteral("Empresa padrão."),
-                                        QStringLiteral("n"), qEnvironmentVariable("PESAGEM_EMPRESA", QStringLiteral("1")));
-    const QCommandLineOption closeOpt(QStringLiteral("fecha-apos"),
-                                      QStringLiteral("Sem operador (sem tela): guarda a imagem da tela aberta e a fecha após n segundos."),
-                                      QStringLiteral("n"));
-    const QCommandLineOption pictureOpt(QStringLiteral("imagem"), QStringLiteral("Arquivo PNG da imagem de --fecha-apos."),
+    const QCommandLineOption languageOpt(
+        QStringLiteral("idioma"), QStringLiteral("1 português, 2 espanhol, 3 inglês."),
+        QStringLiteral("n"), qEnvironmentVariable("PESAGEM_IDIOMA", QStringLiteral("1")));
+    const QCommandLineOption companyOpt(
+        QStringLiteral("empresa"), QStringLiteral("Empresa padrão."), QStringLiteral("n"),
+        qEnvironmentVariable("PESAGEM_EMPRESA", QStringLiteral("1")));
+    const QCommandLineOption closeOpt(
+        QStringLiteral("fecha-apos"),
+        QStringLiteral(
+            "Sem operador (sem tela): guarda a imagem da tela aberta e a fecha após n segundos."),
+        QStringLiteral("n"));
+    const QCommandLineOption pictureOpt(QStringLiteral("imagem"),
+                                        QStringLiteral("Arquivo PNG da imagem de --fecha-apos."),
                                         QStringLiteral("arquivo"), QStringLiteral("pesagem.png"));
-    cli.addOptions({moduleOpt, quarteioOpt, gancheiraOpt, attachOpt, languageOpt, companyOpt, closeOpt, pictureOpt});
+    cli.addOptions({moduleOpt, quarteioOpt, gancheiraOpt, attachOpt, languageOpt, companyOpt,
+                    closeOpt, pictureOpt});
     cli.process(app);
 
     try {
@@ -142,7 +160,8 @@ int main(int argc, char** argv) {
         say(QStringLiteral("conectado a %1 em %2:%3 como %4")
                 .arg(QString::fromUtf8(PQdb(conn.get())), QString::fromUtf8(PQhost(conn.get())),
                      QString::fromUtf8(PQport(conn.get())), QString::fromUtf8(PQuser(conn.get()))));
-        const int rows = writeSession(conn.get(), cli.value(languageOpt).toInt(), cli.value(companyOpt).toInt());
+        const int rows =
+            writeSession(conn.get(), cli.value(languageOpt).toInt(), cli.value(companyOpt).toInt());
 
         const QString path = cli.value(moduleOpt);
         void* lib = dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
@@ -159,7 +178,8 @@ int main(int argc, char** argv) {
         int rc = 0;
         try {
             dbSync(nullptr, conn.get(), nullptr);
-            say(QStringLiteral("DBSync: o módulo está ligado ao banco e assumiu %1 parâmetros da sessão (%2 restantes)")
+            say(QStringLiteral("DBSync: o módulo está ligado ao banco e assumiu %1 parâmetros da "
+                               "sessão (%2 restantes)")
                     .arg(rows)
                     .arg(remainingSessionRows(conn.get())));
             if (cli.isSet(closeOpt)) {
@@ -174,7 +194,8 @@ int main(int argc, char** argv) {
             }
             if (!cli.isSet(attachOpt)) {
                 const bool ganch = cli.isSet(gancheiraOpt);
-                say(ganch ? QStringLiteral("abrindo a Pesagem Gancheira") : QStringLiteral("abrindo a Pesagem do Quarteio"));
+                say(ganch ? QStringLiteral("abrindo a Pesagem Gancheira")
+                          : QStringLiteral("abrindo a Pesagem do Quarteio"));
                 (ganch ? gancheira : quarteio)(nullptr, 1);
             }
         } catch (const std::exception& e) {

@@ -130,9 +130,8 @@ bool benchEstacao(int tempoEspera, int segundos) {
         "station, TempoEspera %d ms: %d frames sent at 1000/s, %lld received, %lld parsed; largest "
         "backlog %lld "
         "messages; display on the last weight %lld ms after the last frame: %s\n",
-        tempoEspera, total, static_cast<long long>(recebidas),
-        static_cast<long long>(exibicoes), static_cast<long long>(maiorFila),
-        static_cast<long long>(atraso), ok ? "ok" : "FAILED");
+        tempoEspera, total, static_cast<long long>(recebidas), static_cast<long long>(exibicoes),
+        static_cast<long long>(maiorFila), static_cast<long long>(atraso), ok ? "ok" : "FAILED");
     return ok;
 }
 

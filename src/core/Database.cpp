@@ -41,18 +41,42 @@ std::shared_ptr<std::mutex> lockFor(PGconn* conn) {
 // --- values -------------------------------------------------------------------------------
 
 enum : Oid {
-    kBool = 16, kName = 19, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25, kOid = 26,
-    kFloat4 = 700, kFloat8 = 701, kBpchar = 1042, kVarchar = 1043, kDate = 1082,
-    kTimestamp = 1114, kTimestamptz = 1184, kNumeric = 1700
+    kBool = 16,
+    kName = 19,
+    kInt8 = 20,
+    kInt2 = 21,
+    kInt4 = 23,
+    kText = 25,
+    kOid = 26,
+    kFloat4 = 700,
+    kFloat8 = 701,
+    kBpchar = 1042,
+    kVarchar = 1043,
+    kDate = 1082,
+    kTimestamp = 1114,
+    kTimestamptz = 1184,
+    kNumeric = 1700
 };
 
 FieldType typeOf(Oid oid) {
     switch (oid) {
-        case kInt2: case kInt4: case kInt8: case kOid: return FieldType::Integer;
-        case kFloat4: case kFloat8: case kNumeric: return FieldType::Float;
-        case kDate: case kTimestamp: case kTimestamptz: return FieldType::DateTime;
-        case kBool: return FieldType::Boolean;
-        default: return FieldType::Text;
+        case kInt2:
+        case kInt4:
+        case kInt8:
+        case kOid:
+            return FieldType::Integer;
+        case kFloat4:
+        case kFloat8:
+        case kNumeric:
+            return FieldType::Float;
+        case kDate:
+        case kTimestamp:
+        case kTimestamptz:
+            return FieldType::DateTime;
+        case kBool:
+            return FieldType::Boolean;
+        default:
+            return FieldType::Text;
     }
 }
 
@@ -65,10 +89,12 @@ QDateTime parseTimestamp(const QString& s) {
     const auto m = re.match(s);
     if (!m.hasMatch()) return {};
     const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    const int ms = m.captured(7).isEmpty() ? 0 : (m.captured(7) + QStringLiteral("00")).left(3).toInt();
+    const int ms =
+        m.captured(7).isEmpty() ? 0 : (m.captured(7) + QStringLiteral("00")).left(3).toInt();
     const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(), ms);
     if (m.captured(8).isEmpty()) return QDateTime(date, time);
-    int offset = m.captured(9).toInt() * 3600 + m.captured(10).toInt() * 60 + m.captured(11).toInt();
+    int offset =
+        m.captured(9).toInt() * 3600 + m.captured(10).toInt() * 60 + m.captured(11).toInt();
     if (m.captured(8) == QLatin1String("-")) offset = -offset;
     return QDateTime(date, time, Qt::OffsetFromUTC, offset).toLocalTime();
 }
@@ -76,12 +102,18 @@ QDateTime parseTimestamp(const QString& s) {
 QVariant converted(const Param& p) {
     if (p.value.isNull()) return {};
     switch (p.type) {
-        case FieldType::Integer: return p.value.toLongLong();
-        case FieldType::Float: return p.value.toDouble();
-        case FieldType::DateTime: return p.value.toDateTime();
-        case FieldType::Boolean: return p.value.toBool();
-        case FieldType::Text: return p.value.toString();
-        case FieldType::Unknown: break;
+        case FieldType::Integer:
+            return p.value.toLongLong();
+        case FieldType::Float:
+            return p.value.toDouble();
+        case FieldType::DateTime:
+            return p.value.toDateTime();
+        case FieldType::Boolean:
+            return p.value.toBool();
+        case FieldType::Text:
+            return p.value.toString();
+        case FieldType::Unknown:
+            break;
     }
     return p.value;
 }
@@ -92,12 +124,16 @@ QByteArray valueText(const QVariant& v) {
         case QMetaType::Double:
         case QMetaType::Float:
             return QByteArray::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
-        case QMetaType::QDate: return v.toDate().toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
+        case QMetaType::QDate:
+            return v.toDate().toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
         case QMetaType::QDateTime:
             return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toUtf8();
-        case QMetaType::Bool: return v.toBool() ? "true" : "false";
-        case QMetaType::QByteArray: return v.toByteArray();
-        default: return v.toString().toUtf8();
+        case QMetaType::Bool:
+            return v.toBool() ? "true" : "false";
+        case QMetaType::QByteArray:
+            return v.toByteArray();
+        default:
+            return v.toString().toUtf8();
     }
 }
 
@@ -114,14 +150,18 @@ QString sqlStateOf(PGconn* conn, PGresult* res) {
     return PQstatus(conn) == CONNECTION_OK ? QString() : QStringLiteral("08006");
 }
 
-bool identChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
+bool identChar(QChar c) {
+    return c.isLetterOrNumber() || c == u'_' || c == u'$';
+}
 
 }  // namespace
 
 // --- errors ---------------------------------------------------------------------------------
 
 DatabaseError::DatabaseError(const QString& message, QString sqlState, QString tag)
-    : std::runtime_error(message.toStdString()), sqlState_(std::move(sqlState)), tag_(std::move(tag)) {}
+    : std::runtime_error(message.toStdString()),
+      sqlState_(std::move(sqlState)),
+      tag_(std::move(tag)) {}
 
 // --- statement text -------------------------------------------------------------------------
 
@@ -146,7 +186,10 @@ ParsedSql ParseSql(const QString& sql) {
             qsizetype j = i + 1;
             while (j < n) {
                 if (sql[j] == c) {
-                    if (j + 1 < n && sql[j + 1] == c) { j += 2; continue; }
+                    if (j + 1 < n && sql[j + 1] == c) {
+                        j += 2;
+                        continue;
+                    }
                     break;
                 }
                 ++j;
@@ -207,8 +250,8 @@ ResultSet::ResultSet(PGresult* res, const QString& sql) : res_(res) {
         col.realName = QString::fromUtf8(PQfname(res, i));
         col.type = typeOf(PQftype(res, i));
         // Oracle reports unquoted names in upper case; PostgreSQL folds them to lower case.
-        const bool folded = col.realName == col.realName.toLower() &&
-                            !sql.contains(u'"' + col.realName + u'"');
+        const bool folded =
+            col.realName == col.realName.toLower() && !sql.contains(u'"' + col.realName + u'"');
         col.name = folded ? col.realName.toUpper() : col.realName;
         columns_.push_back(std::move(col));
     }
@@ -218,7 +261,8 @@ ResultSet::~ResultSet() {
     if (res_) PQclear(res_);
 }
 
-ResultSet::ResultSet(ResultSet&& o) noexcept : res_(std::exchange(o.res_, nullptr)), columns_(std::move(o.columns_)) {}
+ResultSet::ResultSet(ResultSet&& o) noexcept
+    : res_(std::exchange(o.res_, nullptr)), columns_(std::move(o.columns_)) {}
 
 ResultSet& ResultSet::operator=(ResultSet&& o) noexcept {
     if (this != &o) {
@@ -229,7 +273,9 @@ ResultSet& ResultSet::operator=(ResultSet&& o) noexcept {
     return *this;
 }
 
-int ResultSet::rowCount() const { return res_ ? PQntuples(res_) : 0; }
+int ResultSet::rowCount() const {
+    return res_ ? PQntuples(res_) : 0;
+}
 
 int ResultSet::rowsAffected() const {
     const char* n = res_ ? PQcmdTuples(res_) : "";
@@ -242,7 +288,9 @@ int ResultSet::columnIndex(const QString& name) const {
     return -1;
 }
 
-bool ResultSet::isNull(int row, int col) const { return PQgetisnull(res_, row, col); }
+bool ResultSet::isNull(int row, int col) const {
+    return PQgetisnull(res_, row, col);
+}
 
 QString ResultSet::text(int row, int col) const {
     return QString::fromUtf8(PQgetvalue(res_, row, col), PQgetlength(res_, row, col));
@@ -252,11 +300,16 @@ QVariant ResultSet::value(int row, int col) const {
     if (isNull(row, col)) return {};
     const char* raw = PQgetvalue(res_, row, col);
     switch (columns_[col].type) {
-        case FieldType::Integer: return QByteArray(raw).toLongLong();
-        case FieldType::Float: return QByteArray(raw).toDouble();
-        case FieldType::DateTime: return parseTimestamp(QString::fromLatin1(raw));
-        case FieldType::Boolean: return raw[0] == 't';
-        default: return text(row, col);
+        case FieldType::Integer:
+            return QByteArray(raw).toLongLong();
+        case FieldType::Float:
+            return QByteArray(raw).toDouble();
+        case FieldType::DateTime:
+            return parseTimestamp(QString::fromLatin1(raw));
+        case FieldType::Boolean:
+            return raw[0] == 't';
+        default:
+            return text(row, col);
     }
 }
 
@@ -282,7 +335,9 @@ TDatabase* FindDatabase(const QString& name) {
 
 TDatabase& DatabaseByName(const QString& name) {
     if (TDatabase* db = FindDatabase(name)) return *db;
-    throw DatabaseError(QCoreApplication::translate("TDatabase", "Banco de dados \"%1\" não encontrado.").arg(name));
+    throw DatabaseError(
+        QCoreApplication::translate("TDatabase", "Banco de dados \"%1\" não encontrado.")
+            .arg(name));
 }
 
 QString TDatabase::ParamValue(const QString& name) const {
@@ -325,7 +380,9 @@ void TDatabase::Open(const std::vector<std::pair<QByteArray, QByteArray>>& param
     adota(PQconnectdbParams(chaves.data(), valores.data(), 0));
 }
 
-bool TDatabase::UsedPassword() const { return conn_ && PQconnectionUsedPassword(conn_); }
+bool TDatabase::UsedPassword() const {
+    return conn_ && PQconnectionUsedPassword(conn_);
+}
 
 void TDatabase::adota(PGconn* conn) {
     if (PQstatus(conn) != CONNECTION_OK) {
@@ -354,7 +411,9 @@ void TDatabase::Close() {
     lock_.reset();
 }
 
-bool TDatabase::Connected() const { return conn_ && PQstatus(conn_) == CONNECTION_OK; }
+bool TDatabase::Connected() const {
+    return conn_ && PQstatus(conn_) == CONNECTION_OK;
+}
 
 void TDatabase::RegisterDataSet(void* owner, std::function<void()> close) {
     std::lock_guard guard(dataSetsLock_);
@@ -382,7 +441,10 @@ bool TDatabase::InTransaction() const {
 }
 
 void TDatabase::simple(const char* command) {
-    if (!conn_) throw DatabaseError(QCoreApplication::translate("TDatabase", "Banco de dados \"%1\" não conectado.").arg(name_));
+    if (!conn_)
+        throw DatabaseError(
+            QCoreApplication::translate("TDatabase", "Banco de dados \"%1\" não conectado.")
+                .arg(name_));
     std::lock_guard guard(*lock_);
     PGresult* res = PQexec(conn_, command);
     const bool ok = PQresultStatus(res) == PGRES_COMMAND_OK;
@@ -396,20 +458,30 @@ void TDatabase::simple(const char* command) {
 
 void TDatabase::StartTransaction() {
     if (InTransaction())
-        throw DatabaseError(QCoreApplication::translate("TDatabase", "Já existe uma transação ativa em \"%1\".").arg(name_));
+        throw DatabaseError(
+            QCoreApplication::translate("TDatabase", "Já existe uma transação ativa em \"%1\".")
+                .arg(name_));
     simple("BEGIN");
 }
 
-void TDatabase::Commit() { simple("COMMIT"); }
+void TDatabase::Commit() {
+    simple("COMMIT");
+}
 
-void TDatabase::Rollback() { simple("ROLLBACK"); }
+void TDatabase::Rollback() {
+    simple("ROLLBACK");
+}
 
 ResultSet TDatabase::Execute(const QString& sql, const std::vector<Param>& params) {
     return Execute(ParseSql(sql), params);
 }
 
 ResultSet TDatabase::Execute(const ParsedSql& sql, const std::vector<Param>& params) {
-    if (!conn_) throw DatabaseError(QCoreApplication::translate("TDatabase", "Banco de dados \"%1\" não conectado.").arg(name_), {}, sql.tag);
+    if (!conn_)
+        throw DatabaseError(
+            QCoreApplication::translate("TDatabase", "Banco de dados \"%1\" não conectado.")
+                .arg(name_),
+            {}, sql.tag);
     return run(sql, params);
 }
 

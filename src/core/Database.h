@@ -46,10 +46,10 @@ struct Param {
 
 // Statement text with ":name" placeholders turned into "$n" (a name used twice is one parameter).
 struct ParsedSql {
-    std::string text;  // what the server receives
-    QString source;    // the same text, for matching quoted column names
-    QStringList names; // parameter names in $n order, as written
-    QString tag;       // "PRG#123" or empty
+    std::string text;   // what the server receives
+    QString source;     // the same text, for matching quoted column names
+    QStringList names;  // parameter names in $n order, as written
+    QString tag;        // "PRG#123" or empty
 };
 ParsedSql ParseSql(const QString& sql);
 
@@ -74,8 +74,8 @@ public:
     const ResultColumn& column(int i) const { return columns_.at(i); }
     int columnIndex(const QString& name) const;  // without regard to case; -1 when absent
     bool isNull(int row, int col) const;
-    QVariant value(int row, int col) const;      // typed per the column; null -> null QVariant
-    QString text(int row, int col) const;        // the server's text
+    QVariant value(int row, int col) const;  // typed per the column; null -> null QVariant
+    QString text(int row, int col) const;    // the server's text
 
 private:
     PGresult* res_ = nullptr;

@@ -2,13 +2,21 @@
 
 #include <QCoreApplication>
 
-bool TField::isNull() const { return rows_->isNull(row_, col_); }
+bool TField::isNull() const {
+    return rows_->isNull(row_, col_);
+}
 
-QVariant TField::value() const { return rows_->value(row_, col_); }
+QVariant TField::value() const {
+    return rows_->value(row_, col_);
+}
 
-QString TField::asString() const { return isNull() ? QString() : rows_->text(row_, col_); }
+QString TField::asString() const {
+    return isNull() ? QString() : rows_->text(row_, col_);
+}
 
-double TField::asFloat() const { return isNull() ? 0.0 : value().toDouble(); }
+double TField::asFloat() const {
+    return isNull() ? 0.0 : value().toDouble();
+}
 
 qlonglong TField::asInteger() const {
     if (isNull()) return 0;
@@ -17,13 +25,17 @@ qlonglong TField::asInteger() const {
     return v.typeId() == QMetaType::Double ? static_cast<qlonglong>(v.toDouble()) : v.toLongLong();
 }
 
-QDateTime TField::asDateTime() const { return isNull() ? QDateTime() : value().toDateTime(); }
+QDateTime TField::asDateTime() const {
+    return isNull() ? QDateTime() : value().toDateTime();
+}
 
 TQuery::TQuery(QString databaseName, QString sql) : databaseName_(std::move(databaseName)) {
     if (!sql.isEmpty()) setSql(sql);
 }
 
-TQuery::~TQuery() { close(); }
+TQuery::~TQuery() {
+    close();
+}
 
 void TQuery::setSql(const QString& sql) {
     close();
@@ -43,7 +55,9 @@ TQuery& TQuery::bind(const QString& name, FieldType type, const QVariant& value)
     return *this;
 }
 
-ResultSet TQuery::run() { return DatabaseByName(databaseName_).Execute(parsed_, params_); }
+ResultSet TQuery::run() {
+    return DatabaseByName(databaseName_).Execute(parsed_, params_);
+}
 
 void TQuery::open() {
     close();
@@ -52,7 +66,12 @@ void TQuery::open() {
     open_ = true;
     // Re-attaching the component closes whatever is open on it.
     openOn_ = FindDatabase(databaseName_);
-    if (openOn_) openOn_->RegisterDataSet(this, [this] { rows_ = ResultSet(); open_ = false; openOn_ = nullptr; });
+    if (openOn_)
+        openOn_->RegisterDataSet(this, [this] {
+            rows_ = ResultSet();
+            open_ = false;
+            openOn_ = nullptr;
+        });
 }
 
 int TQuery::exec() {
@@ -71,14 +90,16 @@ void TQuery::close() {
 TField TQuery::field(const QString& name) const {
     const int col = rows_.columnIndex(name);
     if (col < 0)
-        throw DatabaseError(QCoreApplication::translate("TQuery", "Campo %1 não encontrado.").arg(name),
-                            {}, parsed_.tag);
+        throw DatabaseError(
+            QCoreApplication::translate("TQuery", "Campo %1 não encontrado.").arg(name), {},
+            parsed_.tag);
     return field(col);
 }
 
 TField TQuery::field(int index) const {
     if (!open_ || eof())
-        throw DatabaseError(QCoreApplication::translate("TQuery", "A consulta não tem registro corrente."),
-                            {}, parsed_.tag);
+        throw DatabaseError(
+            QCoreApplication::translate("TQuery", "A consulta não tem registro corrente."), {},
+            parsed_.tag);
     return TField(&rows_, row_, index);
 }

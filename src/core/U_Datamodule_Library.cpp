@@ -13,9 +13,13 @@ const QString kSqlSetEmpresa = QStringLiteral("select vorta.pkg_vorta_set_empres
 }  // namespace
 
 // The translations live in the core library's resources (outside any namespace, as Qt wants).
-static void initResources() { Q_INIT_RESOURCE(pesagem_i18n); }
+static void initResources() {
+    Q_INIT_RESOURCE(pesagem_i18n);
+}
 
-TLangDispatcher::TLangDispatcher() { initResources(); }
+TLangDispatcher::TLangDispatcher() {
+    initResources();
+}
 
 TLangDispatcher::~TLangDispatcher() {
     if (translator_ && QCoreApplication::instance())
@@ -47,15 +51,24 @@ TDataModule_Library::TDataModule_Library() {
 TDataModule_Library::~TDataModule_Library() = default;
 
 QStringList TDataModule_Library::DesignTimeParams() {
-    return {QStringLiteral("NET PROTOCOL=TNS"),          QStringLiteral("OPEN MODE=READ/WRITE"),
-            QStringLiteral("SCHEMA CACHE SIZE=8"),       QStringLiteral("LANGDRIVER=BLLT1PT0"),
-            QStringLiteral("SQLQRYMODE=SERVER"),         QStringLiteral("SQLPASSTHRU MODE=SHARED AUTOCOMMIT"),
-            QStringLiteral("SCHEMA CACHE TIME=-1"),      QStringLiteral("MAX ROWS=-1"),
-            QStringLiteral("BATCH COUNT=200"),           QStringLiteral("ENABLE SCHEMA CACHE=FALSE"),
-            QStringLiteral("SCHEMA CACHE DIR="),         QStringLiteral("ENABLE BCD=FALSE"),
-            QStringLiteral("ENABLE INTEGERS=FALSE"),     QStringLiteral("LIST SYNONYMS=NONE"),
-            QStringLiteral("ROWSET SIZE=20"),            QStringLiteral("BLOBS TO CACHE=6144"),
-            QStringLiteral("BLOB SIZE=8192"),            QStringLiteral("DEFAULT COMPANY=1")};
+    return {QStringLiteral("NET PROTOCOL=TNS"),
+            QStringLiteral("OPEN MODE=READ/WRITE"),
+            QStringLiteral("SCHEMA CACHE SIZE=8"),
+            QStringLiteral("LANGDRIVER=BLLT1PT0"),
+            QStringLiteral("SQLQRYMODE=SERVER"),
+            QStringLiteral("SQLPASSTHRU MODE=SHARED AUTOCOMMIT"),
+            QStringLiteral("SCHEMA CACHE TIME=-1"),
+            QStringLiteral("MAX ROWS=-1"),
+            QStringLiteral("BATCH COUNT=200"),
+            QStringLiteral("ENABLE SCHEMA CACHE=FALSE"),
+            QStringLiteral("SCHEMA CACHE DIR="),
+            QStringLiteral("ENABLE BCD=FALSE"),
+            QStringLiteral("ENABLE INTEGERS=FALSE"),
+            QStringLiteral("LIST SYNONYMS=NONE"),
+            QStringLiteral("ROWSET SIZE=20"),
+            QStringLiteral("BLOBS TO CACHE=6144"),
+            QStringLiteral("BLOB SIZE=8192"),
+            QStringLiteral("DEFAULT COMPANY=1")};
 }
 
 double EmpresaPadrao(const TDatabase& db) {

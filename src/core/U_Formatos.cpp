@@ -7,19 +7,29 @@
 
 namespace {
 // The label generator threads read these while the screen thread may set them.
-std::atomic<char16_t> decimal{QLocale::system().decimalPoint().isEmpty() ? u',' : QLocale::system().decimalPoint().at(0).unicode()};
-std::atomic<char16_t> milhar{QLocale::system().groupSeparator().isEmpty() ? u'.' : QLocale::system().groupSeparator().at(0).unicode()};
+std::atomic<char16_t> decimal{QLocale::system().decimalPoint().isEmpty()
+                                  ? u','
+                                  : QLocale::system().decimalPoint().at(0).unicode()};
+std::atomic<char16_t> milhar{QLocale::system().groupSeparator().isEmpty()
+                                 ? u'.'
+                                 : QLocale::system().groupSeparator().at(0).unicode()};
 }  // namespace
 
-QChar SeparadorDecimal() { return QChar(decimal.load()); }
-QChar SeparadorMilhar() { return QChar(milhar.load()); }
+QChar SeparadorDecimal() {
+    return QChar(decimal.load());
+}
+QChar SeparadorMilhar() {
+    return QChar(milhar.load());
+}
 
 void DefineSeparadores(QChar d, QChar m) {
     decimal = d.unicode();
     milhar = m.unicode();
 }
 
-void AjustaSeparadores() { DefineSeparadores(u'.', u','); }
+void AjustaSeparadores() {
+    DefineSeparadores(u'.', u',');
+}
 
 QString FormataNumero(double valor, int decimais, bool comMilhar) {
     QString texto = QString::number(std::abs(valor), 'f', decimais);

@@ -11,9 +11,15 @@
 inline const QString kFormatoDataCurta = QStringLiteral("dd/MM/yyyy");
 inline const QString kFormatoDataHora = QStringLiteral("dd/MM/yyyy HH:mm:ss");
 
-inline QString DataParaTexto(const QDate& data) { return data.toString(kFormatoDataCurta); }
-inline QString DataHoraParaTexto(const QDateTime& dataHora) { return dataHora.toString(kFormatoDataHora); }
-inline QDate TextoParaData(const QString& texto) { return QDate::fromString(texto.trimmed(), kFormatoDataCurta); }
+inline QString DataParaTexto(const QDate& data) {
+    return data.toString(kFormatoDataCurta);
+}
+inline QString DataHoraParaTexto(const QDateTime& dataHora) {
+    return dataHora.toString(kFormatoDataHora);
+}
+inline QDate TextoParaData(const QString& texto) {
+    return QDate::fromString(texto.trimmed(), kFormatoDataCurta);
+}
 
 QChar SeparadorDecimal();
 QChar SeparadorMilhar();

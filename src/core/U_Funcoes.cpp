@@ -14,19 +14,24 @@ const QString kSqlNomeEmpresa =
 const QString kSqlUsuarioBanco = QStringLiteral("select session_user \"USER\"");
 const QString kSqlEmpresaAtual = QStringLiteral("select vorta.pkg_vorta_get_empresa() EMPRESA");
 // The sequence's name is bound, never spliced into the text.
-const QString kSqlProximoSequencial = QStringLiteral("SELECT nextval(:sequencia::regclass) SEQUENCIAL");
+const QString kSqlProximoSequencial =
+    QStringLiteral("SELECT nextval(:sequencia::regclass) SEQUENCIAL");
 // The statement's own time on the server's clock, as an instant.
 const QString kSqlDataHoraServidor = QStringLiteral("SELECT statement_timestamp() \"Data\"");
-const QString kSqlLimpaClausulaIn = QStringLiteral("DELETE FROM VORTA.CLAUSULA_IN WHERE CHAVE = :Chave");
-const QString kSqlGravaClausulaIn = QStringLiteral("INSERT INTO VORTA.CLAUSULA_IN ( CHAVE , \n%1\nVALUES ( :CHAVE , :DADOS )");
+const QString kSqlLimpaClausulaIn =
+    QStringLiteral("DELETE FROM VORTA.CLAUSULA_IN WHERE CHAVE = :Chave");
+const QString kSqlGravaClausulaIn =
+    QStringLiteral("INSERT INTO VORTA.CLAUSULA_IN ( CHAVE , \n%1\nVALUES ( :CHAVE , :DADOS )");
 const QString kSqlLayoutAtivo =
     QStringLiteral("SELECT ativo FROM vorta_ven.layout_exp WHERE id_layout_exp = :id_layout_exp");
-const QString kSqlRegistraUsoLayout =
-    QStringLiteral(" select \n   vorta_ven.pkg_layout_exp_setar_data_utilizacao(:id_layout_exp) \n");
-const QString kSqlMensagemPacote = QStringLiteral("select vorta.pkg_erro_mensagem_pkg(:mensagem) mensagem");
+const QString kSqlRegistraUsoLayout = QStringLiteral(
+    " select \n   vorta_ven.pkg_layout_exp_setar_data_utilizacao(:id_layout_exp) \n");
+const QString kSqlMensagemPacote =
+    QStringLiteral("select vorta.pkg_erro_mensagem_pkg(:mensagem) mensagem");
 const QString kSqlSessaoBde =
     QStringLiteral("select * from vorta.vorta_session where name like '*BDE*%' order by n_value");
-const QString kSqlApagaSessaoBde = QStringLiteral("delete from vorta.vorta_session where name like '*BDE*%'");
+const QString kSqlApagaSessaoBde =
+    QStringLiteral("delete from vorta.vorta_session where name like '*BDE*%'");
 
 const QString kPrefixoBde = QStringLiteral("*BDE*");
 
@@ -70,12 +75,14 @@ QVariant BuscaValor(const QString& tabela, const QString& coluna, const QString&
                   QStringLiteral(" WHERE ") + colunaChave + QStringLiteral(" = :1");
     if (!condicao.isEmpty()) sql += QStringLiteral("\nAND (") + condicao + u')';
     TQuery q(databaseName, sql);
-    q.bind(QStringLiteral("1"), FieldType::Text, chave.isNull() ? QVariant() : QVariant(chave.toString()));
+    q.bind(QStringLiteral("1"), FieldType::Text,
+           chave.isNull() ? QVariant() : QVariant(chave.toString()));
     return primeiroValor(q);
 }
 
 QVariant LeConfiguracao(const QString& coluna) {
-    TQuery q(kDataBase, QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM VORTA.CONFIG_VORTA"));
+    TQuery q(kDataBase,
+             QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM VORTA.CONFIG_VORTA"));
     return primeiroValor(q);
 }
 
@@ -113,15 +120,24 @@ void LimpaClausulaIn(int chave) {
 void GravaClausulaIn(int chave, const QVariant& valor) {
     QString coluna;
     switch (valor.isNull() ? QMetaType::UnknownType : valor.typeId()) {
-        case QMetaType::Short: case QMetaType::UShort: case QMetaType::Int: case QMetaType::UInt:
-        case QMetaType::LongLong: case QMetaType::ULongLong: case QMetaType::Float:
-        case QMetaType::Double: case QMetaType::UChar: case QMetaType::SChar:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Float:
+        case QMetaType::Double:
+        case QMetaType::UChar:
+        case QMetaType::SChar:
             coluna = QStringLiteral("NUMERO ) ");
             break;
-        case QMetaType::QDate: case QMetaType::QDateTime:
+        case QMetaType::QDate:
+        case QMetaType::QDateTime:
             coluna = QStringLiteral("DATA )");
             break;
-        case QMetaType::QString: case QMetaType::QByteArray:
+        case QMetaType::QString:
+        case QMetaType::QByteArray:
             coluna = QStringLiteral("CARACTER ) ");
             break;
         default:
@@ -203,6 +219,7 @@ QString HexParaTexto(const QByteArray& hex) {
     QString texto;
     texto.reserve(bytes.size() / 2);
     for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
-        texto += QChar(static_cast<char16_t>(static_cast<uchar>(bytes[i]) | static_cast<uchar>(bytes[i + 1]) << 8));
+        texto += QChar(static_cast<char16_t>(static_cast<uchar>(bytes[i]) |
+                                             static_cast<uchar>(bytes[i + 1]) << 8));
     return texto;
 }

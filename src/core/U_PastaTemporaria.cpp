@@ -25,7 +25,8 @@ QString PastaTemporariaPropria(const QString& nome) {
     if (!temporaria.isEmpty()) {
         const QString pasta = temporaria + u'/' + nome + u'/';
         if (propria(pasta)) return pasta;
-        const QString doUsuario = temporaria + u'/' + nome + QStringLiteral("-%1/").arg(::geteuid());
+        const QString doUsuario =
+            temporaria + u'/' + nome + QStringLiteral("-%1/").arg(::geteuid());
         if (propria(doUsuario)) return doUsuario;
     }
     const QString naPastaPessoal = QDir::homePath() + QStringLiteral("/.") + nome + u'/';

@@ -46,13 +46,14 @@ struct U_PortaComunicacao {
 };
 
 QString textoPortaIndisponivel(const QString& porta) {
-    return U_PortaComunicacao::tr("Porta de Comunicação parametrizada ") + QLatin1Char('"') + porta + QLatin1Char('"') +
-           U_PortaComunicacao::tr(" não existe ou está indisponível.");
+    return U_PortaComunicacao::tr("Porta de Comunicação parametrizada ") + QLatin1Char('"') +
+           porta + QLatin1Char('"') + U_PortaComunicacao::tr(" não existe ou está indisponível.");
 }
 
 void avisaDispositivoDesconhecido() {
     AvisaDispositivo(TTipoAviso::Advertencia,
-                     U_PortaComunicacao::tr("Dispositivo desconhecido.\rEntre em contato com o suporte técnico!"));
+                     U_PortaComunicacao::tr(
+                         "Dispositivo desconhecido.\rEntre em contato com o suporte técnico!"));
 }
 
 QString caminhoIni(const QString& pasta, const QString& arquivo) {
@@ -179,9 +180,9 @@ bool AbrePortaBalanca(QObject* componente, const TParametrizacaoPeriferico& p) {
             return false;
         }
         AvisaDispositivo(TTipoAviso::Advertencia,
-                         U_PortaComunicacao::tr("Não foi possível abrir a porta de comunicação ") + QLatin1Char('"') +
-                             p.balancaIP + QLatin1Char(':') + QString::number(p.balancaIpPorta) +
-                             QLatin1Char('\r') + erro);
+                         U_PortaComunicacao::tr("Não foi possível abrir a porta de comunicação ") +
+                             QLatin1Char('"') + p.balancaIP + QLatin1Char(':') +
+                             QString::number(p.balancaIpPorta) + QLatin1Char('\r') + erro);
         return false;
     }
     avisaDispositivoDesconhecido();
@@ -245,8 +246,9 @@ void DetectaPortaBalanca(const TParametrizacaoPeriferico& p, TComPort& porta) {
     if (!achou) {
         AvisaDispositivo(
             TTipoAviso::Atencao,
-            U_PortaComunicacao::tr("Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada "
-               "na Estação de Trabalho!!"));
+            U_PortaComunicacao::tr(
+                "Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada "
+                "na Estação de Trabalho!!"));
         return;
     }
     if (!achada.isEmpty() && achada != p.PortaComunicacao) AtualizaPortaBalanca(p, achada);

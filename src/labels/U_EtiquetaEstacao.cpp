@@ -65,8 +65,9 @@ bool Imprime_Etiquetas(const TEstacaoEtiqueta& estacao, double p_id_lote_entrada
     const TParametrosEtiquetaEstacao parametros =
         estacao.reabreParametros(estacao.codigoEmpresaLinha);
     if (parametros.layoutQuarteio.isNull()) {
-        alerta(estacao, U_EtiquetaEstacao::tr("É necessário configurar o Layout de Etiqueta do Quarteio no Cadastro "
-                           "de Parâmetros de Produção!!!"));
+        alerta(estacao, U_EtiquetaEstacao::tr(
+                            "É necessário configurar o Layout de Etiqueta do Quarteio no Cadastro "
+                            "de Parâmetros de Produção!!!"));
         return false;
     }
     if (estacao.limpaBuffersBalanca) estacao.limpaBuffersBalanca();
@@ -75,9 +76,10 @@ bool Imprime_Etiquetas(const TEstacaoEtiqueta& estacao, double p_id_lote_entrada
     const bool ativo = diferencas.ativoPorLayoutAtivo ? LayoutAtivo(layout) != 0
                                                       : parametros.ativoQuarteio.toDouble() != 0;
     if (!ativo) {
-        alerta(estacao, U_EtiquetaEstacao::tr("O Layout (%1) encontra-se inativo! Por favor, verifique!")
-                                .arg(numeroLayout(parametros.layoutQuarteio)) +
-                            diferencas.sufixoInativo);
+        alerta(estacao,
+               U_EtiquetaEstacao::tr("O Layout (%1) encontra-se inativo! Por favor, verifique!")
+                       .arg(numeroLayout(parametros.layoutQuarteio)) +
+                   diferencas.sufixoInativo);
         return false;
     }
 
@@ -107,12 +109,14 @@ bool ImprimeEtiquetaPallet(const TEstacaoEtiqueta& estacao, double id_pallet) {
     const TParametrosEtiquetaEstacao parametros =
         estacao.reabreParametros(estacao.codigoEmpresaLinha);
     if (parametros.layoutGancheira.isNull()) {
-        alerta(estacao, U_EtiquetaEstacao::tr("É necessário configurar o Layout de Etiqueta da Gancheira!!!"));
+        alerta(estacao, U_EtiquetaEstacao::tr(
+                            "É necessário configurar o Layout de Etiqueta da Gancheira!!!"));
         return false;
     }
     if (parametros.ativoGancheira.toDouble() == 0) {
-        alerta(estacao, U_EtiquetaEstacao::tr(" O Layout (%1) encontra-se inativo! Por favor, verifique! ")
-                            .arg(numeroLayout(parametros.layoutGancheira)));
+        alerta(estacao,
+               U_EtiquetaEstacao::tr(" O Layout (%1) encontra-se inativo! Por favor, verifique! ")
+                   .arg(numeroLayout(parametros.layoutGancheira)));
         return false;
     }
     TEtiqueta job = jobDaEstacao(estacao, parametros.layoutGancheira.toDouble());

@@ -41,7 +41,8 @@ QString resolucaoDaEstacao(const QString& databaseName) {
 }
 
 QString campoVazio(const QString& numero, const char* dpi) {
-    return U_EtiquetaZPL::tr("O campo Código ZPL %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.")
+    return U_EtiquetaZPL::tr(
+               "O campo Código ZPL %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.")
         .arg(QString::fromLatin1(dpi), numero);
 }
 
@@ -257,9 +258,10 @@ std::vector<Param> VinculaParametrosEtiqueta(const QString& sql,
     const QStringList nomes = ParseSql(sql).names;
     for (const QString& nome : nomes) {
         if (!lista.GetParam(nome))
-            throw ErroEtiqueta(U_EtiquetaZPL::tr("Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não "
+            throw ErroEtiqueta(
+                U_EtiquetaZPL::tr("Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não "
                                   "previsto na Rotina de Impressão")
-                                   .arg(nome, NumeroParaTexto(idLayout)));
+                    .arg(nome, NumeroParaTexto(idLayout)));
     }
     std::vector<Param> parametros;
     for (const QString& nome : nomes) {
@@ -267,7 +269,8 @@ std::vector<Param> VinculaParametrosEtiqueta(const QString& sql,
         QVariant valor;
         if (!ConverteValorParametro(entrada->valor, entrada->tipoDados, valor))
             throw ErroEtiqueta(
-                U_EtiquetaZPL::tr("Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3")
+                U_EtiquetaZPL::tr(
+                    "Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3")
                     .arg(nome, VarianteParaTexto(entrada->valor))
                     .arg(OrdinalTipoDados(entrada->tipoDados)));
         parametros.push_back({nome, entrada->tipoDados, valor});
@@ -319,7 +322,8 @@ bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& lista, const QString& por
     layout.open();
     if (layout.isEmpty())
         throw ErroEtiqueta(
-            U_EtiquetaZPL::tr("Layout Etiqueta (%1) não localizado. Por favor verifique.").arg(numero));
+            U_EtiquetaZPL::tr("Layout Etiqueta (%1) não localizado. Por favor verifique.")
+                .arg(numero));
     const QString sql = layout.field(QStringLiteral("SQL")).asString();
     const QString modelo203 = layout.field(QStringLiteral("LAYOUT_ETIQUETA")).asString();
     const QString modelo300 = layout.field(QStringLiteral("LAYOUT_ETIQUETA_300dpi")).asString();
@@ -328,7 +332,8 @@ bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& lista, const QString& por
 
     if (sql.trimmed().isEmpty())
         throw ErroEtiqueta(
-            U_EtiquetaZPL::tr("O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.")
+            U_EtiquetaZPL::tr(
+                "O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.")
                 .arg(numero));
     if (codigo == QLatin1String("1") && modelo203.trimmed().isEmpty())
         throw ErroEtiqueta(campoVazio(numero, "203 dpi"));

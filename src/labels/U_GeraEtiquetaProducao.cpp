@@ -259,7 +259,8 @@ void TGeraEtiquetaTesteira::IniciaProcesso() {
     FprocessoTerminado = false;
     etiqueta.iteracaoEtiquetas = 0;
     if (const auto barra = etiqueta.BarraStatus) {
-        const QString texto = U_GeraEtiquetaProducao::tr("Etiquetas : 1 de ") + QString::number(etiqueta.qtdEtiquetas);
+        const QString texto = U_GeraEtiquetaProducao::tr("Etiquetas : 1 de ") +
+                              QString::number(etiqueta.qtdEtiquetas);
         naTela([&] { barra->PainelUnico(texto); });
     }
     if (etiqueta.qtdEtiquetas <= 0) etiqueta.qtdEtiquetas = 1;
@@ -326,16 +327,18 @@ void TGeraEtiquetaTesteira::AtualizaTelas() {
     const TEtiqueta& e = etiqueta;
     if (const auto barra = e.BarraProgressao) naTela([&] { barra->Avanca(); });
     if (const auto barra = e.BarraStatus) {
-        const QString texto =
-            U_GeraEtiquetaProducao::tr("Etiquetas Impressas: %1 de %2").arg(e.iteracaoEtiquetas).arg(e.qtdEtiquetas);
+        const QString texto = U_GeraEtiquetaProducao::tr("Etiquetas Impressas: %1 de %2")
+                                  .arg(e.iteracaoEtiquetas)
+                                  .arg(e.qtdEtiquetas);
         naTela([&] { barra->Texto(texto); });
     }
     if (const auto q = e.Q_Rastreabilidade) naTela([&] { q->Reabre(); });
     if (const auto q = e.Q_Resumo) naTela([&] { q->Reabre(); });
     if (const auto q = e.Q_BuscaPallet)
         if (!naTela([&] { q->Reabre(); }))
-            ExibeMensagemSincronizada(U_GeraEtiquetaProducao::tr("Problemas com a impressão da Etiqueta Pallet!"), 20,
-                                      true);
+            ExibeMensagemSincronizada(
+                U_GeraEtiquetaProducao::tr("Problemas com a impressão da Etiqueta Pallet!"), 20,
+                true);
     if (const auto q = e.Q_SaldoProducao) naTela([&] { q->Reabre(); });
 }
 
@@ -396,7 +399,11 @@ QString TGeraEtiquetaTesteira::GeraNumeroCaixa() {
         if (!q.isEmpty() && q.field(QStringLiteral("imprime_empresa")).asFloat() == 1.0) {
             bool ok = false;
             const double fabrica = etiqueta.codigoFabricaCodBar.trimmed().toDouble(&ok);
-            if (!ok) throw std::runtime_error(U_GeraEtiquetaProducao::tr("Código da fábrica não numérico: %1").arg(etiqueta.codigoFabricaCodBar).toStdString());
+            if (!ok)
+                throw std::runtime_error(
+                    U_GeraEtiquetaProducao::tr("Código da fábrica não numérico: %1")
+                        .arg(etiqueta.codigoFabricaCodBar)
+                        .toStdString());
             numero += FormataNumeroFigura(fabrica, QStringLiteral("000"));
         }
         return numero;
@@ -486,7 +493,8 @@ bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundaria) {
     cabecalho.open();
     if (cabecalho.isEmpty()) {
         ExibeMensagemSincronizada(
-            U_GeraEtiquetaProducao::tr("Verifique a existência do Layout Informado(%1)!").arg(NumeroParaTexto(idLayout)),
+            U_GeraEtiquetaProducao::tr("Verifique a existência do Layout Informado(%1)!")
+                .arg(NumeroParaTexto(idLayout)),
             20, true);
         throw FimDoJob{};
     }
@@ -523,10 +531,13 @@ bool TGeraEtiquetaTesteira::ImprimeLayoutCampos(double idLayout, const QString& 
         arquivo = NomeArquivoImpressao(PastaImpressao(), etiqueta.numeroCaixa);
         if (arquivo.isEmpty())
             throw std::runtime_error(
-                U_GeraEtiquetaProducao::tr("Nenhum nome livre para o arquivo de impressão.").toStdString());
+                U_GeraEtiquetaProducao::tr("Nenhum nome livre para o arquivo de impressão.")
+                    .toStdString());
         if (ativo == 0) {
             const QString inativo =
-                U_GeraEtiquetaProducao::tr("O Layout Informado(%1) encontra-se inativo! Por favor, verifique!").arg(numero);
+                U_GeraEtiquetaProducao::tr(
+                    "O Layout Informado(%1) encontra-se inativo! Por favor, verifique!")
+                    .arg(numero);
             ExibeMensagemSincronizada(inativo, 20, true);
             throw std::runtime_error(inativo.toStdString());
         }
@@ -539,7 +550,8 @@ bool TGeraEtiquetaTesteira::ImprimeLayoutCampos(double idLayout, const QString& 
             QVariant valor;
             if (!ConverteValorParametro(p->valor, p->tipoDados, valor))
                 throw std::runtime_error(
-                    U_GeraEtiquetaProducao::tr("Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3")
+                    U_GeraEtiquetaProducao::tr(
+                        "Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3")
                         .arg(p->nome, VarianteParaTexto(p->valor))
                         .arg(OrdinalTipoDados(p->tipoDados))
                         .toStdString());
@@ -567,11 +579,13 @@ bool TGeraEtiquetaTesteira::ImprimeLayoutCampos(double idLayout, const QString& 
         const ResultSet linhas = db.Execute(MontaComandoCampos(colunas, dados), parametros);
         if (linhas.rowCount() == 0) {
             QString texto =
-                U_GeraEtiquetaProducao::tr("Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: ")
+                U_GeraEtiquetaProducao::tr(
+                    "Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: ")
                     .arg(numero);
             for (const Param& p : parametros)
                 texto += p.name + QStringLiteral(" = ") + VarianteParaTexto(p.value) + u'\r';
-            texto += U_GeraEtiquetaProducao::tr("Total parametros: ") + QString::number(parametros.size());
+            texto += U_GeraEtiquetaProducao::tr("Total parametros: ") +
+                     QString::number(parametros.size());
             ExibeMensagemSincronizada(texto, 20, true);
             semLinha = true;
         } else {
@@ -590,8 +604,9 @@ bool TGeraEtiquetaTesteira::ImprimeLayoutCampos(double idLayout, const QString& 
     } catch (const std::exception& erro) {
         falhou = true;
         ExibeMensagemSincronizada(
-            U_GeraEtiquetaProducao::tr("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !") + u'\r' + numero +
-                QStringLiteral(" - ") + descricao + QStringLiteral("!\r\r") +
+            U_GeraEtiquetaProducao::tr(
+                "Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !") +
+                u'\r' + numero + QStringLiteral(" - ") + descricao + QStringLiteral("!\r\r") +
                 QString::fromUtf8(erro.what()),
             9, true);
     }
@@ -630,11 +645,13 @@ int TGeraEtiquetaTesteira::EnviaArquivoPorta(const QString& arquivo, const QStri
     QString texto;
     QFile entrada(arquivo);
     if (!entrada.open(QIODevice::ReadOnly)) {
-        mensagem(U_GeraEtiquetaProducao::tr("Problemas ao acessar o arquivo de impressão \"%1\"!").arg(arquivo));
+        mensagem(U_GeraEtiquetaProducao::tr("Problemas ao acessar o arquivo de impressão \"%1\"!")
+                     .arg(arquivo));
     } else {
         const QByteArray conteudo = entrada.readAll();
         if (entrada.error() != QFileDevice::NoError)
-            mensagem(U_GeraEtiquetaProducao::tr("Problemas ao ler o arquivo de impressão \"%1\"!").arg(arquivo));
+            mensagem(U_GeraEtiquetaProducao::tr("Problemas ao ler o arquivo de impressão \"%1\"!")
+                         .arg(arquivo));
         // Lines are joined with no separator.
         for (const QByteArray& linha : conteudo.split('\n')) {
             QByteArray l = linha;
@@ -646,7 +663,8 @@ int TGeraEtiquetaTesteira::EnviaArquivoPorta(const QString& arquivo, const QStri
 
     if (porta.toUpper() == QLatin1String("GENERIC")) {
         if (!EnviaImpressoraWindows(porta, texto))
-            mensagem(U_GeraEtiquetaProducao::tr("Problemas ao abrir a porta %1 da impressora !").arg(porta));
+            mensagem(U_GeraEtiquetaProducao::tr("Problemas ao abrir a porta %1 da impressora !")
+                         .arg(porta));
         return falha ? 1 : 0;
     }
     const bool cups = porta == QLatin1String("TSPRN") || porta == QLatin1String("PRN");
@@ -654,7 +672,8 @@ int TGeraEtiquetaTesteira::EnviaArquivoPorta(const QString& arquivo, const QStri
     try {
         saida = cups ? AbreSaidaTextoCups() : AbreSaidaPorta(porta);
     } catch (const ErroSaida&) {
-        mensagem(U_GeraEtiquetaProducao::tr("Problemas ao abrir a porta %1 da impressora !").arg(porta));
+        mensagem(
+            U_GeraEtiquetaProducao::tr("Problemas ao abrir a porta %1 da impressora !").arg(porta));
         return 1;
     } catch (const std::exception&) {
         mensagem(MensagemConexaoPorta(porta));

@@ -51,7 +51,8 @@ void envia(const TArquivoGRF& arquivo, TSaidaImpressora& saida) {
     TQuery q(kDataBase, kSqlConteudo);
     q.bind(QStringLiteral("ID_ARQUIVOS_GRF"), FieldType::Float, arquivo.idArquivosGrf);
     q.open();
-    if (q.isEmpty()) throw std::runtime_error(U_PacoteGRF::tr("Arquivo não encontrado").toStdString());
+    if (q.isEmpty())
+        throw std::runtime_error(U_PacoteGRF::tr("Arquivo não encontrado").toStdString());
     saida.Escreve(q.field(QStringLiteral("ARQUIVO")).asString().toUtf8());
     saida.Fecha();
 }
@@ -138,14 +139,16 @@ int EnviaArquivosGRF(std::vector<TArquivoGRF>& arquivos, const QString& porta,
         if (porta == QLatin1String("GENERIC")) {
             const QString texto = U_PacoteGRF::tr("Porta inválida! (%1)").arg(porta);
             if (envio.erro) envio.erro(texto);
-            falha(arquivo, U_PacoteGRF::tr("FALHA: %1. Arquivo %2").arg(texto, arquivo.nomeArquivo));
+            falha(arquivo,
+                  U_PacoteGRF::tr("FALHA: %1. Arquivo %2").arg(texto, arquivo.nomeArquivo));
             continue;
         }
         std::unique_ptr<TSaidaImpressora> saida;
         try {
             saida = cups ? AbreSaidaTextoCups() : AbreSaidaPorta(porta);
         } catch (const std::exception&) {
-            falha(arquivo, U_PacoteGRF::tr("FALHA: Acesso Negado. Arquivo %1").arg(arquivo.nomeArquivo));
+            falha(arquivo,
+                  U_PacoteGRF::tr("FALHA: Acesso Negado. Arquivo %1").arg(arquivo.nomeArquivo));
             continue;
         }
         try {

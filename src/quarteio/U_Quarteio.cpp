@@ -41,17 +41,24 @@ const QString kSqlLinhaPadrao = QStringLiteral(
     " order by l.id_linha_producao");
 
 const QString kSqlParametros = QStringLiteral(
-    "select t.tipo_mov_quarteio_entrada, coalesce(te.especie_relacionada, 'PRD') especie_mov_entrada, "
-    "       t.tipo_mov_quarteio_saida, t.endereco_almox_quarteio, t.tara_carretilha, t.tara_gancheira, "
+    "select t.tipo_mov_quarteio_entrada, coalesce(te.especie_relacionada, 'PRD') "
+    "especie_mov_entrada, "
+    "       t.tipo_mov_quarteio_saida, t.endereco_almox_quarteio, t.tara_carretilha, "
+    "t.tara_gancheira, "
     "       coalesce(t.limite_peso_minimo_quarteio, 50) limite_peso_minimo_quarteio, "
-    "       coalesce(t.pecas_maxima_gancheira, 0) pecas_maxima_gancheira, t.ordem_producao_quarteio, "
-    "       t.layout_quarteio, lq.ativo ativo_quarteio, t.layout_gancheira, lg.ativo ativo_gancheira, "
-    "       t.utiliza_bloq_mot_desclas_quart, t.imprime_etiq_estoque_quartos, t.validar_padrao_etq_rastreab, "
-    "       t.padrao_etq_rastreabilidade, t.bloqueia_quarteio_pesagem_conf, t.dias_bloqueio_quarteio_abate, "
+    "       coalesce(t.pecas_maxima_gancheira, 0) pecas_maxima_gancheira, "
+    "t.ordem_producao_quarteio, "
+    "       t.layout_quarteio, lq.ativo ativo_quarteio, t.layout_gancheira, lg.ativo "
+    "ativo_gancheira, "
+    "       t.utiliza_bloq_mot_desclas_quart, t.imprime_etiq_estoque_quartos, "
+    "t.validar_padrao_etq_rastreab, "
+    "       t.padrao_etq_rastreabilidade, t.bloqueia_quarteio_pesagem_conf, "
+    "t.dias_bloqueio_quarteio_abate, "
     "       t.utiliza_bloq_quarteio_dt_abate, "
     "       coalesce(t.limite_tempo_estorno_etiqueta, 5) limite_tempo_estorno_etiqueta "
     "  from vorta_pcp.parametros t "
-    "  left join vorta_mat.tipo_movimentacao te on te.codigo_tipo_movimentacao = t.tipo_mov_quarteio_entrada "
+    "  left join vorta_mat.tipo_movimentacao te on te.codigo_tipo_movimentacao = "
+    "t.tipo_mov_quarteio_entrada "
     "  left join vorta_ven.layout_exp lq on lq.id_layout_exp = t.layout_quarteio "
     "  left join vorta_ven.layout_exp lg on lg.id_layout_exp = t.layout_quarteio "
     " where t.codigo_empresa = :codigo_empresa");
@@ -71,13 +78,15 @@ const QString kSqlDireitosUsuarioEstorno = QStringLiteral(
     " where upper(usuario) = upper(trim(session_user)) and codigo_empresa = :codigo_empresa");
 
 const QString kSqlQuarteio = QStringLiteral(
-    "select sum(q.peso + coalesce(q.tara, 0)) peso_bruto, sum(coalesce(le.quantidade, 1)) qtd_pecas, "
+    "select sum(q.peso + coalesce(q.tara, 0)) peso_bruto, sum(coalesce(le.quantidade, 1)) "
+    "qtd_pecas, "
     "       sum(q.peso) peso_liquido, p.codigo_produto, p.descricao, "
     "       :data_movimentacao::date data_movimentacao "
     "  from vorta_pcp.quarteio q "
     "  join vorta_ven.produto p on p.sequencial_produto = q.sequencial_produto "
     "  join vorta_mat.almoxarifado a on a.codigo_almoxarifado = q.codigo_almoxarifado "
-    "  join vorta_mat.endereco_almoxarifado ea on ea.id_endereco_almoxarifado = q.id_endereco_almoxarifado "
+    "  join vorta_mat.endereco_almoxarifado ea on ea.id_endereco_almoxarifado = "
+    "q.id_endereco_almoxarifado "
     "  join vorta_pcp.linha_producao l on l.id_linha_producao = q.id_linha_producao "
     "  left join vorta_pcp.lote_entrada le on le.id_lote_entrada = q.id_lote_entrada "
     " where q.data_estorno is null and q.origem = 'Q' "
@@ -92,8 +101,10 @@ const QString kSqlQuarteio = QStringLiteral(
 // and then the oldest is taken, so every workstation agrees.
 const QString kSqlOrdemAtiva = QStringLiteral(
     "select distinct h.id_tabela_pcp, t.id_familia, f.descricao, f.codigo_familia, t.prioridade, "
-    "       substr((select string_agg(g.codigo_grupo || ' - ' || g.descricao, ',' order by g.codigo_grupo) "
-    "                 from vorta_pcp.grupo g where g.id_familia = f.id_familia), 1, 100) descricao_grupos "
+    "       substr((select string_agg(g.codigo_grupo || ' - ' || g.descricao, ',' order by "
+    "g.codigo_grupo) "
+    "                 from vorta_pcp.grupo g where g.id_familia = f.id_familia), 1, 100) "
+    "descricao_grupos "
     "  from vorta_pcp.historico_horas_tabela_pcp h "
     "  join vorta_pcp.tabela_pcp t on t.id_tabela_pcp = h.id_tabela_pcp "
     "  join vorta_pcp.familia f on f.id_familia = t.id_familia "
@@ -149,11 +160,19 @@ TF_Quarteio::TF_Quarteio(QWidget* parent)
 
 TF_Quarteio::~TF_Quarteio() = default;
 
-QLineEdit* TF_Quarteio::edtDataMovimento() const { return ui_->edtDataMovimento; }
-TComboLookup* TF_Quarteio::cmbLinha() const { return ui_->cmbLinha; }
-TGradeRodape* TF_Quarteio::grdQuarteio() const { return ui_->grdQuarteio; }
+QLineEdit* TF_Quarteio::edtDataMovimento() const {
+    return ui_->edtDataMovimento;
+}
+TComboLookup* TF_Quarteio::cmbLinha() const {
+    return ui_->cmbLinha;
+}
+TGradeRodape* TF_Quarteio::grdQuarteio() const {
+    return ui_->grdQuarteio;
+}
 
-QDate TF_Quarteio::DataMovimento() const { return TextoParaData(ui_->edtDataMovimento->displayText()); }
+QDate TF_Quarteio::DataMovimento() const {
+    return TextoParaData(ui_->edtDataMovimento->displayText());
+}
 
 QVariant TF_Quarteio::Parametro(const QString& coluna) const {
     if (!Q_Parametros.isOpen() || Q_Parametros.isEmpty()) return {};
@@ -162,14 +181,16 @@ QVariant TF_Quarteio::Parametro(const QString& coluna) const {
 
 int TF_Quarteio::IdParametroBalancaItem() const {
     if (!Q_Parametro_Balanca.isOpen() || Q_Parametro_Balanca.isEmpty()) return 0;
-    return static_cast<int>(Q_Parametro_Balanca.field(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")).asInteger());
+    return static_cast<int>(
+        Q_Parametro_Balanca.field(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")).asInteger());
 }
 
 void TF_Quarteio::FormCreate() {
     if (LeConfiguracao(QStringLiteral("VERSAO_CONTROLE_ESTOQUE")).toInt() != 2) {
-        QMessageBox::critical(this, windowTitle(),
-                              tr("Operação não permitida para Versão de Controle de Estoque diferente de 2!"),
-                              QMessageBox::Ok);
+        QMessageBox::critical(
+            this, windowTitle(),
+            tr("Operação não permitida para Versão de Controle de Estoque diferente de 2!"),
+            QMessageBox::Ok);
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     }
 }
@@ -177,13 +198,16 @@ void TF_Quarteio::FormCreate() {
 void TF_Quarteio::FormShow() {
     nomeTerminal = NomeEstacao();
     Q_Linha.open();
-    ui_->cmbLinha->Carrega(Q_Linha, QStringLiteral("ID_LINHA_PRODUCAO"), QStringLiteral("DESCRICAO"));
+    ui_->cmbLinha->Carrega(Q_Linha, QStringLiteral("ID_LINHA_PRODUCAO"),
+                           QStringLiteral("DESCRICAO"));
     const int empresa = EmpresaAtual().toInt();
     Q_LinhaPadrao.bind(QStringLiteral("codigo_empresa"), FieldType::Integer, empresa);
     Q_LinhaPadrao.open();
     // The default line shows in the combo only when it is one of the user's lines; the current
     // row of Q_Linha is what is searched and weighed on either way.
-    const QVariant padrao = Q_LinhaPadrao.isEmpty() ? QVariant() : Q_LinhaPadrao.field(QStringLiteral("ID_LINHA_PRODUCAO")).value();
+    const QVariant padrao = Q_LinhaPadrao.isEmpty()
+                                ? QVariant()
+                                : Q_LinhaPadrao.field(QStringLiteral("ID_LINHA_PRODUCAO")).value();
     ui_->cmbLinha->DefineChave(padrao);
     Q_Linha.seek(std::max(ui_->cmbLinha->currentIndex(), 0));
     ui_->edtDataMovimento->setText(DataParaTexto(DataHoraServidor().date()));
@@ -196,16 +220,22 @@ void TF_Quarteio::AbreParametros(int codigoEmpresa) {
     Q_Parametros.open();
 }
 
-void TF_Quarteio::contextMenuEvent(QContextMenuEvent* event) { popup_->exec(event->globalPos()); }
+void TF_Quarteio::contextMenuEvent(QContextMenuEvent* event) {
+    popup_->exec(event->globalPos());
+}
 
 void TF_Quarteio::cmbLinhaCloseUp() {
     if (ui_->cmbLinha->currentIndex() >= 0) Q_Linha.seek(ui_->cmbLinha->currentIndex());
     B_LocalizaClick();
 }
 
-void TF_Quarteio::Localizar1Click() { B_Localiza->click(); }
+void TF_Quarteio::Localizar1Click() {
+    B_Localiza->click();
+}
 
-void TF_Quarteio::Pesagem1Click() { btnPesagem->click(); }
+void TF_Quarteio::Pesagem1Click() {
+    btnPesagem->click();
+}
 
 void TF_Quarteio::B_LocalizaClick() {
     TF_Consult_Form5::B_LocalizaClick();
@@ -214,11 +244,14 @@ void TF_Quarteio::B_LocalizaClick() {
         AtualizaRodape();
         return;
     }
-    const int empresa = static_cast<int>(Q_Linha.field(QStringLiteral("CODIGO_EMPRESA")).asInteger());
+    const int empresa =
+        static_cast<int>(Q_Linha.field(QStringLiteral("CODIGO_EMPRESA")).asInteger());
     const QDate data = DataMovimento();
     Q_Quarteio.bind(QStringLiteral("codigo_empresa"), FieldType::Integer, empresa)
-        .bind(QStringLiteral("data_movimentacao"), FieldType::Unknown, data.isValid() ? QVariant(data) : QVariant())
-        .bind(QStringLiteral("linha_producao"), FieldType::Integer, Q_Linha.field(QStringLiteral("ID_LINHA_PRODUCAO")).value());
+        .bind(QStringLiteral("data_movimentacao"), FieldType::Unknown,
+              data.isValid() ? QVariant(data) : QVariant())
+        .bind(QStringLiteral("linha_producao"), FieldType::Integer,
+              Q_Linha.field(QStringLiteral("ID_LINHA_PRODUCAO")).value());
     Q_Quarteio.open();
     modelo_->Carrega(Q_Quarteio);
     AtualizaRodape();
@@ -227,9 +260,11 @@ void TF_Quarteio::B_LocalizaClick() {
         .bind(QStringLiteral("codigo_empresa"), FieldType::Integer, empresa);
     Q_Parametro_Balanca.open();
     if (Q_Parametro_Balanca.isEmpty())
-        QMessageBox::critical(this, windowTitle(),
-                              tr("Terminal: %1. É necessário parametrizar a Balança / Leitor para esta estação!").arg(nomeTerminal),
-                              QMessageBox::Ok);
+        QMessageBox::critical(
+            this, windowTitle(),
+            tr("Terminal: %1. É necessário parametrizar a Balança / Leitor para esta estação!")
+                .arg(nomeTerminal),
+            QMessageBox::Ok);
 }
 
 void TF_Quarteio::AtualizaRodape() {
@@ -247,7 +282,8 @@ void TF_Quarteio::AtualizaRodape() {
 
 void TF_Quarteio::btnPesagemClick() {
     if (ui_->edtDataMovimento->displayText() == kDataVazia) {
-        ExibeMensagemPadrao(tr("Não é possível iniciar a pesagem! \rInforme uma Data de Movimento!"), 27, true);
+        ExibeMensagemPadrao(
+            tr("Não é possível iniciar a pesagem! \rInforme uma Data de Movimento!"), 27, true);
         ativa = false;
         ui_->edtDataMovimento->setFocus();
         return;
@@ -262,7 +298,8 @@ void TF_Quarteio::btnPesagemClick() {
 
 void TF_Quarteio::LocalizaOrdemAtiva() {
     TQuery ordem(kDataBase, kSqlOrdemAtiva);
-    ordem.bind(QStringLiteral("id_linha_producao"), FieldType::Integer, Q_Linha.field(QStringLiteral("ID_LINHA_PRODUCAO")).value());
+    ordem.bind(QStringLiteral("id_linha_producao"), FieldType::Integer,
+               Q_Linha.field(QStringLiteral("ID_LINHA_PRODUCAO")).value());
     ordem.open();
     if (!ordem.isEmpty()) {
         id_tabela_pcp = static_cast<int>(ordem.field(QStringLiteral("ID_TABELA_PCP")).asInteger());
@@ -272,7 +309,8 @@ void TF_Quarteio::LocalizaOrdemAtiva() {
         ativa = true;
         return;
     }
-    ExibeMensagemPadrao(tr("Não é possível iniciar a pesagem! \rNão existe Ordem de Produção Tendal ativa  para a linha %1 - %2 !")
+    ExibeMensagemPadrao(tr("Não é possível iniciar a pesagem! \rNão existe Ordem de Produção "
+                           "Tendal ativa  para a linha %1 - %2 !")
                             .arg(Q_Linha.field(QStringLiteral("ID_LINHA_PRODUCAO")).asString(),
                                  Q_Linha.field(QStringLiteral("DESCRICAO")).asString()),
                         27, true);

@@ -13,7 +13,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
-TF_Global_Form5::TF_Global_Form5(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TF_Global_Form5>()) {
+TF_Global_Form5::TF_Global_Form5(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::TF_Global_Form5>()) {
     ui_->setupUi(this);
     // Let the calling screen repaint before this one builds itself.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -22,11 +23,16 @@ TF_Global_Form5::TF_Global_Form5(QWidget* parent) : QDialog(parent), ui_(std::ma
 
 TF_Global_Form5::~TF_Global_Form5() = default;
 
-QWidget* TF_Global_Form5::Conteudo() const { return ui_->Conteudo; }
+QWidget* TF_Global_Form5::Conteudo() const {
+    return ui_->Conteudo;
+}
 
-QToolBar* TF_Global_Form5::ToolBar1() const { return ui_->ToolBar1; }
+QToolBar* TF_Global_Form5::ToolBar1() const {
+    return ui_->ToolBar1;
+}
 
-QToolButton* TF_Global_Form5::AdicionaBotao(const QString& nome, const QString& texto, const QString& dica) {
+QToolButton* TF_Global_Form5::AdicionaBotao(const QString& nome, const QString& texto,
+                                            const QString& dica) {
     auto* botao = new QToolButton(ui_->ToolBar1);
     botao->setObjectName(nome);
     botao->setText(texto);
@@ -39,7 +45,9 @@ QToolButton* TF_Global_Form5::AdicionaBotao(const QString& nome, const QString& 
     return botao;
 }
 
-void TF_Global_Form5::AdicionaDivisor() { ui_->ToolBar1->addSeparator(); }
+void TF_Global_Form5::AdicionaDivisor() {
+    ui_->ToolBar1->addSeparator();
+}
 
 void TF_Global_Form5::FormKeyDown(QKeyEvent*) {}
 
@@ -98,12 +106,15 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
     Conecta(B_Sair, &QToolButton::clicked, this, &TF_Single_Form5::B_SairClick);
 }
 
-void TF_Single_Form5::B_SairClick() { close(); }
+void TF_Single_Form5::B_SairClick() {
+    close();
+}
 
 void TF_Single_Form5::FormKeyPress(QKeyEvent* key) {
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return;
     QWidget* ativo = focusWidget();
-    if (qobject_cast<QTextEdit*>(ativo) || qobject_cast<QPlainTextEdit*>(ativo)) return;  // the memo's line break
+    if (qobject_cast<QTextEdit*>(ativo) || qobject_cast<QPlainTextEdit*>(ativo))
+        return;                            // the memo's line break
     if (AvancaColunaGrade(ativo)) return;  // the grid still gets the key
     key->accept();
     focusNextChild();

@@ -26,5 +26,6 @@ void TComboLookup::hidePopup() {
     QComboBox::hidePopup();
     if (!std::exchange(aberta_, false)) return;
     // Qt applies the row chosen in the list only after hiding it: close up once it has.
-    QMetaObject::invokeMethod(this, [this] { Q_EMIT CloseUp(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { Q_EMIT CloseUp(); }, Qt::QueuedConnection);
 }

@@ -30,10 +30,14 @@ protected:
             if (cabecalho->isSectionHidden(coluna)) continue;
             const QRect area(deslocamento + cabecalho->sectionViewportPosition(coluna) + 3, 0,
                              cabecalho->sectionSize(coluna) - 6, height());
-            const auto alinhamento = grade_->model()
-                                         ? grade_->model()->headerData(coluna, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>()
-                                         : Qt::Alignment();
-            p.drawText(area, static_cast<int>((alinhamento & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter), texto);
+            const auto alinhamento =
+                grade_->model() ? grade_->model()
+                                      ->headerData(coluna, Qt::Horizontal, Qt::TextAlignmentRole)
+                                      .value<Qt::Alignment>()
+                                : Qt::Alignment();
+            p.drawText(
+                area, static_cast<int>((alinhamento & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter),
+                texto);
         }
     }
 

@@ -15,8 +15,10 @@ TratadorErro& tratadorAtual() {
 
 void mostraTexto(const QString& texto) noexcept {
     try {
-        if (QApplication::instance() && QThread::currentThread() == QApplication::instance()->thread())
-            QMessageBox::critical(nullptr, QCoreApplication::translate("Guarda", "Mensagem"), texto);
+        if (QApplication::instance() &&
+            QThread::currentThread() == QApplication::instance()->thread())
+            QMessageBox::critical(nullptr, QCoreApplication::translate("Guarda", "Mensagem"),
+                                  texto);
         else
             qCritical("%s", qPrintable(texto));
     } catch (...) {

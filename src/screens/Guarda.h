@@ -33,7 +33,8 @@ void Guarda(F&& handler) noexcept {
 // the signal's arguments.
 template <typename Signal, typename Receiver, typename... Args>
 QMetaObject::Connection Conecta(const typename QtPrivate::FunctionPointer<Signal>::Object* sender,
-                                Signal signal, Receiver* receiver, void (Receiver::*handler)(Args...)) {
+                                Signal signal, Receiver* receiver,
+                                void (Receiver::*handler)(Args...)) {
     return QObject::connect(sender, signal, receiver, [receiver, handler](Args... args) {
         Guarda([&] { (receiver->*handler)(args...); });
     });

@@ -38,7 +38,8 @@ QVariant TModeloConsulta::valor(int linha, const QString& campo) const {
 QString TModeloConsulta::texto(int coluna, const QVariant& v) const {
     if (v.isNull()) return {};
     const TColunaGrade& def = colunas_.at(coluna);
-    if (def.data) return def.hora ? DataHoraParaTexto(v.toDateTime()) : DataParaTexto(v.toDateTime().date());
+    if (def.data)
+        return def.hora ? DataHoraParaTexto(v.toDateTime()) : DataParaTexto(v.toDateTime().date());
     if (def.casasDecimais >= 0) {
         const double numero = v.toDouble();
         if (def.negativoEntreParenteses && numero < 0)
@@ -60,7 +61,8 @@ QVariant TModeloConsulta::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const TColunaGrade& def = colunas_.at(index.column());
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(def.alinhamento);
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return texto(index.column(), valor(index.row(), def.campo));
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+        return texto(index.column(), valor(index.row(), def.campo));
     if (role == Qt::UserRole) return valor(index.row(), def.campo);
     return {};
 }

@@ -10,10 +10,10 @@
 class TQuery;
 
 struct TColunaGrade {
-    QString campo;            // the query's column, without regard to case
+    QString campo;  // the query's column, without regard to case
     QString titulo;
-    int casasDecimais = -1;   // numbers: fixed decimals with thousands separators; -1 as read
-    bool data = false;        // date-times shown as dd/mm/yyyy (with the time when hora)
+    int casasDecimais = -1;  // numbers: fixed decimals with thousands separators; -1 as read
+    bool data = false;       // date-times shown as dd/mm/yyyy (with the time when hora)
     bool hora = false;
     Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
     bool negativoEntreParenteses = false;  // numbers: "(1,234.500)" for a negative value
@@ -29,8 +29,8 @@ public:
     void Limpa();
 
     const std::vector<TColunaGrade>& colunas() const { return colunas_; }
-    QVariant valor(int linha, const QString& campo) const;  // raw value; null when absent
-    QString texto(int coluna, const QVariant& valor) const; // formatted as the column shows it
+    QVariant valor(int linha, const QString& campo) const;   // raw value; null when absent
+    QString texto(int coluna, const QVariant& valor) const;  // formatted as the column shows it
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -39,6 +39,6 @@ public:
 
 private:
     std::vector<TColunaGrade> colunas_;
-    QStringList campos_;                  // every column of the query, in order
+    QStringList campos_;  // every column of the query, in order
     std::vector<std::vector<QVariant>> linhas_;
 };

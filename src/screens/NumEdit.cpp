@@ -42,7 +42,9 @@ double TNumEdit::ValorDoTexto(const QString& texto) const {
     return texto.startsWith(u'-') ? -valor : valor;
 }
 
-double TNumEdit::Value() const { return ValorDoTexto(text()); }
+double TNumEdit::Value() const {
+    return ValorDoTexto(text());
+}
 
 void TNumEdit::SetValue(double value) {
     setText(FormataNumero(value, decimals_, false));
@@ -50,17 +52,22 @@ void TNumEdit::SetValue(double value) {
     update();
 }
 
-void TNumEdit::reescreve() { setText(FormataNumero(Value(), decimals_, false)); }
+void TNumEdit::reescreve() {
+    setText(FormataNumero(Value(), decimals_, false));
+}
 
-bool TNumEdit::tudoSelecionado() const { return text().isEmpty() || selectedText() == text(); }
+bool TNumEdit::tudoSelecionado() const {
+    return text().isEmpty() || selectedText() == text();
+}
 
 void TNumEdit::keyPressEvent(QKeyEvent* event) {
     const QString digitado = event->text();
-    const bool clipboard = event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Paste) ||
-                           event->matches(QKeySequence::Cut);
+    const bool clipboard = event->matches(QKeySequence::Copy) ||
+                           event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut);
     // Keys without a printable character (arrows, Delete, Backspace, Enter...) work as in any
     // edit; Ctrl combinations other than the clipboard's are filtered below.
-    const bool controle = !digitado.isEmpty() && digitado.at(0).category() == QChar::Other_Control &&
+    const bool controle = !digitado.isEmpty() &&
+                          digitado.at(0).category() == QChar::Other_Control &&
                           !(event->modifiers() & Qt::ControlModifier);
     if (clipboard || digitado.isEmpty() || controle) {
         QLineEdit::keyPressEvent(event);
@@ -172,7 +179,9 @@ void TNumEdit::paintEvent(QPaintEvent* event) {
     QStyleOptionFrame opcao;
     initStyleOption(&opcao);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opcao, &p, this);
-    const QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &opcao, this).adjusted(2, 0, -2, 0);
+    const QRect area =
+        style()->subElementRect(QStyle::SE_LineEditContents, &opcao, this).adjusted(2, 0, -2, 0);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-    p.drawText(area, static_cast<int>(alignment()), FormataNumero(Value(), decimals_, showSeparator_));
+    p.drawText(area, static_cast<int>(alignment()),
+               FormataNumero(Value(), decimals_, showSeparator_));
 }

@@ -21,7 +21,10 @@ void TPainel::setCaption(const QString& caption) {
 
 int TPainel::alturaLegenda(int largura) const {
     if (caption_.trimmed().isEmpty()) return 0;
-    return fontMetrics().boundingRect(QRect(0, 0, std::max(largura - 2 * kMargem, 50), 10000), kFlags, caption_).height() +
+    return fontMetrics()
+               .boundingRect(QRect(0, 0, std::max(largura - 2 * kMargem, 50), 10000), kFlags,
+                             caption_)
+               .height() +
            2 * kMargem;
 }
 
@@ -41,7 +44,8 @@ QRect TPainel::areaLegenda() const {
     QRect area = contentsRect();
     int topo = area.bottom();
     for (QObject* o : children())
-        if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisible()) topo = std::min(topo, w->geometry().top());
+        if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisible())
+            topo = std::min(topo, w->geometry().top());
     area.setBottom(topo);
     return area.adjusted(kMargem, kMargem / 2, -kMargem, -kMargem / 2);
 }
@@ -50,6 +54,7 @@ void TPainel::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     if (caption_.isEmpty()) return;
     QPainter p(this);
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     p.drawText(areaLegenda(), kFlags, caption_);
 }

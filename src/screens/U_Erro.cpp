@@ -37,27 +37,40 @@ TF_Erro::TF_Erro(QWidget* parent)
     addAction(ui_->Copiarinformaestcnicas1);
     Conecta(ui_->SpeedButton1, &QToolButton::clicked, this, &TF_Erro::SpeedButton1Click);
     Conecta(ui_->Fechar1, &QAction::triggered, this, &TF_Erro::SpeedButton1Click);
-    Conecta(ui_->Copiarinformaestcnicas1, &QAction::triggered, this, &TF_Erro::Copiarinformaestcnicas1Click);
-    Conecta(ui_->Memo1, &QPlainTextEdit::customContextMenuRequested, this, &TF_Erro::Memo1ContextMenu);
+    Conecta(ui_->Copiarinformaestcnicas1, &QAction::triggered, this,
+            &TF_Erro::Copiarinformaestcnicas1Click);
+    Conecta(ui_->Memo1, &QPlainTextEdit::customContextMenuRequested, this,
+            &TF_Erro::Memo1ContextMenu);
 }
 
 TF_Erro::~TF_Erro() = default;
 
-QPlainTextEdit* TF_Erro::Memo1() const { return ui_->Memo1; }
+QPlainTextEdit* TF_Erro::Memo1() const {
+    return ui_->Memo1;
+}
 
-void TF_Erro::SpeedButton1Click() { done(QDialog::Accepted); }
+void TF_Erro::SpeedButton1Click() {
+    done(QDialog::Accepted);
+}
 
-void TF_Erro::Memo1ContextMenu(const QPoint& pos) { popupMenu1_->exec(ui_->Memo1->mapToGlobal(pos)); }
+void TF_Erro::Memo1ContextMenu(const QPoint& pos) {
+    popupMenu1_->exec(ui_->Memo1->mapToGlobal(pos));
+}
 
 QString TF_Erro::InformacoesTecnicas() const {
-    const QStringList linhas{QStringLiteral("****** Mensagem Exibida ******"), ui_->Memo1->toPlainText(), QString(),
+    const QStringList linhas{QStringLiteral("****** Mensagem Exibida ******"),
+                             ui_->Memo1->toPlainText(), QString(),
                              QStringLiteral("****** Mensagem Técnica ******"), sMensagemTecnica};
     return linhas.join(u'\n') + u'\n';
 }
 
-void TF_Erro::Copiarinformaestcnicas1Click() { QApplication::clipboard()->setText(InformacoesTecnicas()); }
+void TF_Erro::Copiarinformaestcnicas1Click() {
+    QApplication::clipboard()->setText(InformacoesTecnicas());
+}
 
-void TF_Erro::Translate(QObject*, std::exception_ptr erro) { Translate(TextoDoErro(erro)); }
+void TF_Erro::Translate(QObject*, std::exception_ptr erro) {
+    Translate(TextoDoErro(erro));
+}
 
 void TF_Erro::Translate(const QString& mensagem) {
     if (mensagem.contains(kMarcaContabilizacao)) {
@@ -75,7 +88,8 @@ void TF_Erro::TraduzMensagem(const QString& mensagem) {
         TQuery q(kDataBase, kSqlMensagemErro);
         q.bind(QStringLiteral("1"), FieldType::Text, mensagem);
         q.open();
-        ui_->Memo1->setPlainText(q.isEmpty() ? QString() : q.field(QStringLiteral("mensagem")).asString());
+        ui_->Memo1->setPlainText(q.isEmpty() ? QString()
+                                             : q.field(QStringLiteral("mensagem")).asString());
     } catch (const std::exception&) {
         // No wording without the database (a lost connection): the operator still sees what failed.
         ui_->Memo1->setPlainText(mensagem);

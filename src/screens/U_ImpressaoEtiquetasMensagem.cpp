@@ -15,20 +15,35 @@ TF_ImpressaoEtiquetasMensagem::TF_ImpressaoEtiquetasMensagem(QWidget* parent)
       PlayerErro(ArquivoSom(QStringLiteral("Erro.wav"))),
       ui_(std::make_unique<Ui::TF_ImpressaoEtiquetasMensagem>()) {
     ui_->setupUi(this);
-    Conecta(ui_->SpeedButton1, &QToolButton::clicked, this, &TF_ImpressaoEtiquetasMensagem::SpeedButton1Click);
-    Conecta(ui_->SpeedButton2, &QToolButton::clicked, this, &TF_ImpressaoEtiquetasMensagem::SpeedButton2Click);
-    Conecta(ui_->SpeedButton3, &QToolButton::clicked, this, &TF_ImpressaoEtiquetasMensagem::SpeedButton3Click);
+    Conecta(ui_->SpeedButton1, &QToolButton::clicked, this,
+            &TF_ImpressaoEtiquetasMensagem::SpeedButton1Click);
+    Conecta(ui_->SpeedButton2, &QToolButton::clicked, this,
+            &TF_ImpressaoEtiquetasMensagem::SpeedButton2Click);
+    Conecta(ui_->SpeedButton3, &QToolButton::clicked, this,
+            &TF_ImpressaoEtiquetasMensagem::SpeedButton3Click);
 }
 
 TF_ImpressaoEtiquetasMensagem::~TF_ImpressaoEtiquetasMensagem() = default;
 
-QLabel* TF_ImpressaoEtiquetasMensagem::Label1() const { return ui_->Label1; }
-TPainel* TF_ImpressaoEtiquetasMensagem::Panel1() const { return ui_->Panel1; }
-QToolButton* TF_ImpressaoEtiquetasMensagem::SpeedButton1() const { return ui_->SpeedButton1; }
-QToolButton* TF_ImpressaoEtiquetasMensagem::SpeedButton2() const { return ui_->SpeedButton2; }
-QToolButton* TF_ImpressaoEtiquetasMensagem::SpeedButton3() const { return ui_->SpeedButton3; }
+QLabel* TF_ImpressaoEtiquetasMensagem::Label1() const {
+    return ui_->Label1;
+}
+TPainel* TF_ImpressaoEtiquetasMensagem::Panel1() const {
+    return ui_->Panel1;
+}
+QToolButton* TF_ImpressaoEtiquetasMensagem::SpeedButton1() const {
+    return ui_->SpeedButton1;
+}
+QToolButton* TF_ImpressaoEtiquetasMensagem::SpeedButton2() const {
+    return ui_->SpeedButton2;
+}
+QToolButton* TF_ImpressaoEtiquetasMensagem::SpeedButton3() const {
+    return ui_->SpeedButton3;
+}
 
-void TF_ImpressaoEtiquetasMensagem::SomErro() { TocaSom(PlayerErro); }
+void TF_ImpressaoEtiquetasMensagem::SomErro() {
+    TocaSom(PlayerErro);
+}
 
 void TF_ImpressaoEtiquetasMensagem::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);

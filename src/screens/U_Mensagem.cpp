@@ -20,19 +20,35 @@ TF_Mensagem::TF_Mensagem(QWidget* parent)
 
 TF_Mensagem::~TF_Mensagem() = default;
 
-TPainel* TF_Mensagem::Panel1() const { return ui_->Panel1; }
-QFrame* TF_Mensagem::pnlMsgLinhas() const { return ui_->pnlMsgLinhas; }
-QLabel* TF_Mensagem::lblPnlMsg() const { return ui_->lblPnlMsg; }
-QToolButton* TF_Mensagem::SpeedButton1() const { return ui_->SpeedButton1; }
-QToolButton* TF_Mensagem::SpeedButton2() const { return ui_->SpeedButton2; }
-QToolButton* TF_Mensagem::SpeedButton3() const { return ui_->SpeedButton3; }
-QToolButton* TF_Mensagem::btnOkMsg() const { return ui_->btnOkMsg; }
+TPainel* TF_Mensagem::Panel1() const {
+    return ui_->Panel1;
+}
+QFrame* TF_Mensagem::pnlMsgLinhas() const {
+    return ui_->pnlMsgLinhas;
+}
+QLabel* TF_Mensagem::lblPnlMsg() const {
+    return ui_->lblPnlMsg;
+}
+QToolButton* TF_Mensagem::SpeedButton1() const {
+    return ui_->SpeedButton1;
+}
+QToolButton* TF_Mensagem::SpeedButton2() const {
+    return ui_->SpeedButton2;
+}
+QToolButton* TF_Mensagem::SpeedButton3() const {
+    return ui_->SpeedButton3;
+}
+QToolButton* TF_Mensagem::btnOkMsg() const {
+    return ui_->btnOkMsg;
+}
 
 QLabel* TF_Mensagem::Label(int n) const {
     return findChild<QLabel*>(QStringLiteral("Label%1").arg(n));
 }
 
-void TF_Mensagem::SomErro() { TocaSom(PlayerErro); }
+void TF_Mensagem::SomErro() {
+    TocaSom(PlayerErro);
+}
 
 void TF_Mensagem::MostraBotoesAviso() {
     ui_->SpeedButton1->setVisible(true);

@@ -25,7 +25,7 @@ public:
     TPainel* Panel1() const;
     QFrame* pnlMsgLinhas() const;
     QLabel* lblPnlMsg() const;
-    QLabel* Label(int n) const;  // Label1 .. Label11
+    QLabel* Label(int n) const;         // Label1 .. Label11
     QToolButton* SpeedButton1() const;  // "&Ok <F5>"
     QToolButton* SpeedButton2() const;  // "&Sim"
     QToolButton* SpeedButton3() const;  // "&Não"

@@ -8,7 +8,8 @@
 #include <QPushButton>
 
 TF_MensagemPadrao::TF_MensagemPadrao(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowStaysOnTopHint),
       PlayerErro(ArquivoSom(QStringLiteral("Erro.wav"))),
       ui_(std::make_unique<Ui::TF_MensagemPadrao>()) {
     ui_->setupUi(this);
@@ -19,12 +20,22 @@ TF_MensagemPadrao::TF_MensagemPadrao(QWidget* parent)
 
 TF_MensagemPadrao::~TF_MensagemPadrao() = default;
 
-QLabel* TF_MensagemPadrao::lblMsg() const { return ui_->lblMsg; }
-QPushButton* TF_MensagemPadrao::btnOk() const { return ui_->btnOk; }
-QPushButton* TF_MensagemPadrao::btnSim() const { return ui_->btnSim; }
-QPushButton* TF_MensagemPadrao::btnNao() const { return ui_->btnNao; }
+QLabel* TF_MensagemPadrao::lblMsg() const {
+    return ui_->lblMsg;
+}
+QPushButton* TF_MensagemPadrao::btnOk() const {
+    return ui_->btnOk;
+}
+QPushButton* TF_MensagemPadrao::btnSim() const {
+    return ui_->btnSim;
+}
+QPushButton* TF_MensagemPadrao::btnNao() const {
+    return ui_->btnNao;
+}
 
-void TF_MensagemPadrao::SomErro() { TocaSom(PlayerErro); }
+void TF_MensagemPadrao::SomErro() {
+    TocaSom(PlayerErro);
+}
 
 void TF_MensagemPadrao::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);

@@ -21,7 +21,6 @@ void defineTamanho(QWidget* w, int pontos) {
     w->setFont(fonte);
 }
 
-
 // Panel mode: the text is Panel1's caption.
 std::unique_ptr<TF_Mensagem> mensagemPainel(QWidget* dono, const QString& texto, int tamanhoFonte) {
     auto dlg = std::make_unique<TF_Mensagem>(dono);

@@ -15,7 +15,8 @@ void ExibeMensagemLinhas(const QString& texto, int tamanhoFonte);
 // The stations' notices on TF_Mensagem, owned by the calling screen.
 void ExibeAlerta(QWidget* dono, const QString& texto, int tamanhoFonte);
 // tamanhoTexto 0: the label keeps its designed size.
-void ExibeAlertaLinhas(QWidget* dono, const QString& texto, int tamanhoPainel, int tamanhoTexto = 0);
+void ExibeAlertaLinhas(QWidget* dono, const QString& texto, int tamanhoPainel,
+                       int tamanhoTexto = 0);
 // A yes/no question on TF_Mensagem; true for "&Sim" (or F5).
 bool PerguntaSimNao(QWidget* dono, const QString& texto, int tamanhoFonte);
 

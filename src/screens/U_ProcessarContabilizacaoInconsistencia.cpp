@@ -28,19 +28,26 @@ struct ColunaRelatorio {
     Qt::Alignment alinhamento;
 };
 const ColunaRelatorio kColunasRelatorio[] = {
-    {QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Empresa"), "CODIGO_EMPRESA", 0.09, kDireita},
-    {QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Data"), "DATA", 0.12, Qt::AlignLeft},
-    {QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Chave"), "CHAVE", 0.10, kDireita},
-    {QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Espécie"), "ESPECIE", 0.10, Qt::AlignLeft},
-    {QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Documento"), "DOCUMENTO", 0.14, Qt::AlignLeft},
-    {QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Descrição"), "DESCRICAO_ERRO", 0.45, Qt::AlignLeft},
+    {QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Empresa"), "CODIGO_EMPRESA",
+     0.09, kDireita},
+    {QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Data"), "DATA", 0.12,
+     Qt::AlignLeft},
+    {QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Chave"), "CHAVE", 0.10,
+     kDireita},
+    {QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Espécie"), "ESPECIE", 0.10,
+     Qt::AlignLeft},
+    {QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Documento"), "DOCUMENTO", 0.14,
+     Qt::AlignLeft},
+    {QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Descrição"), "DESCRICAO_ERRO",
+     0.45, Qt::AlignLeft},
 };
 
 QString textoCampo(const TQuery& q, const QString& campo) {
     const TField f = q.field(campo);
     if (f.isNull()) return {};
     if (f.column().type == FieldType::DateTime) return DataParaTexto(f.asDateTime().date());
-    if (f.column().type == FieldType::Float || f.column().type == FieldType::Integer) return QString::number(f.asFloat(), 'f', 0);
+    if (f.column().type == FieldType::Float || f.column().type == FieldType::Integer)
+        return QString::number(f.asFloat(), 'f', 0);
     return f.asString();
 }
 
@@ -53,7 +60,8 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     ui_->setupUi(Conteudo());
     setWindowTitle(tr("Inconsistências Contábeis"));
     AdicionaDivisor();
-    B_Imprime = AdicionaBotao(QStringLiteral("B_Imprime"), tr("&Imprime"), tr("Imprimir o relatório"));
+    B_Imprime =
+        AdicionaBotao(QStringLiteral("B_Imprime"), tr("&Imprime"), tr("Imprimir o relatório"));
     modelo_ = new TModeloConsulta(
         {
             {QStringLiteral("CODIGO_EMPRESA"), tr("Empresa"), -1, false, false, kDireita},
@@ -66,14 +74,17 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
         this);
     ui_->cxGrid1->grade()->setModel(modelo_);
     ui_->cxGrid1->grade()->horizontalHeader()->setStretchLastSection(true);
-    Conecta(B_Imprime, &QToolButton::clicked, this, &TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick);
+    Conecta(B_Imprime, &QToolButton::clicked, this,
+            &TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick);
     resize(900, 480);
     FormCreate();
 }
 
 TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() = default;
 
-TGradeRodape* TF_ProcessarContabilizacaoInconsistencia::cxGrid1() const { return ui_->cxGrid1; }
+TGradeRodape* TF_ProcessarContabilizacaoInconsistencia::cxGrid1() const {
+    return ui_->cxGrid1;
+}
 
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate() {
     sEmpresaContabil = NomeEmpresa(EmpresaAtual().toDouble());
@@ -88,7 +99,9 @@ void TF_ProcessarContabilizacaoInconsistencia::Q_InconsistenciaReabre() {
     ui_->cxGrid1->setRodape(0, tr("Total:") + FormataNumero(QuantidadeInconsistencias(), 0, true));
 }
 
-int TF_ProcessarContabilizacaoInconsistencia::QuantidadeInconsistencias() const { return Q_Inconsistencia.recordCount(); }
+int TF_ProcessarContabilizacaoInconsistencia::QuantidadeInconsistencias() const {
+    return Q_Inconsistencia.recordCount();
+}
 
 void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick() {
     QPrinter impressora(QPrinter::HighResolution);
@@ -100,10 +113,14 @@ void TF_ProcessarContabilizacaoInconsistencia::Imprime(QPrinter& impressora) {
     impressora.setPageOrientation(QPageLayout::Portrait);
     impressora.setDocName(tr("Relação Inconsistências Contabilização"));
     QPainter p;
-    if (!p.begin(&impressora)) throw std::runtime_error(tr("Não foi possível iniciar a impressão.").toStdString());
+    if (!p.begin(&impressora))
+        throw std::runtime_error(tr("Não foi possível iniciar a impressão.").toStdString());
 
-    const QRect pagina = impressora.pageLayout().paintRectPixels(impressora.resolution()).translated(
-        -impressora.pageLayout().paintRectPixels(impressora.resolution()).topLeft());
+    const QRect pagina =
+        impressora.pageLayout()
+            .paintRectPixels(impressora.resolution())
+            .translated(
+                -impressora.pageLayout().paintRectPixels(impressora.resolution()).topLeft());
     QFont normal(QStringLiteral("Sans Serif"), 8);
     QFont titulo(QStringLiteral("Sans Serif"), 13, QFont::Bold);
     QFont negrito(QStringLiteral("Sans Serif"), 8, QFont::Bold);
@@ -120,7 +137,8 @@ void TF_ProcessarContabilizacaoInconsistencia::Imprime(QPrinter& impressora) {
         return pagina.left() + static_cast<int>(soma * largura);
     };
     auto celula = [&](int coluna, int topo, int altura, const QString& texto, int flags) {
-        const QRect r(x(coluna) + 4, topo, static_cast<int>(kColunasRelatorio[coluna].largura * largura) - 8, altura);
+        const QRect r(x(coluna) + 4, topo,
+                      static_cast<int>(kColunasRelatorio[coluna].largura * largura) - 8, altura);
         p.drawText(r, flags, texto);
     };
     auto cabecalho = [&] {
@@ -128,18 +146,22 @@ void TF_ProcessarContabilizacaoInconsistencia::Imprime(QPrinter& impressora) {
         y = pagina.top();
         p.setFont(titulo);
         const int alturaTitulo = QFontMetrics(titulo, &impressora).height();
-        p.drawText(QRect(pagina.left(), y, largura, alturaTitulo), Qt::AlignRight | Qt::AlignVCenter,
-                   tr("Relação Inconsistências Contabilização"));
+        p.drawText(QRect(pagina.left(), y, largura, alturaTitulo),
+                   Qt::AlignRight | Qt::AlignVCenter, tr("Relação Inconsistências Contabilização"));
         y += alturaTitulo + linha / 2;
         p.setFont(normal);
-        p.drawText(QRect(pagina.left(), y, largura, linha), Qt::AlignLeft, tr("Empresa:") + u' ' + sEmpresaContabil);
+        p.drawText(QRect(pagina.left(), y, largura, linha), Qt::AlignLeft,
+                   tr("Empresa:") + u' ' + sEmpresaContabil);
         y += linha;
-        p.drawText(QRect(pagina.left(), y, largura, linha), Qt::AlignLeft, tr("Período:") + u' ' + sPeriodoContabil);
+        p.drawText(QRect(pagina.left(), y, largura, linha), Qt::AlignLeft,
+                   tr("Período:") + u' ' + sPeriodoContabil);
         y += linha + linha / 2;
         p.drawLine(pagina.left(), y, pagina.right(), y);
         p.setFont(negrito);
         for (int c = 0; c < 6; ++c)
-            celula(c, y + 2, linha, QCoreApplication::translate("TF_ProcessarContabilizacaoInconsistencia", kColunasRelatorio[c].titulo),
+            celula(c, y + 2, linha,
+                   QCoreApplication::translate("TF_ProcessarContabilizacaoInconsistencia",
+                                               kColunasRelatorio[c].titulo),
                    static_cast<int>(kColunasRelatorio[c].alinhamento));
         y += linha + 4;
         p.drawLine(pagina.left(), y, pagina.right(), y);
@@ -150,7 +172,8 @@ void TF_ProcessarContabilizacaoInconsistencia::Imprime(QPrinter& impressora) {
         p.drawLine(pagina.left(), rodapeTopo, pagina.right(), rodapeTopo);
         const QRect r(pagina.left(), rodapeTopo + 4, largura, linha);
         p.drawText(r, Qt::AlignLeft, tr("Vorta - Sistemas Corporativos - RB"));
-        p.drawText(r, Qt::AlignHCenter, tr("Emissão:") + u' ' + DataParaTexto(QDate::currentDate()));
+        p.drawText(r, Qt::AlignHCenter,
+                   tr("Emissão:") + u' ' + DataParaTexto(QDate::currentDate()));
         p.drawText(r, Qt::AlignRight, tr("Pag.:") + u' ' + QString::number(pagNum));
     };
 
@@ -159,8 +182,10 @@ void TF_ProcessarContabilizacaoInconsistencia::Imprime(QPrinter& impressora) {
     for (Q_Inconsistencia.first(); !Q_Inconsistencia.eof(); Q_Inconsistencia.next()) {
         // The description wraps in full; the row grows with it.
         const QString descricao = textoCampo(Q_Inconsistencia, QStringLiteral("DESCRICAO_ERRO"));
-        const int altura = std::max(linha, p.fontMetrics().boundingRect(QRect(0, 0, larguraDescricao, 100000),
-                                                                        Qt::TextWordWrap, descricao).height());
+        const int altura = std::max(linha, p.fontMetrics()
+                                               .boundingRect(QRect(0, 0, larguraDescricao, 100000),
+                                                             Qt::TextWordWrap, descricao)
+                                               .height());
         if (y + altura > rodapeTopo - 4) {
             rodape();
             impressora.newPage();
@@ -168,8 +193,14 @@ void TF_ProcessarContabilizacaoInconsistencia::Imprime(QPrinter& impressora) {
         }
         for (int c = 0; c < 6; ++c) {
             const int flags = c == 5 ? Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap
-                                     : static_cast<int>(kColunasRelatorio[c].alinhamento & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
-            celula(c, y, altura, c == 5 ? descricao : textoCampo(Q_Inconsistencia, QString::fromLatin1(kColunasRelatorio[c].campo)), flags);
+                                     : static_cast<int>(kColunasRelatorio[c].alinhamento &
+                                                        Qt::AlignHorizontal_Mask) |
+                                           Qt::AlignTop;
+            celula(c, y, altura,
+                   c == 5 ? descricao
+                          : textoCampo(Q_Inconsistencia,
+                                       QString::fromLatin1(kColunasRelatorio[c].campo)),
+                   flags);
         }
         y += altura + 2;
     }

@@ -32,8 +32,12 @@ TF_VerificaSenha::~TF_VerificaSenha() {
     ui_->Senha->clear();
 }
 
-QLineEdit* TF_VerificaSenha::Usuario() const { return ui_->Usuario; }
-QLineEdit* TF_VerificaSenha::Senha() const { return ui_->Senha; }
+QLineEdit* TF_VerificaSenha::Usuario() const {
+    return ui_->Usuario;
+}
+QLineEdit* TF_VerificaSenha::Senha() const {
+    return ui_->Senha;
+}
 
 void TF_VerificaSenha::FormShow() {
     Conectou = false;
@@ -44,7 +48,8 @@ void TF_VerificaSenha::FormShow() {
 }
 
 bool TF_VerificaSenha::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui_->Usuario && event->type() == QEvent::FocusOut) Guarda([this] { UsuarioExit(); });
+    if (watched == ui_->Usuario && event->type() == QEvent::FocusOut)
+        Guarda([this] { UsuarioExit(); });
     if ((watched == ui_->Usuario || watched == ui_->Senha) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -60,7 +65,9 @@ bool TF_VerificaSenha::eventFilter(QObject* watched, QEvent* event) {
     return TFilter5::eventFilter(watched, event);
 }
 
-void TF_VerificaSenha::UsuarioExit() { ui_->Usuario->setText(QLocale().toUpper(ui_->Usuario->text())); }
+void TF_VerificaSenha::UsuarioExit() {
+    ui_->Usuario->setText(QLocale().toUpper(ui_->Usuario->text()));
+}
 
 bool TF_VerificaSenha::ConectaVerificacao() {
     try {
@@ -95,6 +102,7 @@ void TF_VerificaSenha::SpeedButton2Click() {
     }
     Conectou = false;
     Database_Login.Close();
-    QMessageBox::critical(this, windowTitle(), tr("Senha e usuário não combinam !"), QMessageBox::Ok);
+    QMessageBox::critical(this, windowTitle(), tr("Senha e usuário não combinam !"),
+                          QMessageBox::Ok);
     ui_->Senha->setFocus();
 }

@@ -21,7 +21,8 @@ struct Fixture : ::testing::Test {
         testDb.exec(QStringLiteral("create table public.t (id int primary key, nome text)"));
     }
     int count(const QString& where = QStringLiteral("true")) {
-        return testDb.scalar(QStringLiteral("select count(*) from public.t where ") + where).toInt();
+        return testDb.scalar(QStringLiteral("select count(*) from public.t where ") + where)
+            .toInt();
     }
 };
 
@@ -70,9 +71,10 @@ TEST_F(Fixture, ColumnNamesAreReportedTheOracleWay) {
 
 TEST_F(Fixture, ValuesComeBackTypedAndParametersRoundTrip) {
     const QDateTime when(QDate(2026, 12, 15), QTime(5, 30, 12, 250));
-    TQuery q(kDataBase, QStringLiteral(
-                            "select :i::int i, :f::numeric(12,3) f, :t::text t, :d::timestamp d, "
-                            ":n::text n, true b, :t = 'O''Brien; drop table t' same, :dd::date dd"));
+    TQuery q(
+        kDataBase,
+        QStringLiteral("select :i::int i, :f::numeric(12,3) f, :t::text t, :d::timestamp d, "
+                       ":n::text n, true b, :t = 'O''Brien; drop table t' same, :dd::date dd"));
     q.bind(QStringLiteral("i"), FieldType::Integer, 42)
         .bind(QStringLiteral("f"), FieldType::Float, 1234.5)
         .bind(QStringLiteral("t"), FieldType::Text, QStringLiteral("O'Brien; drop table t"))
@@ -103,7 +105,8 @@ TEST_F(Fixture, TimestampsWithZoneAreInstants) {
 
 TEST_F(Fixture, OutsideATransactionEveryStatementCommitsAtOnce) {
     TQuery q(kDataBase, QStringLiteral("insert into public.t values (:id, :nome)"));
-    q.bind(QStringLiteral("id"), FieldType::Integer, 1).bind(QStringLiteral("nome"), FieldType::Text, QStringLiteral("a"));
+    q.bind(QStringLiteral("id"), FieldType::Integer, 1)
+        .bind(QStringLiteral("nome"), FieldType::Text, QStringLiteral("a"));
     EXPECT_EQ(q.exec(), 1);
     EXPECT_FALSE(db.InTransaction());
     EXPECT_EQ(count(), 1);  // seen from another connection
@@ -120,7 +123,8 @@ TEST_F(Fixture, AFailingStatementInsideATransactionFailsAlone) {
     EXPECT_THROW(db.StartTransaction(), DatabaseError);  // only when none is active
     insert(1);
     try {
-        TQuery bad(kDataBase, QStringLiteral("/* PRG#77 */ insert into public.t values (1, 'dup')"));
+        TQuery bad(kDataBase,
+                   QStringLiteral("/* PRG#77 */ insert into public.t values (1, 'dup')"));
         bad.exec();
         FAIL() << "duplicate accepted";
     } catch (const DatabaseError& e) {
@@ -149,7 +153,8 @@ TEST_F(Fixture, TwoThreadsShareTheConnectionOneStatementAtATime) {
     auto work = [&](int base) {
         for (int i = 0; i < 200; ++i) {
             TQuery q(kDataBase, QStringLiteral("select :a::int * 2 + :b::int r"));
-            q.bind(QStringLiteral("a"), FieldType::Integer, base + i).bind(QStringLiteral("b"), FieldType::Integer, 1);
+            q.bind(QStringLiteral("a"), FieldType::Integer, base + i)
+                .bind(QStringLiteral("b"), FieldType::Integer, 1);
             q.open();
             if (q.field(QStringLiteral("R")).asInteger() != (base + i) * 2 + 1) ++wrong;
         }

@@ -16,18 +16,21 @@ struct Funcoes : ::testing::Test {
     TDataModule_Library dm;
     void SetUp() override {
         dm.Database1.Attach(testDb.connect());
-        testDb.exec(QStringLiteral(
-            "insert into vorta_fis.empresa (codigo_empresa, razao_social) values (1, 'Frigorífico Boa Carne ltda');"
-            "insert into vorta_ven.layout_exp (id_layout_exp, descricao, ativo) values (10, 'Quarto', 1), (11, 'Velho', 0);"
-            "create sequence vorta_pcp.sq_teste start 7;"));
+        testDb.exec(
+            QStringLiteral("insert into vorta_fis.empresa (codigo_empresa, razao_social) values "
+                           "(1, 'Frigorífico Boa Carne ltda');"
+                           "insert into vorta_ven.layout_exp (id_layout_exp, descricao, ativo) "
+                           "values (10, 'Quarto', 1), (11, 'Velho', 0);"
+                           "create sequence vorta_pcp.sq_teste start 7;"));
     }
 };
 
 void insertSession(PGconn* conn, const char* name, const char* value, int order) {
     const QByteArray n = QByteArray::number(order);
     const char* params[] = {name, value, n.constData()};
-    PGresult* r = PQexecParams(conn, "insert into vorta.vorta_session (name, c_value, n_value) values ($1,$2,$3)",
-                               3, nullptr, params, nullptr, nullptr, 0);
+    PGresult* r = PQexecParams(
+        conn, "insert into vorta.vorta_session (name, c_value, n_value) values ($1,$2,$3)", 3,
+        nullptr, params, nullptr, nullptr, 0);
     ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
     PQclear(r);
 }
@@ -56,14 +59,19 @@ TEST_F(Funcoes, UsuarioEmpresaAtualEDataHora) {
 
 TEST_F(Funcoes, BuscaValorBindsTheKeyAndAddsTheCondition) {
     EXPECT_EQ(BuscaValor(QStringLiteral("vorta_ven.layout_exp"), QStringLiteral("descricao"),
-                         QStringLiteral("id_layout_exp"), 10).toString(), QStringLiteral("Quarto"));
+                         QStringLiteral("id_layout_exp"), 10)
+                  .toString(),
+              QStringLiteral("Quarto"));
     EXPECT_TRUE(BuscaValor(QStringLiteral("vorta_ven.layout_exp"), QStringLiteral("descricao"),
-                           QStringLiteral("id_layout_exp"), 10, QStringLiteral("ativo = 0")).isNull());
+                           QStringLiteral("id_layout_exp"), 10, QStringLiteral("ativo = 0"))
+                    .isNull());
     // A key that looks like SQL is only a value.
     EXPECT_TRUE(BuscaValor(QStringLiteral("vorta_ven.layout_exp"), QStringLiteral("descricao"),
-                           QStringLiteral("descricao"), QStringLiteral("x' or '1'='1")).isNull());
+                           QStringLiteral("descricao"), QStringLiteral("x' or '1'='1"))
+                    .isNull());
     EXPECT_TRUE(BuscaValor(QStringLiteral("vorta_ven.layout_exp"), QStringLiteral("descricao"),
-                           QStringLiteral("id_layout_exp"), 99).isNull());
+                           QStringLiteral("id_layout_exp"), 99)
+                    .isNull());
 }
 
 TEST_F(Funcoes, LeConfiguracaoELayoutAtivo) {
@@ -74,7 +82,11 @@ TEST_F(Funcoes, LeConfiguracaoELayoutAtivo) {
     EXPECT_EQ(LayoutAtivo(11), 0.0);
     EXPECT_EQ(LayoutAtivo(12), 0.0);
     RegistraUsoLayout(QStringLiteral("data_base"), 10);
-    EXPECT_FALSE(testDb.scalar(QStringLiteral("select data_utilizacao from vorta_ven.layout_exp where id_layout_exp = 10")).isEmpty());
+    EXPECT_FALSE(
+        testDb
+            .scalar(QStringLiteral(
+                "select data_utilizacao from vorta_ven.layout_exp where id_layout_exp = 10"))
+            .isEmpty());
 }
 
 TEST_F(Funcoes, ProximoSequencial) {
@@ -88,10 +100,12 @@ TEST_F(Funcoes, ProximoSequencial) {
     }
     // Inside a transaction the failure leaves it usable.
     TTransaction tx(dm.Database1);
-    EXPECT_THROW(ProximoSequencial(QStringLiteral("x; drop table vorta_fis.empresa")), std::exception);
+    EXPECT_THROW(ProximoSequencial(QStringLiteral("x; drop table vorta_fis.empresa")),
+                 std::exception);
     EXPECT_EQ(ProximoSequencial(QStringLiteral("vorta_pcp.sq_teste")), 9.0);
     tx.commit();
-    EXPECT_EQ(testDb.scalar(QStringLiteral("select count(*) from vorta_fis.empresa")), QStringLiteral("1"));
+    EXPECT_EQ(testDb.scalar(QStringLiteral("select count(*) from vorta_fis.empresa")),
+              QStringLiteral("1"));
 }
 
 TEST_F(Funcoes, ClausulaInPerValueTypeAndPrivateToTheSession) {
@@ -108,9 +122,9 @@ TEST_F(Funcoes, ClausulaInPerValueTypeAndPrivateToTheSession) {
             EXPECT_STREQ(e.what(), "Tipo de dado inválido!");
         }
     }
-    TQuery q(kDataBase, QStringLiteral(
-        "select count(numero) n, count(data) d, count(caracter) c, max(caracter) txt, sum(numero) s "
-        "from vorta.clausula_in where chave = 99"));
+    TQuery q(kDataBase, QStringLiteral("select count(numero) n, count(data) d, count(caracter) c, "
+                                       "max(caracter) txt, sum(numero) s "
+                                       "from vorta.clausula_in where chave = 99"));
     q.open();
     EXPECT_EQ(q.field(QStringLiteral("N")).asInteger(), 2);
     EXPECT_EQ(q.field(QStringLiteral("D")).asInteger(), 1);
@@ -118,27 +132,35 @@ TEST_F(Funcoes, ClausulaInPerValueTypeAndPrivateToTheSession) {
     EXPECT_EQ(q.field(QStringLiteral("TXT")).asString(), QStringLiteral("Dianteiro"));
     EXPECT_DOUBLE_EQ(q.field(QStringLiteral("S")).asFloat(), 7.5);
     // Another session sees none of them.
-    EXPECT_EQ(testDb.scalar(QStringLiteral("select count(*) from vorta.clausula_in")), QStringLiteral("0"));
+    EXPECT_EQ(testDb.scalar(QStringLiteral("select count(*) from vorta.clausula_in")),
+              QStringLiteral("0"));
     LimpaClausulaIn(99);
     q.open();
     EXPECT_EQ(q.field(QStringLiteral("N")).asInteger(), 0);
-    TQuery other(kDataBase, QStringLiteral("select count(*) n from vorta.clausula_in where chave = 98"));
+    TQuery other(kDataBase,
+                 QStringLiteral("select count(*) n from vorta.clausula_in where chave = 98"));
     other.open();
     EXPECT_EQ(other.field(QStringLiteral("N")).asInteger(), 1);
 }
 
 TEST_F(Funcoes, MensagemPacoteWordsKnownFailuresAndPassesTheRest) {
-    EXPECT_EQ(MensagemPacote(QStringLiteral("Produto bloqueado")), QStringLiteral("Produto bloqueado"));
-    const QString dup = MensagemPacote(QStringLiteral(
-        "ERROR:  duplicate key value violates unique constraint \"quarteio_peca_unica\"\nDETAIL:  Key (x)=(1) already exists."));
+    EXPECT_EQ(MensagemPacote(QStringLiteral("Produto bloqueado")),
+              QStringLiteral("Produto bloqueado"));
+    const QString dup = MensagemPacote(
+        QStringLiteral("ERROR:  duplicate key value violates unique constraint "
+                       "\"quarteio_peca_unica\"\nDETAIL:  Key (x)=(1) already exists."));
     EXPECT_TRUE(dup.startsWith(QStringLiteral("Registro já existente"))) << dup.toStdString();
     EXPECT_TRUE(dup.contains(QStringLiteral("quarteio_peca_unica")));
     // The actual server texts of each failure kind, produced here and worded by the suite.
     testDb.exec(QStringLiteral(
         "create table public.pai (id int primary key);"
-        "create table public.filho (id int primary key, pai int not null references public.pai, q int check (q > 0));"
+        "create table public.filho (id int primary key, pai int not null references public.pai, q "
+        "int check (q > 0));"
         "insert into public.pai values (1); insert into public.filho values (1, 1, 1);"));
-    struct Case { const char* sql; const char* starts; };
+    struct Case {
+        const char* sql;
+        const char* starts;
+    };
     const Case cases[] = {
         {"insert into public.filho values (1, 1, 1)", "Registro já existente"},
         {"insert into public.filho values (2, 9, 1)", "Referência inválida"},
@@ -160,7 +182,9 @@ TEST_F(Funcoes, MensagemPacoteWordsKnownFailuresAndPassesTheRest) {
     EXPECT_TRUE(MensagemPacote(QStringLiteral("ERROR:  permission denied for table quarteio"))
                     .startsWith(QStringLiteral("Acesso negado a quarteio")));
     // A blank wording gives the message back.
-    testDb.exec(QStringLiteral("create or replace function vorta.pkg_erro_mensagem_pkg(p_mensagem text) returns text language sql as $$ select '  '::text $$"));
+    testDb.exec(
+        QStringLiteral("create or replace function vorta.pkg_erro_mensagem_pkg(p_mensagem text) "
+                       "returns text language sql as $$ select '  '::text $$"));
     EXPECT_EQ(MensagemPacote(QStringLiteral("original")), QStringLiteral("original"));
 }
 
@@ -183,7 +207,10 @@ TEST_F(Funcoes, SincronizaSessaoTakesTheRowsInOrderAndLeavesNone) {
 
 TEST(NomeEstacao, ClientNameOrComputerName) {
     const QString pc = QStringLiteral("balanca-07");
-    struct Case { std::optional<QString> client; const char* expected; };
+    struct Case {
+        std::optional<QString> client;
+        const char* expected;
+    };
     const Case cases[] = {
         {std::nullopt, "BALANCA-07"},
         {QStringLiteral("   "), "BALANCA-07"},
@@ -197,7 +224,8 @@ TEST(NomeEstacao, ClientNameOrComputerName) {
         {QStringLiteral(" abcd"), " ABCD"},  // a used client name is not trimmed
     };
     for (const Case& c : cases)
-        EXPECT_EQ(EscolheNomeEstacao(c.client, pc), QString::fromUtf8(c.expected)) << c.client.value_or("<none>").toStdString();
+        EXPECT_EQ(EscolheNomeEstacao(c.client, pc), QString::fromUtf8(c.expected))
+            << c.client.value_or("<none>").toStdString();
 
     qputenv("ClientName", "caixa-remota");
     EXPECT_EQ(NomeEstacao(), QStringLiteral("CAIXA-REMOTA"));
@@ -208,16 +236,19 @@ TEST(NomeEstacao, ClientNameOrComputerName) {
 }
 
 TEST(HexParaTexto, DecodesUtf16LittleEndianPairs) {
-    struct Case { const char* hex; QString text; };
+    struct Case {
+        const char* hex;
+        QString text;
+    };
     const Case cases[] = {
         {"410042004300", QStringLiteral("ABC")},
         {"", QString()},
-        {"41", QString()},                        // one byte is no character
-        {"4100420", QStringLiteral("A")},          // odd last digit ignored; 3 bytes, 1 character
+        {"41", QString()},                 // one byte is no character
+        {"4100420", QStringLiteral("A")},  // odd last digit ignored; 3 bytes, 1 character
         {"410042004", QStringLiteral("AB")},
         {"E3000A00", QStringLiteral("\u00e3\n")},
-        {"4100ZZ004300", QStringLiteral("A")},     // stops at the first bad pair
-        {"4100420043", QStringLiteral("AB")},      // lone last byte dropped
+        {"4100ZZ004300", QStringLiteral("A")},  // stops at the first bad pair
+        {"4100420043", QStringLiteral("AB")},   // lone last byte dropped
     };
     for (const Case& c : cases) EXPECT_EQ(HexParaTexto(c.hex), c.text) << c.hex;
 }
@@ -225,7 +256,8 @@ TEST(HexParaTexto, DecodesUtf16LittleEndianPairs) {
 TEST(DataModule, OwnConnectionTakesRoleSettingsAndCompany) {
     TestDatabase testDb;
     TDataModule_Library dm;
-    EXPECT_EQ(dm.Database1.ParamValue(QStringLiteral("SQLPASSTHRU MODE")), QStringLiteral("SHARED AUTOCOMMIT"));
+    EXPECT_EQ(dm.Database1.ParamValue(QStringLiteral("SQLPASSTHRU MODE")),
+              QStringLiteral("SHARED AUTOCOMMIT"));
     EXPECT_EQ(dm.Database1.Params.size(), 18);
     dm.Database1.Params << QStringLiteral("DEFAULT COMPANY=4");
     dm.Database1.Params.removeAll(QStringLiteral("DEFAULT COMPANY=1"));
@@ -237,7 +269,8 @@ TEST(DataModule, OwnConnectionTakesRoleSettingsAndCompany) {
     EXPECT_EQ(EmpresaAtual(), QVariant(4));
     // Session-private rows work under the taken role too.
     GravaClausulaIn(99, 10);
-    TQuery lista(kDataBase, QStringLiteral("select count(*) n from vorta.clausula_in where chave = 99"));
+    TQuery lista(kDataBase,
+                 QStringLiteral("select count(*) n from vorta.clausula_in where chave = 99"));
     lista.open();
     EXPECT_EQ(lista.field(QStringLiteral("N")).asInteger(), 1);
 

@@ -39,7 +39,9 @@ public:
         return v;
     }
     // Sends a statement without waiting for it (it may wait on another station's lock).
-    void envia(const std::string& sql) { ASSERT_EQ(PQsendQuery(conn_, sql.c_str()), 1) << PQerrorMessage(conn_); }
+    void envia(const std::string& sql) {
+        ASSERT_EQ(PQsendQuery(conn_, sql.c_str()), 1) << PQerrorMessage(conn_);
+    }
     std::string recebe() {
         std::string estado;
         while (PGresult* r = PQgetResult(conn_)) estado = resultado(r);
@@ -71,9 +73,12 @@ const std::string kUnicaAtiva = "23505";
 // One weighing of a piece as the quarter station writes it (the product is irrelevant here).
 std::string pesaPeca(long long registro, int tipo, int banda, bool estornada = false) {
     const std::string peca = registro ? std::to_string(registro) : "NULL";
-    return "insert into vorta_pcp.quarteio (id_quarteio, sequencial_produto, data_movimentacao, peso, tara,"
-           " usuario_criacao, id_linha_producao, forma_pesagem, tipo_peca, id_registro_abate, banda, origem,"
-           " data_estorno, usuario_estorno) values (nextval('vorta_pcp.sq_quarteio'), 21, localtimestamp,"
+    return "insert into vorta_pcp.quarteio (id_quarteio, sequencial_produto, data_movimentacao, "
+           "peso, tara,"
+           " usuario_criacao, id_linha_producao, forma_pesagem, tipo_peca, id_registro_abate, "
+           "banda, origem,"
+           " data_estorno, usuario_estorno) values (nextval('vorta_pcp.sq_quarteio'), 21, "
+           "localtimestamp,"
            " 70.25, 1.35, trim(user), 1, 'Q', " +
            (registro ? std::to_string(tipo) : "NULL") + ", " + peca + ", " +
            (registro ? std::to_string(banda) : "NULL") + ", 'Q', " +
@@ -81,16 +86,19 @@ std::string pesaPeca(long long registro, int tipo, int banda, bool estornada = f
 }
 
 std::string estorno(long long registro, int tipo, int banda) {
-    return "update vorta_pcp.quarteio set data_estorno = localtimestamp, usuario_estorno = trim(user)"
-           " where id_registro_abate = " + std::to_string(registro) + " and tipo_peca = " +
-           std::to_string(tipo) + " and banda = " + std::to_string(banda) + " and data_estorno is null";
+    return "update vorta_pcp.quarteio set data_estorno = localtimestamp, usuario_estorno = "
+           "trim(user)"
+           " where id_registro_abate = " +
+           std::to_string(registro) + " and tipo_peca = " + std::to_string(tipo) +
+           " and banda = " + std::to_string(banda) + " and data_estorno is null";
 }
 
 // Waits until the backend pid is blocked on a lock (another station's uncommitted weighing).
 bool esperaBloqueio(TestDatabase& db, int pid) {
     const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < fim) {
-        if (db.scalar(QStringLiteral("select count(*) from pg_stat_activity where pid = %1 and wait_event_type = 'Lock'")
+        if (db.scalar(QStringLiteral("select count(*) from pg_stat_activity where pid = %1 and "
+                                     "wait_event_type = 'Lock'")
                           .arg(pid)) == QLatin1String("1"))
             return true;
         QThread::msleep(20);
@@ -107,9 +115,9 @@ constexpr long long kOutraCarcacaEsperando = 4000409;
 TEST(UmaPesagemAtivaPorPeca, DuasEstacoesAoMesmoTempoGravamSoUma) {
     TestDatabase db(TestDatabase::Demo);
     struct Caso {
-        const char* fim;             // how the first station ends its transaction
+        const char* fim;  // how the first station ends its transaction
         long long registro;
-        const char* estadoSegunda;   // SQLSTATE the second station gets
+        const char* estadoSegunda;  // SQLSTATE the second station gets
     };
     const Caso casos[] = {
         {"commit", kCarcacaEsperando, "23505"},
@@ -121,16 +129,19 @@ TEST(UmaPesagemAtivaPorPeca, DuasEstacoesAoMesmoTempoGravamSoUma) {
         ASSERT_EQ(primeira.exec("begin"), "");
         ASSERT_EQ(primeira.exec(pesaPeca(c.registro, 1, 1)), "");
         segunda.envia(pesaPeca(c.registro, 1, 1));
-        ASSERT_TRUE(esperaBloqueio(db, segunda.pid())) << "the second station did not wait for the first";
+        ASSERT_TRUE(esperaBloqueio(db, segunda.pid()))
+            << "the second station did not wait for the first";
         ASSERT_EQ(primeira.exec(c.fim), "");
         EXPECT_EQ(segunda.recebe(), c.estadoSegunda);
         if (*c.estadoSegunda) {
             EXPECT_EQ(segunda.restricao(), "quarteio_peca_ativa_uk");
         }
-        EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from vorta_pcp.quarteio where id_registro_abate = %1"
-                                           " and tipo_peca = 1 and banda = 1 and data_estorno is null")
-                                .arg(c.registro)),
-                  QLatin1String("1"));
+        EXPECT_EQ(
+            db.scalar(QStringLiteral(
+                          "select count(*) from vorta_pcp.quarteio where id_registro_abate = %1"
+                          " and tipo_peca = 1 and banda = 1 and data_estorno is null")
+                          .arg(c.registro)),
+            QLatin1String("1"));
     }
 }
 
@@ -143,8 +154,9 @@ TEST(UmaPesagemAtivaPorPeca, EstornoLiberaAPecaParaNovaPesagem) {
     EXPECT_EQ(b.exec(pesaPeca(kCarcacaEsperando, 3, 2)), "");
     EXPECT_EQ(a.exec(pesaPeca(kCarcacaEsperando, 3, 2)), kUnicaAtiva);
     // Nothing was deleted: the reversed weighing stays beside the new one.
-    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) || '/' || count(data_estorno) from vorta_pcp.quarteio"
-                                       " where id_registro_abate = %1 and tipo_peca = 3 and banda = 2")
+    EXPECT_EQ(db.scalar(QStringLiteral(
+                            "select count(*) || '/' || count(data_estorno) from vorta_pcp.quarteio"
+                            " where id_registro_abate = %1 and tipo_peca = 3 and banda = 2")
                             .arg(kCarcacaEsperando)),
               QLatin1String("2/1"));
 }
@@ -182,42 +194,57 @@ TEST(PlantaDemo, AbreALista) {
         " join vorta_fis.empresa e on e.codigo_empresa = l.codigo_empresa"
         " join vorta_pcp.usuario_linha_producao u on u.id_linha_producao = l.id_linha_producao"
         "  and u.usuario = trim(user)"
-        " where l.ativa = 1 and l.tipo_processo = 'T' and vorta.permissao_empresa(l.codigo_empresa) = 1");
+        " where l.ativa = 1 and l.tipo_processo = 'T' and "
+        "vorta.permissao_empresa(l.codigo_empresa) = 1");
     ASSERT_FALSE(linha.empty()) << "no quartering line for the demo user";
-    EXPECT_EQ(conexao.valor("select count(*) from vorta_pcp.linha_producao where tipo_processo = 'T'"
-                            " and codigo_empresa = vorta.pkg_vorta_get_empresa()"
-                            " and vorta.permissao_empresa(codigo_empresa) = 1 and id_linha_producao <> " + linha),
-              "0");
+    EXPECT_EQ(
+        conexao.valor("select count(*) from vorta_pcp.linha_producao where tipo_processo = 'T'"
+                      " and codigo_empresa = vorta.pkg_vorta_get_empresa()"
+                      " and vorta.permissao_empresa(codigo_empresa) = 1 and id_linha_producao <> " +
+                      linha),
+        "0");
 
     // One running order with items; its family; the parameters row with both layouts active.
-    EXPECT_EQ(conexao.valor("select count(distinct h.id_tabela_pcp) || '/' || count(distinct i.id_item_tabela_pcp)"
-                            "  || '/' || count(distinct t.id_familia)"
-                            " from vorta_pcp.historico_horas_tabela_pcp h"
-                            " join vorta_pcp.tabela_pcp t on t.id_tabela_pcp = h.id_tabela_pcp"
-                            " join vorta_pcp.item_tabela_pcp i on i.id_tabela_pcp = t.id_tabela_pcp"
-                            " where t.origem = 'T' and h.situacao = 'A' and h.data_fim is null"
-                            " and t.id_linha_producao = " + linha),
-              "1/6/1");
-    EXPECT_EQ(conexao.valor("select count(*) from vorta_pcp.parametros t"
-                            " join vorta_ven.layout_exp lq on lq.id_layout_exp = t.layout_quarteio and lq.ativo = 1"
-                            " join vorta_ven.layout_exp lg on lg.id_layout_exp = t.layout_gancheira and lg.ativo = 1"
-                            " where t.codigo_empresa = 1"),
-              "1");
+    EXPECT_EQ(
+        conexao.valor(
+            "select count(distinct h.id_tabela_pcp) || '/' || count(distinct i.id_item_tabela_pcp)"
+            "  || '/' || count(distinct t.id_familia)"
+            " from vorta_pcp.historico_horas_tabela_pcp h"
+            " join vorta_pcp.tabela_pcp t on t.id_tabela_pcp = h.id_tabela_pcp"
+            " join vorta_pcp.item_tabela_pcp i on i.id_tabela_pcp = t.id_tabela_pcp"
+            " where t.origem = 'T' and h.situacao = 'A' and h.data_fim is null"
+            " and t.id_linha_producao = " +
+            linha),
+        "1/6/1");
+    EXPECT_EQ(
+        conexao.valor(
+            "select count(*) from vorta_pcp.parametros t"
+            " join vorta_ven.layout_exp lq on lq.id_layout_exp = t.layout_quarteio and lq.ativo = 1"
+            " join vorta_ven.layout_exp lg on lg.id_layout_exp = t.layout_gancheira and lg.ativo = "
+            "1"
+            " where t.codigo_empresa = 1"),
+        "1");
 
     // Today's weighings on the line, one of them reversed, all with their stock lot.
-    EXPECT_EQ(conexao.valor("select (count(*) filter (where data_estorno is null) > 0)::text || '/'"
-                            "  || count(*) filter (where data_estorno is not null) || '/' || count(*) filter (where id_lote_entrada is null)"
-                            " from vorta_pcp.quarteio where origem = 'Q' and data_movimentacao::date = current_date"
-                            " and data_movimentacao <= localtimestamp and id_linha_producao = " + linha),
-              "true/1/0");
+    EXPECT_EQ(
+        conexao.valor(
+            "select (count(*) filter (where data_estorno is null) > 0)::text || '/'"
+            "  || count(*) filter (where data_estorno is not null) || '/' || count(*) filter "
+            "(where id_lote_entrada is null)"
+            " from vorta_pcp.quarteio where origem = 'Q' and data_movimentacao::date = current_date"
+            " and data_movimentacao <= localtimestamp and id_linha_producao = " +
+            linha),
+        "true/1/0");
 
     // Carcasses waiting on the line: pieces not yet weighed, slaughtered within the line's limit.
     EXPECT_GT(std::stoi(conexao.valor(
                   "select count(*) from vorta_pec.registro_abate r"
                   " cross join generate_series(1, 2) b cross join generate_series(1, 3) t"
-                  " join vorta_pcp.linha_producao l on l.id_linha_producao = " + linha +
+                  " join vorta_pcp.linha_producao l on l.id_linha_producao = " +
+                  linha +
                   " where current_date - r.data_abate <= l.dias_limite_data_abate"
-                  " and not exists (select 1 from vorta_pcp.quarteio q where q.id_registro_abate = r.id_registro_abate"
+                  " and not exists (select 1 from vorta_pcp.quarteio q where q.id_registro_abate = "
+                  "r.id_registro_abate"
                   "  and q.banda = b and q.tipo_peca = t and q.data_estorno is null)")),
               0);
 }
@@ -231,53 +258,69 @@ TEST(PlantaDemo, SequenciasAFrenteDosDados) {
     };
     const Caso casos[] = {
         {"vorta_pcp.sq_quarteio", "select coalesce(max(id_quarteio), 0) from vorta_pcp.quarteio"},
-        {"vorta_pcp.sq_lote_entrada", "select coalesce(max(id_lote_entrada), 0) from vorta_pcp.lote_entrada"},
+        {"vorta_pcp.sq_lote_entrada",
+         "select coalesce(max(id_lote_entrada), 0) from vorta_pcp.lote_entrada"},
         {"vorta_pcp.sq_pallet", "select coalesce(max(id_pallet), 0) from vorta_pcp.pallet"},
         {"vorta_pcp.sq_numero_caixa",
          "select coalesce(max(left(numero_caixa, 8)::bigint), 0) from vorta_pcp.lote_entrada"},
     };
     for (const Caso& c : casos) {
-        const long long proximo = std::stoll(conexao.valor(std::string("select nextval('") + c.sequencia + "')"));
+        const long long proximo =
+            std::stoll(conexao.valor(std::string("select nextval('") + c.sequencia + "')"));
         EXPECT_GT(proximo, std::stoll(conexao.valor(c.maior))) << c.sequencia;
     }
 }
 
 TEST(PlantaDemo, EstacaoTemBalancaELeitor) {
     TestDatabase db(TestDatabase::Demo);
-    if (db.scalar(QStringLiteral("select to_regclass('vorta_pcp.parametro_balanca_item') is not null")) != QLatin1String("t"))
+    if (db.scalar(
+            QStringLiteral("select to_regclass('vorta_pcp.parametro_balanca_item') is not null")) !=
+        QLatin1String("t"))
         GTEST_SKIP() << "the peripheral settings tables are not in the schema";
     Estacao conexao(db);
     const std::string estacao = NomeEstacao().toStdString();
     // The list's scale settings row: the workstation with its default scale item.
-    EXPECT_EQ(conexao.valor("select count(*) || '/' || min(pbi.comunicacao) || '/' || min(p.tipo_leitor)"
-                            " from vorta_pcp.parametro_balanca p"
-                            " left join vorta_pcp.parametro_balanca_item pbi on pbi.id_parametro_balanca = p.id_parametro_balanca"
-                            " where coalesce(pbi.padrao, 1) = 1 and p.codigo_empresa = 1 and p.estacao = '" + estacao + "'"),
+    EXPECT_EQ(conexao.valor(
+                  "select count(*) || '/' || min(pbi.comunicacao) || '/' || min(p.tipo_leitor)"
+                  " from vorta_pcp.parametro_balanca p"
+                  " left join vorta_pcp.parametro_balanca_item pbi on pbi.id_parametro_balanca = "
+                  "p.id_parametro_balanca"
+                  " where coalesce(pbi.padrao, 1) = 1 and p.codigo_empresa = 1 and p.estacao = '" +
+                  estacao + "'"),
               "1/S/S")
         << "workstation " << estacao;
 }
 
 TEST(PlantaDemo, EtiquetaDoQuarteioSaiDoLoteGravado) {
     TestDatabase db(TestDatabase::Demo);
-    if (db.scalar(QStringLiteral("select count(*) from information_schema.columns where table_schema = 'vorta_ven'"
-                                 " and table_name = 'layout_exp' and column_name in ('sql', 'layout_etiqueta')")) !=
+    if (db.scalar(QStringLiteral(
+            "select count(*) from information_schema.columns where table_schema = 'vorta_ven'"
+            " and table_name = 'layout_exp' and column_name in ('sql', 'layout_etiqueta')")) !=
         QLatin1String("2"))
         GTEST_SKIP() << "label layout columns are not in the schema";
     Estacao conexao(db);
-    const std::string layout = "(select layout_quarteio from vorta_pcp.parametros where codigo_empresa = 1)";
-    const std::string modelo = conexao.valor("select layout_etiqueta from vorta_ven.layout_exp where id_layout_exp = " + layout);
+    const std::string layout =
+        "(select layout_quarteio from vorta_pcp.parametros where codigo_empresa = 1)";
+    const std::string modelo = conexao.valor(
+        "select layout_etiqueta from vorta_ven.layout_exp where id_layout_exp = " + layout);
     EXPECT_EQ(modelo.rfind("^XA\n^CI28\n", 0), 0u);
-    for (const char* parte : {"<<DESCRICAO>>", "<<PESO_LIQUIDO>>", "^BC", "<<NUMERO_CAIXA>>", "<<DATA_PRODUCAO>>",
-                              "<<DATA_VALIDADE>>", "<<SIF>>", "^XZ"})
+    for (const char* parte : {"<<DESCRICAO>>", "<<PESO_LIQUIDO>>", "^BC", "<<NUMERO_CAIXA>>",
+                              "<<DATA_PRODUCAO>>", "<<DATA_VALIDADE>>", "<<SIF>>", "^XZ"})
         EXPECT_NE(modelo.find(parte), std::string::npos) << parte;
 
     // The layout's statement, given today's last lot, yields that lot's box number and SIF.
-    const std::string lote = conexao.valor("select max(id_lote_entrada) from vorta_pcp.quarteio where origem = 'Q'");
-    std::string sql = conexao.valor("select sql from vorta_ven.layout_exp where id_layout_exp = " + layout);
+    const std::string lote =
+        conexao.valor("select max(id_lote_entrada) from vorta_pcp.quarteio where origem = 'Q'");
+    std::string sql =
+        conexao.valor("select sql from vorta_ven.layout_exp where id_layout_exp = " + layout);
     const auto p = sql.find(":ID_LOTE_ENTRADA");
     ASSERT_NE(p, std::string::npos);
     sql.replace(p, std::string(":ID_LOTE_ENTRADA").size(), lote);
-    EXPECT_EQ(conexao.valor("select count(*) || '/' || min(numero_caixa) || '/' || min(sif) from (" + sql + ") x"),
-              "1/" + conexao.valor("select numero_caixa from vorta_pcp.lote_entrada where id_lote_entrada = " + lote) +
-                  "/3781");
+    EXPECT_EQ(
+        conexao.valor("select count(*) || '/' || min(numero_caixa) || '/' || min(sif) from (" +
+                      sql + ") x"),
+        "1/" +
+            conexao.valor(
+                "select numero_caixa from vorta_pcp.lote_entrada where id_lote_entrada = " + lote) +
+            "/3781");
 }

@@ -207,7 +207,9 @@ struct Leitura : ::testing::Test {
         estacao.estado.Pesando = true;
         estacao.estado.Nova_Pesagem = true;
     }
-    void le(double kg, bool estavel = true) { leitura->LeituraGenerica(QuadroEstacao(kg, estavel)); }
+    void le(double kg, bool estavel = true) {
+        leitura->LeituraGenerica(QuadroEstacao(kg, estavel));
+    }
 };
 
 TEST_F(Leitura, QuarteioArmaSoDepoisDeDescerAoMinimo) {

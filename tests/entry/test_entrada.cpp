@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -26,15 +26,17 @@ void addSession(PGconn* conn, const QStringList& rows) {
         const QByteArray name = ("*BDE*" + kv[0]).toUtf8(), value = kv.value(1).toUtf8(),
                          n = QByteArray::number(++order);
         const char* params[] = {name.constData(), value.constData(), n.constData()};
-        PGresult* r = PQexecParams(conn, "insert into vorta.vorta_session (name, c_value, n_value) values ($1,$2,$3)",
-                                   3, nullptr, params, nullptr, nullptr, 0);
+        PGresult* r = PQexecParams(
+            conn, "insert into vorta.vorta_session (name, c_value, n_value) values ($1,$2,$3)", 3,
+            nullptr, params, nullptr, nullptr, 0);
         ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
         PQclear(r);
     }
 }
 
 QString clockWarning() {
-    return QCoreApplication::translate("AbreTelaPrincipal", "Data/hora do servidor é muito diferente do computador local.");
+    return QCoreApplication::translate(
+        "AbreTelaPrincipal", "Data/hora do servidor é muito diferente do computador local.");
 }
 
 // Answers the next modal window that appears, remembering what it was.
@@ -63,10 +65,12 @@ TEST(DBSync, TakesTheSessionRowsChoosesTheLanguageAndReattaches) {
     TDatabase& db = DataModule_Library->Database1;
     addSession(host, {"LANGUAGE=3", "DEFAULT COMPANY=5", "SERVER NAME=127.0.0.1:5432/pesagem"});
     DBSync(nullptr, host, nullptr);
-    EXPECT_EQ(db.Params, (QStringList{"LANGUAGE=3", "DEFAULT COMPANY=5", "SERVER NAME=127.0.0.1:5432/pesagem"}));
+    EXPECT_EQ(db.Params, (QStringList{"LANGUAGE=3", "DEFAULT COMPANY=5",
+                                      "SERVER NAME=127.0.0.1:5432/pesagem"}));
     EXPECT_EQ(db.Handle(), host);
     EXPECT_EQ(DataModule_Library->siLangDispatcher_Main.ActiveLanguage(), 3);
-    EXPECT_EQ(clockWarning(), QStringLiteral("Server date/time is too different from this computer's."));
+    EXPECT_EQ(clockWarning(),
+              QStringLiteral("Server date/time is too different from this computer's."));
     EXPECT_EQ(testDb.scalar("select count(*) from vorta.vorta_session_dados"), QStringLiteral("0"));
 
     TQuery open(kDataBase, QStringLiteral("select 1 um"));
@@ -76,13 +80,21 @@ TEST(DBSync, TakesTheSessionRowsChoosesTheLanguageAndReattaches) {
     EXPECT_FALSE(open.isOpen());
     EXPECT_TRUE(db.Params.isEmpty());
     EXPECT_EQ(DataModule_Library->siLangDispatcher_Main.ActiveLanguage(), 1);
-    EXPECT_EQ(clockWarning(), QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+    EXPECT_EQ(clockWarning(),
+              QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
     open.open();
     EXPECT_EQ(open.field(QStringLiteral("UM")).asInteger(), 1);
     EXPECT_EQ(PQstatus(host), CONNECTION_OK);
 
-    struct Case { const char* row; int language; };
-    const Case cases[] = {{"LANGUAGE=2", 2}, {"LANGUAGE=", 1}, {"LANGUAGE=espanhol", 1}, {"OTHER=2", 1}, {"LANGUAGE= 3 ", 3}};
+    struct Case {
+        const char* row;
+        int language;
+    };
+    const Case cases[] = {{"LANGUAGE=2", 2},
+                          {"LANGUAGE=", 1},
+                          {"LANGUAGE=espanhol", 1},
+                          {"OTHER=2", 1},
+                          {"LANGUAGE= 3 ", 3}};
     for (const Case& c : cases) {
         addSession(host, {QString::fromUtf8(c.row)});
         DBSync(nullptr, host, nullptr);
@@ -107,10 +119,18 @@ TEST(DBSync, FailuresReachTheHost) {
 
 TEST(AbreTelaPrincipal, ClockBoundsAreThreeHoursEitherWayIncluded) {
     const QDateTime server(QDate(2026, 12, 15), QTime(12, 0));
-    struct Case { qint64 offsetSecs; bool ok; };
-    const Case cases[] = {{0, true}, {3 * 3600, true}, {-3 * 3600, true}, {3 * 3600 + 1, false},
-                          {-3 * 3600 - 1, false}, {86400, false}};
-    for (const Case& c : cases) EXPECT_EQ(RelogioCompativel(server.addSecs(c.offsetSecs), server), c.ok) << c.offsetSecs;
+    struct Case {
+        qint64 offsetSecs;
+        bool ok;
+    };
+    const Case cases[] = {{0, true},
+                          {3 * 3600, true},
+                          {-3 * 3600, true},
+                          {3 * 3600 + 1, false},
+                          {-3 * 3600 - 1, false},
+                          {86400, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(RelogioCompativel(server.addSecs(c.offsetSecs), server), c.ok) << c.offsetSecs;
 }
 
 TEST(AbreTelaPrincipal, ModalScreenOpensOnlyWhenTheClocksAgree) {
@@ -118,14 +138,16 @@ TEST(AbreTelaPrincipal, ModalScreenOpensOnlyWhenTheClocksAgree) {
     for (qint64 offset : {3 * 3600, -3 * 3600}) {
         QPointer<QDialog> tela = new QDialog;
         ModalAnswer answer;
-        AbreTelaPrincipal(tela, true, {[&] { return server.addSecs(offset); }, [&] { return server; }});
+        AbreTelaPrincipal(tela, true,
+                          {[&] { return server.addSecs(offset); }, [&] { return server; }});
         EXPECT_TRUE(answer.dialogSeen) << offset;
         EXPECT_TRUE(answer.seenText.isEmpty());
         EXPECT_TRUE(tela.isNull());  // freed after it closed
     }
     QPointer<QDialog> tela = new QDialog;
     ModalAnswer answer;
-    AbreTelaPrincipal(tela, true, {[&] { return server.addSecs(3 * 3600 + 1); }, [&] { return server; }});
+    AbreTelaPrincipal(tela, true,
+                      {[&] { return server.addSecs(3 * 3600 + 1); }, [&] { return server; }});
     EXPECT_EQ(answer.seenText, clockWarning());
     EXPECT_FALSE(answer.dialogSeen);
     EXPECT_TRUE(tela.isNull());  // freed although never shown

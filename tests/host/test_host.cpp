@@ -7,9 +7,9 @@
 
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -30,7 +30,8 @@ HostRun runHost(const QString& database, const QStringList& args, const QString&
     p.setProcessEnvironment(env);
     p.start(PESAGEM_HOST_PATH, args);
     EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError())};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardError())};
 }
 
 QString password() {
@@ -44,10 +45,13 @@ QString password() {
 TEST(Host, AttachesTheModuleAndHandsOverTheSession) {
     TestDatabase testDb;
     testDb.exec("grant create, connect on database " + testDb.name() + " to pesagem");
-    const HostRun run = runHost(testDb.name(), {"--somente-conectar", "--module", PESAGEM_MODULE_PATH});
+    const HostRun run =
+        runHost(testDb.name(), {"--somente-conectar", "--module", PESAGEM_MODULE_PATH});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains("módulo " PESAGEM_MODULE_PATH " carregado")) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains("assumiu 8 parâmetros da sessão (0 restantes)")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("módulo " PESAGEM_MODULE_PATH " carregado"))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("assumiu 8 parâmetros da sessão (0 restantes)"))
+        << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("LibExit")) << run.err.toStdString();
     EXPECT_FALSE(run.err.contains(password()));
 }
@@ -56,7 +60,8 @@ TEST(Host, OpensTheQuarterListOnTheDemoPlant) {
     TestDatabase testDb(TestDatabase::Demo);
     QTemporaryDir pasta;
     const QString imagem = pasta.filePath("quarteio.png");
-    const HostRun run = runHost(testDb.name(), {"--module", PESAGEM_MODULE_PATH, "--fecha-apos", "1", "--imagem", imagem});
+    const HostRun run = runHost(
+        testDb.name(), {"--module", PESAGEM_MODULE_PATH, "--fecha-apos", "1", "--imagem", imagem});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("abrindo a Pesagem do Quarteio")) << run.err.toStdString();
     EXPECT_TRUE(QImage(imagem).width() > 200) << run.err.toStdString();  // the list was on screen
@@ -68,10 +73,17 @@ TEST(Host, EachMissingPieceGivesOneClearMessageAndFails) {
     PGconn* admin = AdminConnect("postgres");
     PQclear(PQexec(admin, ("create database " + bare + " owner pesagem").toUtf8().constData()));
 
-    struct Case { QString database; QStringList args; QString port; const char* says; };
+    struct Case {
+        QString database;
+        QStringList args;
+        QString port;
+        const char* says;
+    };
     const Case cases[] = {
         {testDb.name(), {"--somente-conectar"}, "1", "não foi possível conectar ao banco de dados"},
-        {testDb.name(), {"--somente-conectar", "--module", "/nao/existe/libpesagem.so"}, {},
+        {testDb.name(),
+         {"--somente-conectar", "--module", "/nao/existe/libpesagem.so"},
+         {},
          "não foi possível carregar o módulo /nao/existe/libpesagem.so"},
         {bare, {"--somente-conectar", "--module", PESAGEM_MODULE_PATH}, {}, "vorta.vorta_session"},
     };

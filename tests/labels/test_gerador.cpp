@@ -347,7 +347,8 @@ TEST_F(SegundaVia, AFailingLayoutStatementUndoesTheMarkToo) {
     EXPECT_FALSE(mensagens.empty());  // reported, never silent
 
     // The layout's own row cannot be read (a broken schema): the job ends, the mark goes.
-    testDb.exec(QStringLiteral("alter table vorta_ven.layout_exp rename column novo_layout to novo_layout_x"));
+    testDb.exec(QStringLiteral(
+        "alter table vorta_ven.layout_exp rename column novo_layout to novo_layout_x"));
     TGeraEtiquetaTesteira::CriarEtq(Copia(portaImpressora), false);
     AguardaJobs();
     EXPECT_EQ(Etiquetas().size(), 0);

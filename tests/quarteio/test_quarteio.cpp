@@ -32,9 +32,12 @@ struct QuarteioTest : ::testing::Test {
         faz(tela);
     }
     double somaBanco(const QString& onde) {
-        return testDb.scalar(QStringLiteral(
-            "select coalesce(sum(q.peso), 0) from vorta_pcp.quarteio q "
-            "where q.origem = 'Q' and q.id_linha_producao = 1 and q.data_movimentacao::date = current_date and ") + onde).toDouble();
+        return testDb
+            .scalar(QStringLiteral("select coalesce(sum(q.peso), 0) from vorta_pcp.quarteio q "
+                                   "where q.origem = 'Q' and q.id_linha_producao = 1 and "
+                                   "q.data_movimentacao::date = current_date and ") +
+                    onde)
+            .toDouble();
     }
 };
 
@@ -52,10 +55,12 @@ TEST_F(QuarteioTest, OpensOnTheDefaultLineAndTodayWithTotalsPerProduct) {
         QAbstractItemModel* m = tela.grdQuarteio()->grade()->model();
         ASSERT_GT(m->rowCount(), 1);
         double liquido = 0;
-        for (int r = 0; r < m->rowCount(); ++r) liquido += m->index(r, 4).data(Qt::UserRole).toDouble();
+        for (int r = 0; r < m->rowCount(); ++r)
+            liquido += m->index(r, 4).data(Qt::UserRole).toDouble();
         const double ativos = somaBanco(QStringLiteral("q.data_estorno is null"));
         EXPECT_NEAR(liquido, ativos, 0.0005);
-        EXPECT_GT(somaBanco(QStringLiteral("q.data_estorno is not null")), 0);  // there is a reversal to leave out
+        EXPECT_GT(somaBanco(QStringLiteral("q.data_estorno is not null")),
+                  0);  // there is a reversal to leave out
         EXPECT_EQ(tela.grdQuarteio()->rodape(4), FormataNumero(ativos, 3, true));
         // Sorted by description.
         for (int r = 1; r < m->rowCount(); ++r)
@@ -70,8 +75,9 @@ TEST_F(QuarteioTest, AWorkstationWithoutScaleSettingsIsToldOnEverySearch) {
     tela.show();
     unsetenv("ClientName");
     ASSERT_TRUE(aviso.visto());
-    EXPECT_TRUE(aviso.contem(QStringLiteral(
-        "Terminal: BALANCA-SEM-CADASTRO. É necessário parametrizar a Balança / Leitor para esta estação!")));
+    EXPECT_TRUE(
+        aviso.contem(QStringLiteral("Terminal: BALANCA-SEM-CADASTRO. É necessário parametrizar a "
+                                    "Balança / Leitor para esta estação!")));
     EXPECT_GT(tela.grdQuarteio()->grade()->model()->rowCount(), 0);  // the list still works
 }
 
@@ -81,7 +87,8 @@ TEST_F(QuarteioTest, PesagemNeedsADateAndFindsTheLinesActiveOrder) {
         EXPECT_EQ(tela.edtDataMovimento()->displayText(), TF_Quarteio::kDataVazia);
         RespostaModal semData;
         tela.btnPesagem->click();
-        EXPECT_TRUE(semData.contem(QStringLiteral("Não é possível iniciar a pesagem! \nInforme uma Data de Movimento!")));
+        EXPECT_TRUE(semData.contem(
+            QStringLiteral("Não é possível iniciar a pesagem! \nInforme uma Data de Movimento!")));
         EXPECT_FALSE(tela.ativa);
         EXPECT_EQ(tela.focusWidget(), tela.edtDataMovimento());
 
@@ -94,9 +101,11 @@ TEST_F(QuarteioTest, PesagemNeedsADateAndFindsTheLinesActiveOrder) {
 
         // Two running orders on the line: the one of first priority, then the oldest.
         testDb.exec(QStringLiteral(
-            "insert into vorta_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, descricao, origem, situacao, id_linha_producao, id_familia, prioridade) "
+            "insert into vorta_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, descricao, origem, "
+            "situacao, id_linha_producao, id_familia, prioridade) "
             "values (1009, 1, 'Urgente', 'T', 'A', 1, 4, 0), (1010, 1, 'Outra', 'T', 'A', 1, 4, 0);"
-            "insert into vorta_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao, data_inicio) "
+            "insert into vorta_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao, "
+            "data_inicio) "
             "values (1010, 'A', localtimestamp), (1009, 'A', localtimestamp)"));
         for (int vez = 0; vez < 2; ++vez) {
             tela.btnPesagem->click();
@@ -104,11 +113,13 @@ TEST_F(QuarteioTest, PesagemNeedsADateAndFindsTheLinesActiveOrder) {
         }
 
         // No running order: the message, and the station would open locked.
-        testDb.exec(QStringLiteral("update vorta_pcp.historico_horas_tabela_pcp set data_fim = localtimestamp"));
+        testDb.exec(QStringLiteral(
+            "update vorta_pcp.historico_horas_tabela_pcp set data_fim = localtimestamp"));
         RespostaModal semOrdem;
         tela.btnPesagem->click();
-        EXPECT_TRUE(semOrdem.contem(QStringLiteral(
-            "Não é possível iniciar a pesagem! \nNão existe Ordem de Produção Tendal ativa  para a linha 1 - TENDAL - QUARTEIO BOVINO !")))
+        EXPECT_TRUE(semOrdem.contem(
+            QStringLiteral("Não é possível iniciar a pesagem! \nNão existe Ordem de Produção "
+                           "Tendal ativa  para a linha 1 - TENDAL - QUARTEIO BOVINO !")))
             << semOrdem.texto().toStdString();
         EXPECT_FALSE(tela.ativa);
         EXPECT_EQ(tela.id_tabela_pcp, 0);
@@ -117,9 +128,13 @@ TEST_F(QuarteioTest, PesagemNeedsADateAndFindsTheLinesActiveOrder) {
 
 TEST_F(QuarteioTest, CarregarGrfPassesTheQuarterLayoutUnderKey99) {
     auto chave99 = [] {
-        TQuery q(kDataBase, QStringLiteral("select count(*) n, max(numero) layout from vorta.clausula_in where chave = 99"));
+        TQuery q(
+            kDataBase,
+            QStringLiteral(
+                "select count(*) n, max(numero) layout from vorta.clausula_in where chave = 99"));
         q.open();
-        return std::make_pair(q.field(QStringLiteral("N")).asInteger(), q.field(QStringLiteral("LAYOUT")).asFloat());
+        return std::make_pair(q.field(QStringLiteral("N")).asInteger(),
+                              q.field(QStringLiteral("LAYOUT")).asFloat());
     };
     comLista([&](TF_Quarteio& tela) {
         // The package screen opens on the layouts of key 99, which it clears when it closes.
@@ -141,7 +156,8 @@ TEST_F(QuarteioTest, AnotherStockControlVersionClosesTheScreen) {
     testDb.exec(QStringLiteral("update vorta.config_vorta set versao_controle_estoque = 1"));
     RespostaModal erro;
     TF_Quarteio tela;
-    EXPECT_TRUE(erro.contem(QStringLiteral("Operação não permitida para Versão de Controle de Estoque diferente de 2!")));
+    EXPECT_TRUE(erro.contem(QStringLiteral(
+        "Operação não permitida para Versão de Controle de Estoque diferente de 2!")));
     RespostaModal nada;
     tela.exec();  // returns at once: the close was posted
     EXPECT_FALSE(tela.isVisible());

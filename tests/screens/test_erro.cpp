@@ -1,8 +1,8 @@
 // The error screen and the handler guard on a real database: the suite's wording, the technical
 // text, the accounting inconsistency list and its report.
 
-#include "Guarda.h"
 #include "GradeRodape.h"
+#include "Guarda.h"
 #include "Query.h"
 #include "RespostaModal.h"
 #include "TestDatabase.h"
@@ -30,18 +30,24 @@ struct ErroTest : ::testing::Test {
     TF_Erro erro;
     void SetUp() override {
         dm.Database1.Attach(testDb.connect());
-        testDb.exec(QStringLiteral("insert into vorta_fis.empresa (codigo_empresa, razao_social) values (1, 'Frigorífico Boa Carne')"));
+        testDb.exec(
+            QStringLiteral("insert into vorta_fis.empresa (codigo_empresa, razao_social) values "
+                           "(1, 'Frigorífico Boa Carne')"));
         InstalaTratadorErro([this](std::exception_ptr e) { erro.Translate(nullptr, e); });
     }
     void TearDown() override { InstalaTratadorErro({}); }
 
     // What a failed posting leaves behind, on the module's own session.
-    void pendencias(int n, const QString& descricao = QStringLiteral("Conta contábil não cadastrada")) {
+    void pendencias(int n,
+                    const QString& descricao = QStringLiteral("Conta contábil não cadastrada")) {
         for (int i = 1; i <= n; ++i) {
-            TQuery q(kDataBase, QStringLiteral(
-                "insert into vorta_fis.inconsistencia_pendente (codigo_empresa, data, chave, especie, documento, descricao_erro) "
-                "values (1, localtimestamp, :chave, 'NF', '12345', :descricao)"));
-            q.bind(QStringLiteral("chave"), FieldType::Integer, i).bind(QStringLiteral("descricao"), FieldType::Text, descricao);
+            TQuery q(
+                kDataBase,
+                QStringLiteral("insert into vorta_fis.inconsistencia_pendente (codigo_empresa, "
+                               "data, chave, especie, documento, descricao_erro) "
+                               "values (1, localtimestamp, :chave, 'NF', '12345', :descricao)"));
+            q.bind(QStringLiteral("chave"), FieldType::Integer, i)
+                .bind(QStringLiteral("descricao"), FieldType::Text, descricao);
             q.exec();
         }
     }
@@ -53,7 +59,10 @@ struct ErroTest : ::testing::Test {
 };
 
 struct Botao : QPushButton {
-    void falha() { throw DatabaseError(QStringLiteral("ERROR:  duplicate key value violates unique constraint \"quarteio_peca_ativa\"")); }
+    void falha() {
+        throw DatabaseError(QStringLiteral(
+            "ERROR:  duplicate key value violates unique constraint \"quarteio_peca_ativa\""));
+    }
 };
 
 }  // namespace
@@ -65,7 +74,8 @@ TEST_F(ErroTest, AFailingHandlerShowsTheSuitesWordingAndKeepsTheTechnicalText) {
     botao.click();
     ASSERT_TRUE(resposta.visto());
     EXPECT_EQ(resposta.classe(), QStringLiteral("TF_Erro"));
-    EXPECT_TRUE(resposta.contem(QStringLiteral("Registro já existente"))) << resposta.texto().toStdString();
+    EXPECT_TRUE(resposta.contem(QStringLiteral("Registro já existente")))
+        << resposta.texto().toStdString();
     EXPECT_FALSE(erro.isVisible());
     EXPECT_TRUE(erro.sMensagemTecnica.contains(QStringLiteral("quarteio_peca_ativa")));
 }
@@ -76,7 +86,8 @@ TEST_F(ErroTest, CopyingTechnicalInformationAndALostWordingQuery) {
     erro.Translate(tecnica);
     EXPECT_EQ(erro.Memo1()->toPlainText(), tecnica);  // passed through unchanged by the suite
     const QString esperado = QStringLiteral("****** Mensagem Exibida ******\n") + tecnica +
-                             QStringLiteral("\n\n****** Mensagem Técnica ******\n") + tecnica + u'\n';
+                             QStringLiteral("\n\n****** Mensagem Técnica ******\n") + tecnica +
+                             u'\n';
     EXPECT_EQ(erro.InformacoesTecnicas(), esperado);
     for (QAction* a : erro.PopupMenu1()->actions())
         if (a->objectName() == QLatin1String("Copiarinformaestcnicas1")) a->trigger();
@@ -87,7 +98,8 @@ TEST_F(ErroTest, CopyingTechnicalInformationAndALostWordingQuery) {
     RespostaModal r2;
     erro.Translate(QStringLiteral("server closed the connection unexpectedly"));
     EXPECT_TRUE(r2.visto());
-    EXPECT_EQ(erro.Memo1()->toPlainText(), QStringLiteral("server closed the connection unexpectedly"));
+    EXPECT_EQ(erro.Memo1()->toPlainText(),
+              QStringLiteral("server closed the connection unexpectedly"));
 }
 
 TEST_F(ErroTest, AccountingErrorsListTheirInconsistenciesAndClearThem) {
@@ -124,9 +136,12 @@ TEST_F(ErroTest, AccountingErrorsListTheirInconsistenciesAndClearThem) {
 }
 
 TEST_F(ErroTest, TheReportPrintsTheFullDescriptionPageByPage) {
-    const QString longa = QStringLiteral("Conta 3.1.01 sem centro de custo ").repeated(20) + QStringLiteral("FIM-DA-DESCRICAO");
+    const QString longa = QStringLiteral("Conta 3.1.01 sem centro de custo ").repeated(20) +
+                          QStringLiteral("FIM-DA-DESCRICAO");
     pendencias(60, longa);
-    TQuery(kDataBase, QStringLiteral("select vorta_fis.pkg_inconsistencia_contabil_grava_inconsistencia()")).open();
+    TQuery(kDataBase,
+           QStringLiteral("select vorta_fis.pkg_inconsistencia_contabil_grava_inconsistencia()"))
+        .open();
     TF_ProcessarContabilizacaoInconsistencia tela;
     tela.Q_InconsistenciaReabre();
     ASSERT_EQ(tela.QuantidadeInconsistencias(), 60);
@@ -137,13 +152,15 @@ TEST_F(ErroTest, TheReportPrintsTheFullDescriptionPageByPage) {
     tela.Imprime(pdf);
 
     QProcess texto;
-    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf.outputFileName(), QStringLiteral("-")});
+    texto.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-layout"), pdf.outputFileName(), QStringLiteral("-")});
     ASSERT_TRUE(texto.waitForFinished(20000));
     const QString conteudo = QString::fromUtf8(texto.readAllStandardOutput());
     EXPECT_TRUE(conteudo.contains(QStringLiteral("Relação Inconsistências Contabilização")));
     EXPECT_TRUE(conteudo.contains(QStringLiteral("Empresa: FRIGORíFICO BOA CARNE")));
     EXPECT_TRUE(conteudo.contains(QStringLiteral("Período:")));
-    EXPECT_EQ(conteudo.count(QStringLiteral("FIM-DA-DESCRICAO")), 60);  // never the grid's 250-character cut
+    EXPECT_EQ(conteudo.count(QStringLiteral("FIM-DA-DESCRICAO")),
+              60);  // never the grid's 250-character cut
     EXPECT_TRUE(conteudo.contains(QStringLiteral("Vorta - Sistemas Corporativos - RB")));
     EXPECT_TRUE(conteudo.contains(QStringLiteral("Pag.: 2")));
 }

@@ -16,7 +16,9 @@
 
 namespace {
 RespostaModal::Acao tecla(int key) {
-    return [key](QWidget* w) { QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, static_cast<Qt::Key>(key)); };
+    return [key](QWidget* w) {
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, static_cast<Qt::Key>(key));
+    };
 }
 }  // namespace
 
@@ -27,7 +29,8 @@ TEST(ExibeMensagemPadrao, ShowsTheTrimmedTextAtItsSizeAndEnterAnswers) {
         auto* dlg = qobject_cast<TF_MensagemPadrao*>(w);
         ASSERT_NE(dlg, nullptr);
         tamanho = dlg->lblMsg()->font().pointSize();
-        soOk = dlg->btnOk()->isVisible() && !dlg->btnSim()->isVisible() && !dlg->btnNao()->isVisible();
+        soOk =
+            dlg->btnOk()->isVisible() && !dlg->btnSim()->isVisible() && !dlg->btnNao()->isVisible();
         EXPECT_TRUE(dlg->DisparaSomErro);
         QTest::keyClick(w, Qt::Key_Return);
     });
@@ -83,7 +86,8 @@ TEST(ExibeMensagens, LinesModeAndTheStationNotices) {
 
     RespostaModal sim([](QWidget* w) { qobject_cast<TF_Mensagem*>(w)->SpeedButton2()->click(); });
     EXPECT_TRUE(PerguntaSimNao(&dono, QStringLiteral("Estornar?"), 20));
-    RespostaModal naoResp([](QWidget* w) { qobject_cast<TF_Mensagem*>(w)->SpeedButton3()->click(); });
+    RespostaModal naoResp(
+        [](QWidget* w) { qobject_cast<TF_Mensagem*>(w)->SpeedButton3()->click(); });
     EXPECT_FALSE(PerguntaSimNao(&dono, QStringLiteral("Estornar?"), 20));
 }
 

@@ -35,32 +35,34 @@ TEST_F(NumEditTest, KeyFilter) {
     struct Case {
         int decimals;
         const char* text;
-        int cursor;     // -1: the whole text selected
+        int cursor;  // -1: the whole text selected
         char key;
         const char* expected;
         int expectedCursor;  // -1: not checked
     };
     const Case cases[] = {
-        {0, "12", 2, ',', "12", -1},           // no decimals: no separator
+        {0, "12", 2, ',', "12", -1},  // no decimals: no separator
         {0, "12", 2, '.', "12", -1},
-        {2, "12,34", 5, '5', "12,34", -1},     // full decimals at the end: rejected
-        {2, "12,34", 3, '9', "12,93", 4},      // full decimals inside: the last digit makes room
-        {2, "12", 2, '.', "12,", 3},           // "." is the decimal separator
-        {2, "12,34", 1, ',', "12,34", 3},      // a second separator only moves the caret
-        {2, "12345", 1, ',', "1,23", 2},       // more than two digits after the caret are cut
-        {2, "12,00", 2, '-', "-12,00", 3},     // the sign toggles in place
+        {2, "12,34", 5, '5', "12,34", -1},  // full decimals at the end: rejected
+        {2, "12,34", 3, '9', "12,93", 4},   // full decimals inside: the last digit makes room
+        {2, "12", 2, '.', "12,", 3},        // "." is the decimal separator
+        {2, "12,34", 1, ',', "12,34", 3},   // a second separator only moves the caret
+        {2, "12345", 1, ',', "1,23", 2},    // more than two digits after the caret are cut
+        {2, "12,00", 2, '-', "-12,00", 3},  // the sign toggles in place
         {2, "-12,00", 3, '-', "12,00", 2},
-        {2, "0,00", 1, '-', "0,00", -1},       // zero has no sign
-        {2, "12,00", -1, '-', "-", -1},        // a selection is replaced
-        {2, "-5,00", 0, '7', "-5,00", -1},     // before the minus only the sign
+        {2, "0,00", 1, '-', "0,00", -1},    // zero has no sign
+        {2, "12,00", -1, '-', "-", -1},     // a selection is replaced
+        {2, "-5,00", 0, '7', "-5,00", -1},  // before the minus only the sign
         {2, "5,00", 1, 'a', "5,00", -1},
         {2, "5,00", 0, '3', "35,00", 1},
     };
     for (const Case& c : cases) {
         edt->SetDecimals(c.decimals);
         edt->setText(QString::fromUtf8(c.text));
-        if (c.cursor < 0) edt->selectAll();
-        else edt->setCursorPosition(c.cursor);
+        if (c.cursor < 0)
+            edt->selectAll();
+        else
+            edt->setCursorPosition(c.cursor);
         QTest::keyClick(edt, c.key);
         EXPECT_EQ(edt->text(), QString::fromUtf8(c.expected)) << c.text << " + " << c.key;
         if (c.expectedCursor >= 0) {
@@ -74,7 +76,8 @@ TEST_F(NumEditTest, TextToValue) {
         const char* text;
         double value;
     };
-    const Case cases[] = {{"1.234,5", 1234.5}, {"-0", 0}, {"-12,5", -12.5}, {"", 0}, {"1,2,3", 1.23}, {"abc", 0}};
+    const Case cases[] = {{"1.234,5", 1234.5}, {"-0", 0}, {"-12,5", -12.5}, {"", 0},
+                          {"1,2,3", 1.23},     {"abc", 0}};
     for (const Case& c : cases) {
         edt->setText(QString::fromUtf8(c.text));
         EXPECT_DOUBLE_EQ(edt->Value(), c.value) << c.text;

@@ -24,8 +24,12 @@ struct VerificaSenhaTest : ::testing::Test {
 
     void SetUp() override {
         PGconn* admin = AdminConnect(QStringLiteral("postgres"));
-        PQclear(PQexec(admin, QStringLiteral("drop role if exists %1").arg(papel).toUtf8().constData()));
-        PQclear(PQexec(admin, QStringLiteral("create role %1 login password '%2'").arg(papel, QString::fromLatin1(kSenha)).toUtf8().constData()));
+        PQclear(PQexec(admin,
+                       QStringLiteral("drop role if exists %1").arg(papel).toUtf8().constData()));
+        PQclear(PQexec(admin, QStringLiteral("create role %1 login password '%2'")
+                                  .arg(papel, QString::fromLatin1(kSenha))
+                                  .toUtf8()
+                                  .constData()));
         PQfinish(admin);
         // The module's connection as a workstation has it: over TCP with a password.
         dm.Database1.Open(TestDatabase::conninfoFor(testDb.name()));
@@ -33,7 +37,8 @@ struct VerificaSenhaTest : ::testing::Test {
     void TearDown() override {
         dm.Database1.Close();
         PGconn* admin = AdminConnect(QStringLiteral("postgres"));
-        PQclear(PQexec(admin, QStringLiteral("drop role if exists %1").arg(papel).toUtf8().constData()));
+        PQclear(PQexec(admin,
+                       QStringLiteral("drop role if exists %1").arg(papel).toUtf8().constData()));
         PQfinish(admin);
     }
 
@@ -47,10 +52,11 @@ struct VerificaSenhaTest : ::testing::Test {
     Tentativa tenta(const QString& usuario, const QString& senha, Qt::Key fim) {
         TF_VerificaSenha dlg;
         Tentativa t{};
-        RespostaModal *erroMsg = nullptr;
+        RespostaModal* erroMsg = nullptr;
         RespostaModal login([&](QWidget*) {
             EXPECT_EQ(dlg.focusWidget(), dlg.Senha());
-            EXPECT_EQ(dlg.Usuario()->text(), QStringLiteral("PESAGEM"));  // the module's own user, upper case
+            EXPECT_EQ(dlg.Usuario()->text(),
+                      QStringLiteral("PESAGEM"));  // the module's own user, upper case
             dlg.Usuario()->setFocus();
             dlg.Usuario()->selectAll();
             QTest::keyClicks(dlg.Usuario(), usuario);
@@ -90,7 +96,9 @@ TEST_F(VerificaSenhaTest, TheServerDecides) {
         EXPECT_EQ(t.conectou, c.conectou) << c.senha;
         EXPECT_EQ(t.fechou, c.conectou) << c.senha;  // a refusal leaves the dialog open
         EXPECT_EQ(t.usuario, papel.toUpper()) << c.senha;
-        EXPECT_EQ(t.mensagem.contains(QStringLiteral("Senha e usuário não combinam !")), !c.conectou) << c.senha;
+        EXPECT_EQ(t.mensagem.contains(QStringLiteral("Senha e usuário não combinam !")),
+                  !c.conectou)
+            << c.senha;
     }
 }
 

@@ -19,7 +19,8 @@ public:
     using Acao = std::function<void(QWidget*)>;
 
     // By default the window is closed (rejected).
-    explicit RespostaModal(Acao acao = {}) : acao_(std::move(acao)), anterior_(QApplication::activeModalWidget()) {
+    explicit RespostaModal(Acao acao = {})
+        : acao_(std::move(acao)), anterior_(QApplication::activeModalWidget()) {
         timer_.setInterval(10);
         QObject::connect(&timer_, &QTimer::timeout, [this] { tenta(); });
         timer_.start();
@@ -50,16 +51,22 @@ private:
         QStringList partes;
         for (QWidget* filho : w->findChildren<QWidget*>()) {
             if (!filho->isVisibleTo(w)) continue;
-            if (auto* l = qobject_cast<QLabel*>(filho)) partes << l->text();
-            else if (auto* b = qobject_cast<QAbstractButton*>(filho)) partes << b->text();
-            else if (auto* m = qobject_cast<QPlainTextEdit*>(filho)) partes << m->toPlainText();
+            if (auto* l = qobject_cast<QLabel*>(filho))
+                partes << l->text();
+            else if (auto* b = qobject_cast<QAbstractButton*>(filho))
+                partes << b->text();
+            else if (auto* m = qobject_cast<QPlainTextEdit*>(filho))
+                partes << m->toPlainText();
             const QVariant caption = filho->property("caption");
             if (caption.isValid()) partes << caption.toString();
         }
         texto_ = partes.join(u'\n');
-        if (acao_) acao_(w);
-        else if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
-        else w->close();
+        if (acao_)
+            acao_(w);
+        else if (auto* d = qobject_cast<QDialog*>(w))
+            d->reject();
+        else
+            w->close();
     }
 
     Acao acao_;

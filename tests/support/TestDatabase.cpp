@@ -15,8 +15,9 @@ QString TestEnv(const char* name) {
 }
 
 PGconn* AdminConnect(const QString& database) {
-    const QString conninfo = QStringLiteral("host='%1' port=%2 user=postgres dbname='%3'")
-                                 .arg(TestEnv("PESAGEM_TEST_PGHOST"), TestEnv("PESAGEM_TEST_PGPORT"), database);
+    const QString conninfo =
+        QStringLiteral("host='%1' port=%2 user=postgres dbname='%3'")
+            .arg(TestEnv("PESAGEM_TEST_PGHOST"), TestEnv("PESAGEM_TEST_PGPORT"), database);
     PGconn* conn = PQconnectdb(conninfo.toUtf8().constData());
     if (PQstatus(conn) != CONNECTION_OK) {
         const std::string error = PQerrorMessage(conn);
@@ -42,9 +43,12 @@ TestDatabase::TestDatabase(Modelo modelo) {
     name_ = QStringLiteral("t_%1_%2").arg(QCoreApplication::applicationPid()).arg(counter++);
     PGconn* admin = AdminConnect(QStringLiteral("postgres"));
     try {
-        run(admin, QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(name_, TestEnv(modelo == Demo ? "PESAGEM_TEST_DEMO_TEMPLATE" : "PESAGEM_TEST_TEMPLATE")));
+        run(admin, QStringLiteral("CREATE DATABASE %1 TEMPLATE %2")
+                       .arg(name_, TestEnv(modelo == Demo ? "PESAGEM_TEST_DEMO_TEMPLATE"
+                                                          : "PESAGEM_TEST_TEMPLATE")));
         // Database settings do not travel with a template.
-        run(admin, QStringLiteral("ALTER DATABASE %1 SET search_path = \"$user\", public, oracle").arg(name_));
+        run(admin, QStringLiteral("ALTER DATABASE %1 SET search_path = \"$user\", public, oracle")
+                       .arg(name_));
     } catch (...) {
         PQfinish(admin);
         throw;
@@ -57,7 +61,10 @@ TestDatabase::~TestDatabase() {
     for (PGconn* c : connections_) PQfinish(c);
     try {
         PGconn* admin = AdminConnect(QStringLiteral("postgres"));
-        PQclear(PQexec(admin, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name_).toUtf8().constData()));
+        PQclear(PQexec(admin, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)")
+                                  .arg(name_)
+                                  .toUtf8()
+                                  .constData()));
         PQfinish(admin);
     } catch (...) {
         // The cluster is gone; ./run test removes it anyway.
@@ -70,12 +77,15 @@ PGconn* TestDatabase::connect() {
     return conn;
 }
 
-void TestDatabase::exec(const QString& sql) { run(own_, sql); }
+void TestDatabase::exec(const QString& sql) {
+    run(own_, sql);
+}
 
 QString TestDatabase::scalar(const QString& sql) {
     PGresult* res = PQexec(own_, sql.toUtf8().constData());
     const bool ok = PQresultStatus(res) == PGRES_TUPLES_OK;
-    const QString value = ok && PQntuples(res) > 0 ? QString::fromUtf8(PQgetvalue(res, 0, 0)) : QString();
+    const QString value =
+        ok && PQntuples(res) > 0 ? QString::fromUtf8(PQgetvalue(res, 0, 0)) : QString();
     const std::string error = PQresultErrorMessage(res);
     PQclear(res);
     if (!ok) throw std::runtime_error("test SQL failed: " + error);

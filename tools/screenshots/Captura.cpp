@@ -11,7 +11,8 @@
 void SalvaImagem(QWidget* janela, const QString& pasta, const QString& nome) {
     QApplication::processEvents();
     const QString arquivo = QDir(pasta).filePath(nome + QStringLiteral(".png"));
-    if (!janela->grab().save(arquivo)) throw std::runtime_error("cannot write " + arquivo.toStdString());
+    if (!janela->grab().save(arquivo))
+        throw std::runtime_error("cannot write " + arquivo.toStdString());
     std::printf("%s\n", qPrintable(arquivo));
 }
 
@@ -26,8 +27,10 @@ void CapturaModal(const QString& pasta, const QString& nome, const std::function
         espera.stop();
         SalvaImagem(w, pasta, nome);
         capturada = true;
-        if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
-        else w->close();
+        if (auto* d = qobject_cast<QDialog*>(w))
+            d->reject();
+        else
+            w->close();
     });
     espera.start();
     abre();

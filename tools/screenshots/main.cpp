@@ -11,10 +11,10 @@
 #include "U_Erro.h"
 #include "U_ImpressaoEtiquetasMensagem.h"
 #include "U_Mensagens.h"
-#include "U_ProcessarContabilizacaoInconsistencia.h"
-#include "U_VerificaSenha.h"
 #include "U_Pesquisas.h"
+#include "U_ProcessarContabilizacaoInconsistencia.h"
 #include "U_Quarteio.h"
+#include "U_VerificaSenha.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,16 +30,24 @@ namespace {
 
 void dialogos(const QString& pasta) {
     CapturaModal(pasta, QStringLiteral("mensagem_padrao"), [] {
-        ExibeMensagemPadrao(QStringLiteral("Etiqueta já lida!\rVerifique o quarto traseiro da carcaça 407."), 24, false);
+        ExibeMensagemPadrao(
+            QStringLiteral("Etiqueta já lida!\rVerifique o quarto traseiro da carcaça 407."), 24,
+            false);
     });
     CapturaModal(pasta, QStringLiteral("mensagem_linhas"), [] {
-        ExibeMensagemLinhas(QStringLiteral("Balança: COM7 - 9600,8,N,1\nLeitor: COM8\nImpressora: tcp://127.0.0.1:9100"), 18);
+        ExibeMensagemLinhas(
+            QStringLiteral(
+                "Balança: COM7 - 9600,8,N,1\nLeitor: COM8\nImpressora: tcp://127.0.0.1:9100"),
+            18);
     });
     CapturaModal(pasta, QStringLiteral("mensagem_alerta"), [] {
         ExibeAlerta(nullptr, QStringLiteral("Produto não pertence à ordem de produção 1004!"), 20);
     });
     CapturaModal(pasta, QStringLiteral("mensagem_alerta_linhas"), [] {
-        ExibeAlertaLinhas(nullptr, QStringLiteral("Peso Inválido!!\nO peso deve estar entre 20.000 Kg e 30.000 Kg."), 18, 16);
+        ExibeAlertaLinhas(
+            nullptr,
+            QStringLiteral("Peso Inválido!!\nO peso deve estar entre 20.000 Kg e 30.000 Kg."), 18,
+            16);
     });
     CapturaModal(pasta, QStringLiteral("mensagem_pergunta"), [] {
         PerguntaSimNao(nullptr, QStringLiteral("Confirma o estorno da pesagem 123456?"), 20);
@@ -55,13 +63,18 @@ void dialogos(const QString& pasta) {
 void erros(const QString& pasta) {
     TF_Erro erro;
     CapturaModal(pasta, QStringLiteral("erro"), [&] {
-        erro.Translate(QStringLiteral("ERROR:  duplicate key value violates unique constraint \"quarteio_peca_ativa_uk\"\n"
-                                      "DETAIL:  Key (id_registro_abate, tipo_peca, banda)=(4000407, 1, 1) already exists."));
+        erro.Translate(QStringLiteral(
+            "ERROR:  duplicate key value violates unique constraint \"quarteio_peca_ativa_uk\"\n"
+            "DETAIL:  Key (id_registro_abate, tipo_peca, banda)=(4000407, 1, 1) already exists."));
     });
-    TQuery(kDataBase, QStringLiteral(
-        "insert into vorta_fis.inconsistencia_pendente (codigo_empresa, data, chave, especie, documento, descricao_erro) values "
-        "(1, localtimestamp, 10021, 'NF', '000123', 'Conta contábil 3.1.01.002 sem centro de custo para o histórico de venda.'),"
-        "(1, localtimestamp, 10022, 'NF', '000124', 'Evento contábil 45 inativo para a empresa 1.')")).exec();
+    TQuery(kDataBase,
+           QStringLiteral("insert into vorta_fis.inconsistencia_pendente (codigo_empresa, data, "
+                          "chave, especie, documento, descricao_erro) values "
+                          "(1, localtimestamp, 10021, 'NF', '000123', 'Conta contábil 3.1.01.002 "
+                          "sem centro de custo para o histórico de venda.'),"
+                          "(1, localtimestamp, 10022, 'NF', '000124', 'Evento contábil 45 inativo "
+                          "para a empresa 1.')"))
+        .exec();
     CapturaModal(pasta, QStringLiteral("inconsistencias_contabeis"), [&] {
         erro.Translate(QStringLiteral("ORA-20001: CTB_ONLINE - falha na contabilização"));
     });
@@ -100,7 +113,8 @@ void listas(const QString& pasta) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString pasta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("var/screenshots");
+    const QString pasta =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("var/screenshots");
     QDir().mkpath(pasta);
     PGconn* conn = PQconnectdb("");
     if (PQstatus(conn) != CONNECTION_OK) {
