@@ -19,4 +19,4 @@ END
 $$;
 REVOKE ALL ON FUNCTION vorta.ajusta_fuso_sysdate() FROM PUBLIC;
 
-SELECT vorta.ajusta_fuso_sysdate();
+DO $$ BEGIN PERFORM vorta.ajusta_fuso_sysdate(); END $$;
