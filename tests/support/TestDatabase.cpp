@@ -28,6 +28,21 @@ PGconn* AdminConnect(const QString& database) {
 }
 
 namespace {
+// Each database-wide setting of the template (%2) given to the copy (%1); set_config reads the
+// stored text as the setting itself does, so list settings keep their form.
+constexpr char kCopiaAjustes[] = R"(DO $$
+DECLARE
+    ajuste text;
+BEGIN
+    FOR ajuste IN SELECT unnest(s.setconfig) FROM pg_db_role_setting s
+                  JOIN pg_database d ON d.oid = s.setdatabase
+                  WHERE d.datname = '%2' AND s.setrole = 0 LOOP
+        PERFORM set_config(split_part(ajuste, '=', 1), substr(ajuste, strpos(ajuste, '=') + 1), true);
+        EXECUTE format('ALTER DATABASE %I SET %s FROM CURRENT', '%1', split_part(ajuste, '=', 1));
+    END LOOP;
+END
+$$)";
+
 void run(PGconn* conn, const QString& sql) {
     PGresult* res = PQexec(conn, sql.toUtf8().constData());
     const auto status = PQresultStatus(res);
@@ -41,14 +56,13 @@ void run(PGconn* conn, const QString& sql) {
 TestDatabase::TestDatabase(Modelo modelo) {
     static std::atomic<int> counter{0};
     name_ = QStringLiteral("t_%1_%2").arg(QCoreApplication::applicationPid()).arg(counter++);
+    const QString modeloNome =
+        TestEnv(modelo == Demo ? "PESAGEM_TEST_DEMO_TEMPLATE" : "PESAGEM_TEST_TEMPLATE");
     PGconn* admin = AdminConnect(QStringLiteral("postgres"));
     try {
-        run(admin, QStringLiteral("CREATE DATABASE %1 TEMPLATE %2")
-                       .arg(name_, TestEnv(modelo == Demo ? "PESAGEM_TEST_DEMO_TEMPLATE"
-                                                          : "PESAGEM_TEST_TEMPLATE")));
-        // Database settings do not travel with a template.
-        run(admin, QStringLiteral("ALTER DATABASE %1 SET search_path = \"$user\", public, oracle")
-                       .arg(name_));
+        run(admin, QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(name_, modeloNome));
+        // Database settings (the search path, orafce's time zone) do not travel with a template.
+        run(admin, QString::fromLatin1(kCopiaAjustes).arg(name_, modeloNome));
     } catch (...) {
         PQfinish(admin);
         throw;
