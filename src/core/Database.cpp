@@ -9,6 +9,22 @@
 #include <QRegularExpression>
 
 #include <map>
+#include <utility>
+
+// Everything here but the lock itself is read and written with the lock held.
+struct SessaoConexao {
+    // One statement at a time; recursive so that the after-reconnect handlers run their own
+    // statements before any other thread reaches the new server session.
+    std::recursive_mutex lock;
+    unsigned long long transacao = 0;  // the transaction a component began; 0 when none
+    unsigned long long contador = 0;   // numbers transactions and savepoint scopes
+    unsigned long long perdida =
+        0;  // a transaction lost with the connection, until its owner ends it
+    QString perdaMensagem;
+    QString perdaEstado;
+    bool configurar = false;    // reconnected; the session settings are still to be written
+    bool configurando = false;  // the after-reconnect handlers are running
+};
 
 namespace {
 
@@ -19,23 +35,35 @@ std::vector<TDatabase*>& registry() {
     static std::vector<TDatabase*> r;
     return r;
 }
-// One statement lock per connection, whichever components are attached to it.
-std::map<PGconn*, std::weak_ptr<std::mutex>>& connectionLocks() {
-    static std::map<PGconn*, std::weak_ptr<std::mutex>> m;
+// One shared state per connection, whichever components are attached to it.
+std::map<PGconn*, std::weak_ptr<SessaoConexao>>& sessoes() {
+    static std::map<PGconn*, std::weak_ptr<SessaoConexao>> m;
     return m;
 }
 
-std::shared_ptr<std::mutex> lockFor(PGconn* conn) {
+std::shared_ptr<SessaoConexao> sessaoFor(PGconn* conn) {
     std::lock_guard guard(registryLock);
-    auto& m = connectionLocks();
+    auto& m = sessoes();
     for (auto it = m.begin(); it != m.end();) it = it->second.expired() ? m.erase(it) : ++it;
     auto& slot = m[conn];
-    auto lock = slot.lock();
-    if (!lock) {
-        lock = std::make_shared<std::mutex>();
-        slot = lock;
+    auto sessao = slot.lock();
+    if (!sessao) {
+        sessao = std::make_shared<SessaoConexao>();
+        slot = sessao;
     }
-    return lock;
+    return sessao;
+}
+
+// Statement-level rollback inside a transaction: the savepoint, the statement and the release go
+// to the server together; only a failed statement costs a second round trip.
+const char* const kSavepointComando = "SAVEPOINT pesagem_comando";
+const char* const kReleaseComando = "RELEASE SAVEPOINT pesagem_comando";
+const char* const kVoltaComando =
+    "ROLLBACK TO SAVEPOINT pesagem_comando; RELEASE SAVEPOINT pesagem_comando";
+
+bool resultadoOk(PGresult* res) {
+    const auto status = PQresultStatus(res);
+    return res && (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK);
 }
 
 // --- values -------------------------------------------------------------------------------
@@ -145,9 +173,14 @@ QString errorText(PGconn* conn, PGresult* res) {
 
 QString sqlStateOf(PGconn* conn, PGresult* res) {
     const char* state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
-    if (state) return QString::fromLatin1(state);
+    if (state && *state) return QString::fromLatin1(state);
     // libpq reports a broken connection without a state: call it what the server would.
     return PQstatus(conn) == CONNECTION_OK ? QString() : QStringLiteral("08006");
+}
+
+QString naoConectado(const QString& name) {
+    return QCoreApplication::translate("TDatabase", "Banco de dados \"%1\" não conectado.")
+        .arg(name);
 }
 
 bool identChar(QChar c) {
@@ -162,6 +195,17 @@ DatabaseError::DatabaseError(const QString& message, QString sqlState, QString t
     : std::runtime_error(message.toStdString()),
       sqlState_(std::move(sqlState)),
       tag_(std::move(tag)) {}
+
+void ThrowDatabaseError(const QString& message, const QString& sqlState, const QString& tag,
+                        bool connectionLost) {
+    if (connectionLost || sqlState.startsWith(QLatin1String("08")))
+        throw ConnectionLost(message, sqlState, tag);
+    if (sqlState == QLatin1String("23505")) throw UniqueViolation(message, sqlState, tag);
+    if (sqlState == QLatin1String("23503")) throw ForeignKeyViolation(message, sqlState, tag);
+    if (sqlState == QLatin1String("40001") || sqlState == QLatin1String("40P01"))
+        throw SerializationFailure(message, sqlState, tag);
+    throw DatabaseError(message, sqlState, tag);
+}
 
 // --- statement text -------------------------------------------------------------------------
 
@@ -349,18 +393,22 @@ QString TDatabase::ParamValue(const QString& name) const {
     return {};
 }
 
+SessaoConexao& TDatabase::sessao() const {
+    return *sessao_;
+}
+
 void TDatabase::Attach(PGconn* handle) {
     if (!handle) throw DatabaseError(QCoreApplication::translate("TDatabase", "Conexão inválida."));
     Close();
     conn_ = handle;
     owned_ = false;
-    lock_ = lockFor(handle);
+    sessao_ = sessaoFor(handle);
 }
 
 void TDatabase::Detach() {
     if (owned_) return;  // an own connection is closed with Close()
     conn_ = nullptr;
-    lock_.reset();
+    sessao_.reset();
 }
 
 void TDatabase::Open(const QString& conninfo) {
@@ -381,7 +429,9 @@ void TDatabase::Open(const std::vector<std::pair<QByteArray, QByteArray>>& param
 }
 
 bool TDatabase::UsedPassword() const {
-    return conn_ && PQconnectionUsedPassword(conn_);
+    if (!conn_) return false;
+    std::lock_guard guard(sessao().lock);
+    return PQconnectionUsedPassword(conn_);
 }
 
 void TDatabase::adota(PGconn* conn) {
@@ -392,7 +442,7 @@ void TDatabase::adota(PGconn* conn) {
     }
     conn_ = conn;
     owned_ = true;
-    lock_ = lockFor(conn);
+    sessao_ = sessaoFor(conn);
     if (AfterConnect) {
         try {
             AfterConnect(*this);
@@ -408,11 +458,13 @@ void TDatabase::Close() {
     if (owned_ && conn_) PQfinish(conn_);
     conn_ = nullptr;
     owned_ = false;
-    lock_.reset();
+    sessao_.reset();
 }
 
 bool TDatabase::Connected() const {
-    return conn_ && PQstatus(conn_) == CONNECTION_OK;
+    if (!conn_) return false;
+    std::lock_guard guard(sessao().lock);
+    return PQstatus(conn_) == CONNECTION_OK;
 }
 
 void TDatabase::RegisterDataSet(void* owner, std::function<void()> close) {
@@ -434,54 +486,212 @@ void TDatabase::CloseDataSets() {
     for (auto& d : open) d.second();
 }
 
-bool TDatabase::InTransaction() const {
-    if (!conn_) return false;
-    const auto status = PQtransactionStatus(conn_);
-    return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
+// --- connection state (every function below runs with the statement lock held) -------------
+
+// A failed command: thrown as its type. A connection found broken ends the transaction that was
+// open on it; that transaction stays lost until its owner ends it, so no later statement of the
+// same work runs on a new connection as if nothing had happened.
+void TDatabase::falha(PGresult* res, const QString& tag) {
+    const QString message = errorText(conn_, res);
+    const QString state = sqlStateOf(conn_, res);
+    PQclear(res);
+    const bool lost = PQstatus(conn_) != CONNECTION_OK;
+    SessaoConexao& s = sessao();
+    if (lost && s.transacao) {
+        s.perdida = s.transacao;
+        s.perdaMensagem = message;
+        s.perdaEstado = state;
+        s.transacao = 0;
+    }
+    ThrowDatabaseError(message, state, tag, lost);
 }
 
-void TDatabase::simple(const char* command) {
-    if (!conn_)
-        throw DatabaseError(
-            QCoreApplication::translate("TDatabase", "Banco de dados \"%1\" não conectado.")
-                .arg(name_));
-    std::lock_guard guard(*lock_);
-    PGresult* res = PQexec(conn_, command);
-    const bool ok = PQresultStatus(res) == PGRES_COMMAND_OK;
-    if (!ok) {
-        const DatabaseError error(errorText(conn_, res), sqlStateOf(conn_, res));
-        PQclear(res);
-        throw error;
+PGresult* TDatabase::comando(const char* text, const QString& tag) {
+    PGresult* res = PQexec(conn_, text);
+    if (PQresultStatus(res) != PGRES_COMMAND_OK) falha(res, tag);
+    return res;
+}
+
+// Before every statement: a lost transaction refuses until its owner ends it; a broken
+// connection is reconnected; a reconnected session gets its settings before anything else.
+void TDatabase::preparaComando(const QString& tag) {
+    if (!conn_) throw DatabaseError(naoConectado(name_), {}, tag);
+    SessaoConexao& s = sessao();
+    if (s.configurando) return;
+    if (s.perdida) throw ConnectionLost(s.perdaMensagem, s.perdaEstado, tag);
+    if (PQstatus(conn_) != CONNECTION_OK) reconecta(tag);
+    if (!s.configurar) return;
+    s.configurando = true;
+    try {
+        if (owned_ && AfterConnect) AfterConnect(*this);
+        if (AfterReconnect) AfterReconnect(*this);
+    } catch (...) {
+        s.configurando = false;
+        throw;
     }
+    s.configurando = false;
+    s.configurar = false;
+}
+
+// PQreset opens a new server session with the connection's own parameters (for a multi-host
+// list, the first host that takes it, so a promoted standby is found).
+void TDatabase::reconecta(const QString& tag) {
+    SessaoConexao& s = sessao();
+    if (s.transacao) {  // broken under an open transaction that no failed command reported
+        s.perdida = std::exchange(s.transacao, 0);
+        s.perdaMensagem = errorText(conn_, nullptr);
+        s.perdaEstado = QStringLiteral("08006");
+        throw ConnectionLost(s.perdaMensagem, s.perdaEstado, tag);
+    }
+    PQreset(conn_);
+    if (PQstatus(conn_) != CONNECTION_OK)
+        throw ConnectionLost(errorText(conn_, nullptr), QStringLiteral("08001"), tag);
+    s.configurar = true;
+}
+
+void TDatabase::comeca() {
+    PQclear(comando("BEGIN", {}));
+    sessao().transacao = ++sessao().contador;
+}
+
+void TDatabase::confirma() {
+    SessaoConexao& s = sessao();
+    if (PQtransactionStatus(conn_) == PQTRANS_INERROR) {
+        desfaz();
+        throw DatabaseError(
+            QCoreApplication::translate("TDatabase",
+                                        "A transação falhou e foi desfeita; nada foi gravado."),
+            QStringLiteral("25P02"));
+    }
+    s.transacao = 0;
+    PGresult* res = PQexec(conn_, "COMMIT");
+    if (PQstatus(conn_) != CONNECTION_OK) {
+        const QString message = errorText(conn_, res);
+        const QString state = sqlStateOf(conn_, res);
+        PQclear(res);
+        throw CommitOutcomeUnknown(message, state);
+    }
+    if (PQresultStatus(res) != PGRES_COMMAND_OK) falha(res, {});
+    // The server answers a COMMIT of a failed transaction with ROLLBACK.
+    const bool desfeita = qstrcmp(PQcmdStatus(res), "ROLLBACK") == 0;
+    PQclear(res);
+    if (desfeita)
+        throw DatabaseError(
+            QCoreApplication::translate("TDatabase",
+                                        "A transação falhou e foi desfeita; nada foi gravado."),
+            QStringLiteral("25P02"));
+}
+
+void TDatabase::desfaz() {
+    sessao().transacao = 0;
+    PGresult* res = PQexec(conn_, "ROLLBACK");
+    // With the connection gone the server has rolled back already.
+    if (PQresultStatus(res) != PGRES_COMMAND_OK && PQstatus(conn_) == CONNECTION_OK) falha(res, {});
     PQclear(res);
 }
 
+// --- transactions on the component ----------------------------------------------------------
+
+bool TDatabase::InTransaction() const {
+    if (!conn_) return false;
+    std::lock_guard guard(sessao().lock);
+    const auto status = PQtransactionStatus(conn_);
+    return sessao().perdida || status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
+}
+
 void TDatabase::StartTransaction() {
-    if (InTransaction())
+    if (!conn_) throw DatabaseError(naoConectado(name_));
+    std::lock_guard guard(sessao().lock);
+    preparaComando({});
+    if (PQtransactionStatus(conn_) != PQTRANS_IDLE)
         throw DatabaseError(
             QCoreApplication::translate("TDatabase", "Já existe uma transação ativa em \"%1\".")
                 .arg(name_));
-    simple("BEGIN");
+    comeca();
 }
 
 void TDatabase::Commit() {
-    simple("COMMIT");
+    if (!conn_) throw DatabaseError(naoConectado(name_));
+    SessaoConexao& s = sessao();
+    std::lock_guard guard(s.lock);
+    if (s.perdida) {
+        s.perdida = 0;
+        throw ConnectionLost(s.perdaMensagem, s.perdaEstado);
+    }
+    const auto status = PQtransactionStatus(conn_);
+    if (status != PQTRANS_INTRANS && status != PQTRANS_INERROR)
+        throw DatabaseError(
+            QCoreApplication::translate("TDatabase", "Nenhuma transação ativa em \"%1\".")
+                .arg(name_));
+    confirma();
 }
 
 void TDatabase::Rollback() {
-    simple("ROLLBACK");
+    if (!conn_) return;
+    SessaoConexao& s = sessao();
+    std::lock_guard guard(s.lock);
+    s.perdida = 0;
+    const auto status = PQtransactionStatus(conn_);
+    if (status == PQTRANS_INTRANS || status == PQTRANS_INERROR) desfaz();
 }
+
+TDatabase::Escopo TDatabase::abreEscopo() {
+    if (!conn_) throw DatabaseError(naoConectado(name_));
+    SessaoConexao& s = sessao();
+    std::lock_guard guard(s.lock);
+    preparaComando({});
+    if (PQtransactionStatus(conn_) == PQTRANS_IDLE) {
+        comeca();
+        return {s.transacao, {}};
+    }
+    Escopo escopo{s.transacao, "pesagem_escopo_" + QByteArray::number(++s.contador)};
+    PQclear(comando(("SAVEPOINT " + escopo.savepoint).constData(), {}));
+    return escopo;
+}
+
+void TDatabase::encerraEscopo(const Escopo& escopo, bool confirmar) {
+    if (!conn_) {
+        if (confirmar) throw DatabaseError(naoConectado(name_));
+        return;
+    }
+    SessaoConexao& s = sessao();
+    std::lock_guard guard(s.lock);
+    const bool dono = escopo.savepoint.isEmpty();
+    if (dono && escopo.transacao && s.perdida == escopo.transacao) {
+        // Its transaction was lost with the connection: nothing to end on the server.
+        s.perdida = 0;
+        if (confirmar) throw ConnectionLost(s.perdaMensagem, s.perdaEstado);
+        return;
+    }
+    if (s.transacao != escopo.transacao || s.perdida || PQstatus(conn_) != CONNECTION_OK) {
+        // The transaction this scope was part of ended without it: nothing of it is left open.
+        if (!confirmar) return;
+        if (s.perdida || PQstatus(conn_) != CONNECTION_OK)
+            throw ConnectionLost(s.perdida ? s.perdaMensagem : errorText(conn_, nullptr),
+                                 QStringLiteral("08006"));
+        throw DatabaseError(QCoreApplication::translate(
+            "TDatabase", "A transação deste trecho já foi encerrada; nada dele foi confirmado."));
+    }
+    if (dono) {
+        confirmar ? confirma() : desfaz();
+    } else if (confirmar) {
+        PQclear(comando(("RELEASE SAVEPOINT " + escopo.savepoint).constData(), {}));
+    } else {
+        PQclear(comando(("ROLLBACK TO SAVEPOINT " + escopo.savepoint + "; RELEASE SAVEPOINT " +
+                         escopo.savepoint)
+                            .constData(),
+                        {}));
+    }
+}
+
+// --- statements -----------------------------------------------------------------------------
 
 ResultSet TDatabase::Execute(const QString& sql, const std::vector<Param>& params) {
     return Execute(ParseSql(sql), params);
 }
 
 ResultSet TDatabase::Execute(const ParsedSql& sql, const std::vector<Param>& params) {
-    if (!conn_)
-        throw DatabaseError(
-            QCoreApplication::translate("TDatabase", "Banco de dados \"%1\" não conectado.")
-                .arg(name_),
-            {}, sql.tag);
+    if (!conn_) throw DatabaseError(naoConectado(name_), {}, sql.tag);
     return run(sql, params);
 }
 
@@ -501,52 +711,84 @@ ResultSet TDatabase::run(const ParsedSql& sql, const std::vector<Param>& params)
         }
     }
 
-    std::lock_guard guard(*lock_);
+    std::lock_guard guard(sessao().lock);
+    preparaComando(sql.tag);
     // Inside a transaction each statement runs under a savepoint, so a failing one fails
     // alone and the transaction stays usable, as Oracle's statement-level rollback does.
-    const bool savepoint = PQtransactionStatus(conn_) == PQTRANS_INTRANS;
-    auto command = [this](const char* text) { PQclear(PQexec(conn_, text)); };
-    if (savepoint) command("SAVEPOINT pesagem_comando");
+    if (PQtransactionStatus(conn_) == PQTRANS_INTRANS)
+        return ResultSet(runPipeline(sql, values), sql.source);
     PGresult* res = PQexecParams(conn_, sql.text.c_str(), static_cast<int>(values.size()), nullptr,
                                  values.data(), nullptr, nullptr, 0);
-    const auto status = PQresultStatus(res);
-    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
-        const DatabaseError error(errorText(conn_, res), sqlStateOf(conn_, res), sql.tag);
-        PQclear(res);
-        if (savepoint) {
-            command("ROLLBACK TO SAVEPOINT pesagem_comando");
-            command("RELEASE SAVEPOINT pesagem_comando");
-        }
-        throw error;
-    }
-    if (savepoint) command("RELEASE SAVEPOINT pesagem_comando");
+    if (!resultadoOk(res)) falha(res, sql.tag);
     return ResultSet(res, sql.source);
+}
+
+PGresult* TDatabase::runPipeline(const ParsedSql& sql, const std::vector<const char*>& values) {
+    if (!PQenterPipelineMode(conn_)) falha(nullptr, sql.tag);
+    const bool enviado =
+        PQsendQueryParams(conn_, kSavepointComando, 0, nullptr, nullptr, nullptr, nullptr, 0) &&
+        PQsendQueryParams(conn_, sql.text.c_str(), static_cast<int>(values.size()), nullptr,
+                          values.data(), nullptr, nullptr, 0) &&
+        PQsendQueryParams(conn_, kReleaseComando, 0, nullptr, nullptr, nullptr, nullptr, 0) &&
+        PQpipelineSync(conn_);
+    // One result per command, each followed by a null, then the sync; a broken connection stops
+    // the answers wherever it happens.
+    PGresult* res[3] = {nullptr, nullptr, nullptr};
+    for (int i = 0; enviado && i < 3 && PQstatus(conn_) == CONNECTION_OK; ++i) {
+        res[i] = PQgetResult(conn_);
+        if (!res[i]) break;
+        while (PGresult* extra = PQgetResult(conn_)) PQclear(extra);
+    }
+    if (enviado && PQstatus(conn_) == CONNECTION_OK) PQclear(PQgetResult(conn_));  // the sync
+    const bool saiu = PQexitPipelineMode(conn_);
+    auto libera = [&res](int manter) {
+        for (int i = 0; i < 3; ++i)
+            if (i != manter) PQclear(std::exchange(res[i], nullptr));
+    };
+    if (!resultadoOk(res[0])) {  // the savepoint itself failed (or the connection broke)
+        libera(0);
+        falha(res[0], sql.tag);
+    }
+    if (!resultadoOk(res[1])) {
+        libera(1);
+        if (PQstatus(conn_) == CONNECTION_OK && saiu) {
+            // The statement failed alone: back to the savepoint, and the transaction goes on.
+            PGresult* volta = PQexec(conn_, kVoltaComando);
+            if (PQresultStatus(volta) != PGRES_COMMAND_OK) {
+                PQclear(res[1]);
+                falha(volta, sql.tag);
+            }
+            PQclear(volta);
+        }
+        falha(res[1], sql.tag);
+    }
+    if (!resultadoOk(res[2]) || !saiu) {
+        libera(2);
+        falha(res[2], sql.tag);
+    }
+    libera(1);
+    return res[1];
 }
 
 // --- transactions ---------------------------------------------------------------------------
 
-TTransaction::TTransaction(TDatabase& db) : db_(db) {
-    if (!db_.InTransaction()) {
-        db_.StartTransaction();
-        started_ = true;
-    }
-}
+TTransaction::TTransaction(TDatabase& db) : db_(db), escopo_(db.abreEscopo()) {}
 
 TTransaction::~TTransaction() {
-    if (done_ || !db_.InTransaction()) return;
+    if (done_) return;
     try {
-        db_.Rollback();
+        db_.encerraEscopo(escopo_, false);
     } catch (...) {
-        // The connection is gone; the server has rolled back already.
+        // Leaving a scope never throws; a connection that is gone has rolled back already.
     }
 }
 
 void TTransaction::commit() {
     done_ = true;
-    if (db_.InTransaction()) db_.Commit();
+    db_.encerraEscopo(escopo_, true);
 }
 
 void TTransaction::rollback() {
     done_ = true;
-    if (db_.InTransaction()) db_.Rollback();
+    db_.encerraEscopo(escopo_, false);
 }

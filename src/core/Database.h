@@ -38,6 +38,35 @@ private:
     QString tag_;
 };
 
+// The failures a station branches on. Each is thrown as its own type, whichever call met it.
+// 23505: the row repeats a key already stored.
+class UniqueViolation : public DatabaseError {
+    using DatabaseError::DatabaseError;
+};
+// 23503: a value refers to a row that does not exist, or a row still referred to was removed.
+class ForeignKeyViolation : public DatabaseError {
+    using DatabaseError::DatabaseError;
+};
+// 40001 or 40P01: the work lost against a concurrent transaction; running it again may succeed.
+class SerializationFailure : public DatabaseError {
+    using DatabaseError::DatabaseError;
+};
+// The server went away. Whatever the open transaction had written is gone; the next statement
+// reconnects first.
+class ConnectionLost : public DatabaseError {
+    using DatabaseError::DatabaseError;
+};
+// The connection broke while COMMIT was on its way: the transaction may or may not be stored,
+// so the caller looks before it writes the same thing again. Not a ConnectionLost on purpose: a
+// handler for "nothing was stored" must not catch it by accident.
+class CommitOutcomeUnknown : public DatabaseError {
+    using DatabaseError::DatabaseError;
+};
+
+// Throws the type that fits the SQLSTATE (any state when the connection is gone: ConnectionLost).
+[[noreturn]] void ThrowDatabaseError(const QString& message, const QString& sqlState,
+                                     const QString& tag = {}, bool connectionLost = false);
+
 struct Param {
     QString name;
     FieldType type = FieldType::Unknown;
@@ -82,6 +111,10 @@ private:
     std::vector<ResultColumn> columns_;
 };
 
+// State every component attached to one connection shares (statement lock, transaction owner,
+// reconnect state).
+struct SessaoConexao;
+
 class TDatabase {
 public:
     explicit TDatabase(QString databaseName);
@@ -95,8 +128,13 @@ public:
     QStringList Params;
     QString ParamValue(const QString& name) const;
 
-    // Runs when this component opens a connection of its own, never on attach.
+    // Runs when this component opens a connection of its own, never on attach; again after an
+    // own connection is reconnected.
     std::function<void(TDatabase&)> AfterConnect;
+    // Runs after a lost connection (own or attached) was reconnected, before any other statement
+    // reaches the new server session: whoever set the session up writes its settings again. It
+    // runs with the statement lock held, so its statements go first.
+    std::function<void(TDatabase&)> AfterReconnect;
 
     // Attach to a connection somebody else owns; detaching never closes it.
     void Attach(PGconn* handle);
@@ -118,9 +156,11 @@ public:
     void UnregisterDataSet(void* owner);
     void CloseDataSets();
 
+    // Decided under the statement lock: a statement another thread has in flight is waited for.
+    // A transaction lost with the connection counts until its owner ends it.
     bool InTransaction() const;
     void StartTransaction();  // fails when one is active already
-    void Commit();
+    void Commit();            // CommitOutcomeUnknown when the connection breaks during COMMIT
     void Rollback();
 
     // One statement with its parameters (matched to the parsed names without regard to case).
@@ -128,14 +168,31 @@ public:
     ResultSet Execute(const QString& sql, const std::vector<Param>& params = {});
 
 private:
+    friend class TTransaction;
+    // A scope's hold on the transaction: the one it began, or a savepoint inside another.
+    struct Escopo {
+        unsigned long long transacao = 0;  // which transaction of the connection
+        QByteArray savepoint;              // empty: this scope began the transaction
+    };
+    Escopo abreEscopo();
+    void encerraEscopo(const Escopo& escopo, bool confirma);
+
+    SessaoConexao& sessao() const;
     void adota(PGconn* conn);
+    void preparaComando(const QString& tag);
+    void reconecta(const QString& tag);
+    void comeca();
+    void confirma();
+    void desfaz();
+    PGresult* comando(const char* text, const QString& tag);
+    [[noreturn]] void falha(PGresult* res, const QString& tag);
     ResultSet run(const ParsedSql& sql, const std::vector<Param>& params);
-    void simple(const char* command);
+    PGresult* runPipeline(const ParsedSql& sql, const std::vector<const char*>& values);
 
     QString name_;
     PGconn* conn_ = nullptr;
     bool owned_ = false;
-    std::shared_ptr<std::mutex> lock_;  // shared by every component on the same connection
+    std::shared_ptr<SessaoConexao> sessao_;  // shared by every component on the same connection
     std::mutex dataSetsLock_;
     std::vector<std::pair<void*, std::function<void()>>> dataSets_;
 };
@@ -144,8 +201,10 @@ private:
 TDatabase* FindDatabase(const QString& name);
 TDatabase& DatabaseByName(const QString& name);  // throws DatabaseError when unknown
 
-// An explicit transaction on a component, started only when none is active. Whatever is active
-// when it goes out of scope uncommitted is rolled back, so no path leaves half a write behind.
+// An explicit transaction on a component. With none active it begins one and is its only owner:
+// commit() commits, leaving the scope uncommitted rolls back. Inside an active transaction it is
+// a savepoint of its own: commit() releases it, leaving uncommitted rolls back to it; the outer
+// transaction goes on either way and is never ended by a nested scope.
 class TTransaction {
 public:
     explicit TTransaction(TDatabase& db);
@@ -154,10 +213,11 @@ public:
     TTransaction& operator=(const TTransaction&) = delete;
     void commit();
     void rollback();
-    bool started() const { return started_; }
+    bool started() const { return escopo_.savepoint.isEmpty(); }  // began the transaction
+    bool nested() const { return !started(); }                    // a savepoint inside one
 
 private:
     TDatabase& db_;
-    bool started_ = false;
+    TDatabase::Escopo escopo_;
     bool done_ = false;
 };

@@ -1,6 +1,7 @@
 #include "U_Datamodule_Library.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 
 TDataModule_Library* DataModule_Library = nullptr;
 
@@ -10,6 +11,16 @@ namespace {
 const QString kSqlSetRole = QStringLiteral("SET ROLE vorta_user");
 const QString kSqlSetNls = QStringLiteral("select vorta.set_nls_parameters()");
 const QString kSqlSetEmpresa = QStringLiteral("select vorta.pkg_vorta_set_empresa(:empresa)");
+}  // namespace
+
+namespace {
+// A translator installed in the application, or none when the file is missing.
+std::unique_ptr<QTranslator> instala(const QString& arquivo, const QString& pasta) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!QCoreApplication::instance() || !translator->load(arquivo, pasta)) return {};
+    QCoreApplication::installTranslator(translator.get());
+    return translator;
+}
 }  // namespace
 
 // The translations live in the core library's resources (outside any namespace, as Qt wants).
@@ -22,30 +33,34 @@ TLangDispatcher::TLangDispatcher() {
 }
 
 TLangDispatcher::~TLangDispatcher() {
-    if (translator_ && QCoreApplication::instance())
-        QCoreApplication::removeTranslator(translator_.get());
+    if (!QCoreApplication::instance()) return;
+    for (auto* t : {translator_.get(), translatorQt_.get()})
+        if (t) QCoreApplication::removeTranslator(t);
 }
 
 void TLangDispatcher::SetActiveLanguage(int language) {
     if (language != 2 && language != 3) language = 1;
-    if (translator_) {
-        if (QCoreApplication::instance()) QCoreApplication::removeTranslator(translator_.get());
-        translator_.reset();
+    for (auto* t : {&translator_, &translatorQt_}) {
+        if (*t && QCoreApplication::instance()) QCoreApplication::removeTranslator(t->get());
+        t->reset();
     }
     active_ = language;
+    // Qt's own texts (standard buttons, dialogs) in the same language as the module's, from the
+    // system's Qt translations; the module's texts are Portuguese at the source.
+    const QString qt = language == 2   ? QStringLiteral("qtbase_es")
+                       : language == 3 ? QStringLiteral("qtbase_en")
+                                       : QStringLiteral("qtbase_pt_BR");
+    translatorQt_ = instala(qt, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (language == 1) return;
-    auto translator = std::make_unique<QTranslator>();
-    const QString file = language == 2 ? QStringLiteral(":/i18n/pesagem_es.qm")
-                                       : QStringLiteral(":/i18n/pesagem_en.qm");
-    if (translator->load(file) && QCoreApplication::instance()) {
-        QCoreApplication::installTranslator(translator.get());
-        translator_ = std::move(translator);
-    }
+    translator_ =
+        instala(language == 2 ? QStringLiteral("pesagem_es") : QStringLiteral("pesagem_en"),
+                QStringLiteral(":/i18n"));
 }
 
 TDataModule_Library::TDataModule_Library() {
     Database1.Params = DesignTimeParams();
     Database1.AfterConnect = [this](TDatabase& db) { Database1AfterConnect(db); };
+    Database1.AfterReconnect = [this](TDatabase& db) { Database1AfterReconnect(db); };
 }
 
 TDataModule_Library::~TDataModule_Library() = default;
@@ -80,9 +95,17 @@ double EmpresaPadrao(const TDatabase& db) {
 void TDataModule_Library::Database1AfterConnect(TDatabase& db) {
     db.Execute(kSqlSetRole);
     db.Execute(kSqlSetNls);
-    db.Execute(kSqlSetEmpresa, {{QStringLiteral("empresa"), FieldType::Float, EmpresaPadrao(db)}});
+    db.Execute(kSqlSetEmpresa, {{QStringLiteral("empresa"), FieldType::Float,
+                                 empresa_.value_or(EmpresaPadrao(db))}});
+}
+
+void TDataModule_Library::Database1AfterReconnect(TDatabase& db) {
+    // An own connection was set up again by its after-connect handler already.
+    if (db.OwnsConnection() || !empresa_) return;
+    db.Execute(kSqlSetEmpresa, {{QStringLiteral("empresa"), FieldType::Float, *empresa_}});
 }
 
 void TDataModule_Library::SetEmpresa(double empresa) {
     Database1.Execute(kSqlSetEmpresa, {{QStringLiteral("empresa"), FieldType::Float, empresa}});
+    empresa_ = empresa;
 }

@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include <memory>
+#include <optional>
 
 // Chooses the language of every user text: 1 Portuguese (the source texts), 2 Spanish, 3 English.
 class TLangDispatcher {
@@ -19,6 +20,7 @@ public:
 private:
     int active_ = 1;
     std::unique_ptr<QTranslator> translator_;
+    std::unique_ptr<QTranslator> translatorQt_;  // Qt's own standard texts
 };
 
 class TDataModule_Library {
@@ -33,7 +35,14 @@ public:
     static QStringList DesignTimeParams();
 
     void Database1AfterConnect(TDatabase& db);
+    // A lost connection reconnected: the new server session gets the session settings again
+    // (an own connection's are written by Database1AfterConnect; an attached one gets back the
+    // company the module chose). The session key is the new session's own.
+    void Database1AfterReconnect(TDatabase& db);
     void SetEmpresa(double empresa);
+
+private:
+    std::optional<double> empresa_;  // the company the module set on the session, if any
 };
 
 // The module-wide instance, from load to LibExit.

@@ -32,23 +32,23 @@ TEST(ParseSql, PlaceholdersBecomeNumberedParameters) {
     struct Case {
         const char* sql;
         const char* text;
-        QStringList names;
+        const char* names;  // as written, in $n order, joined by commas
     };
     const Case cases[] = {
-        {"select :a, :b, :A", "select $1, $2, $1", {"a", "b"}},
-        {"select ':x', \":y\", :z", "select ':x', \":y\", $1", {"z"}},
-        {"select 'it''s :q', :r", "select 'it''s :q', $1", {"r"}},
-        {"select a::int, :p::numeric", "select a::int, $1::numeric", {"p"}},
-        {"-- :c\nselect :d", "-- :c\nselect $1", {"d"}},
-        {"/* :e */ select :f", "/* :e */ select $1", {"f"}},
-        {"select $$ :g $$, $t$ :h $t$, :i", "select $$ :g $$, $t$ :h $t$, $1", {"i"}},
-        {"SELECT x FROM y WHERE k = :1", "SELECT x FROM y WHERE k = $1", {"1"}},
-        {"select 'unterminated :u", "select 'unterminated :u", {}},
+        {"select :a, :b, :A", "select $1, $2, $1", "a,b"},
+        {"select ':x', \":y\", :z", "select ':x', \":y\", $1", "z"},
+        {"select 'it''s :q', :r", "select 'it''s :q', $1", "r"},
+        {"select a::int, :p::numeric", "select a::int, $1::numeric", "p"},
+        {"-- :c\nselect :d", "-- :c\nselect $1", "d"},
+        {"/* :e */ select :f", "/* :e */ select $1", "f"},
+        {"select $$ :g $$, $t$ :h $t$, :i", "select $$ :g $$, $t$ :h $t$, $1", "i"},
+        {"SELECT x FROM y WHERE k = :1", "SELECT x FROM y WHERE k = $1", "1"},
+        {"select 'unterminated :u", "select 'unterminated :u", ""},
     };
     for (const Case& c : cases) {
         const ParsedSql parsed = ParseSql(QString::fromUtf8(c.sql));
         EXPECT_EQ(parsed.text, c.text) << c.sql;
-        EXPECT_EQ(parsed.names, c.names) << c.sql;
+        EXPECT_EQ(parsed.names.join(u','), QString::fromUtf8(c.names)) << c.sql;
     }
     EXPECT_EQ(ParseSql(QStringLiteral("/* PRG#1042 */ select 1")).tag, QStringLiteral("PRG#1042"));
 }
@@ -62,8 +62,8 @@ TEST_F(Fixture, ColumnNamesAreReportedTheOracleWay) {
         names << q.rows().column(i).name;
         real << q.rows().column(i).realName;
     }
-    EXPECT_EQ(names, (QStringList{"NOME", "Data", "USER", "minusculo", "MISTO"}));
-    EXPECT_EQ(real, (QStringList{"nome", "Data", "USER", "minusculo", "misto"}));
+    EXPECT_EQ(names.join(u','), QStringLiteral("NOME,Data,USER,minusculo,MISTO"));
+    EXPECT_EQ(real.join(u','), QStringLiteral("nome,Data,USER,minusculo,misto"));
     EXPECT_EQ(q.field(QStringLiteral("Nome")).asInteger(), 1);
     EXPECT_EQ(q.field(QStringLiteral("DATA")).asInteger(), 2);
     EXPECT_THROW(q.field(QStringLiteral("nada")), DatabaseError);
