@@ -178,6 +178,11 @@ QString sqlStateOf(PGconn* conn, PGresult* res) {
     return PQstatus(conn) == CONNECTION_OK ? QString() : QStringLiteral("08006");
 }
 
+QString transacaoEncerrada() {
+    return QCoreApplication::translate(
+        "TDatabase", "A transação deste trecho já foi encerrada; nada dele foi confirmado.");
+}
+
 QString naoConectado(const QString& name) {
     return QCoreApplication::translate("TDatabase", "Banco de dados \"%1\" não conectado.")
         .arg(name);
@@ -556,6 +561,11 @@ void TDatabase::comeca() {
 
 void TDatabase::confirma() {
     SessaoConexao& s = sessao();
+    if (PQtransactionStatus(conn_) == PQTRANS_IDLE) {
+        // A statement ended it (COMMIT or ROLLBACK sent as a statement): nothing is known.
+        s.transacao = 0;
+        throw DatabaseError(transacaoEncerrada());
+    }
     if (PQtransactionStatus(conn_) == PQTRANS_INERROR) {
         desfaz();
         throw DatabaseError(
@@ -584,6 +594,7 @@ void TDatabase::confirma() {
 
 void TDatabase::desfaz() {
     sessao().transacao = 0;
+    if (PQtransactionStatus(conn_) == PQTRANS_IDLE) return;
     PGresult* res = PQexec(conn_, "ROLLBACK");
     // With the connection gone the server has rolled back already.
     if (PQresultStatus(res) != PGRES_COMMAND_OK && PQstatus(conn_) == CONNECTION_OK) falha(res, {});
@@ -669,8 +680,7 @@ void TDatabase::encerraEscopo(const Escopo& escopo, bool confirmar) {
         if (s.perdida || PQstatus(conn_) != CONNECTION_OK)
             throw ConnectionLost(s.perdida ? s.perdaMensagem : errorText(conn_, nullptr),
                                  QStringLiteral("08006"));
-        throw DatabaseError(QCoreApplication::translate(
-            "TDatabase", "A transação deste trecho já foi encerrada; nada dele foi confirmado."));
+        throw DatabaseError(transacaoEncerrada());
     }
     if (dono) {
         confirmar ? confirma() : desfaz();

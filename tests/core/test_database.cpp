@@ -9,7 +9,9 @@
 
 #include <QDateTime>
 
+#include <optional>
 #include <thread>
+#include <typeinfo>
 
 namespace {
 
@@ -188,4 +190,223 @@ TEST_F(Fixture, ComponentsAreFoundByNameWithoutRegardToCase) {
     EXPECT_EQ(FindDatabase(QStringLiteral("DATA_BASE")), &db);
     EXPECT_EQ(FindDatabase(QStringLiteral("outro")), nullptr);
     EXPECT_THROW(TQuery(QStringLiteral("outro"), QStringLiteral("select 1")).open(), DatabaseError);
+}
+
+namespace {
+
+void insere(int id) {
+    TQuery q(kDataBase, QStringLiteral("insert into public.t values (:id, 'x')"));
+    q.bind(QStringLiteral("id"), FieldType::Integer, id);
+    q.exec();
+}
+
+QString ids(TestDatabase& testDb) {
+    return testDb.scalar(
+        QStringLiteral("select coalesce(string_agg(id::text, ',' order by id), "
+                       "'') from public.t"));
+}
+
+}  // namespace
+
+// Label jobs run statements on the station's connection while the station runs short
+// transactions: a statement in flight on another thread is waited for, never taken for a
+// transaction, so every rollback leaves nothing and every commit keeps its row.
+TEST_F(Fixture, TransactionsHoldWhileOtherThreadsRunStatementsOnTheConnection) {
+    struct Case {
+        const char* nome;
+        bool escopo;  // TTransaction, or StartTransaction with Commit/Rollback
+        bool confirma;
+    };
+    const Case cases[] = {{"scope rolled back", true, false},
+                          {"scope committed", true, true},
+                          {"StartTransaction, Rollback", false, false},
+                          {"StartTransaction, Commit", false, true}};
+    std::atomic<bool> parar{false};
+    std::atomic<int> lidas{0}, falhas{0};
+    auto etiqueta = [&] {
+        while (!parar) {
+            try {
+                TQuery q(kDataBase, QStringLiteral("select count(*) n from public.t"));
+                q.open();
+                ++lidas;
+            } catch (const std::exception&) {
+                ++falhas;
+            }
+        }
+    };
+    std::vector<std::thread> jobs;
+    for (int i = 0; i < 3; ++i) jobs.emplace_back(etiqueta);
+    const int porCaso = 150;
+    int id = 0;
+    for (const Case& c : cases) {
+        const int primeiro = id + 1;
+        for (int i = 0; i < porCaso; ++i) {
+            ++id;
+            try {
+                if (c.escopo) {
+                    TTransaction tx(db);
+                    EXPECT_TRUE(tx.started()) << c.nome;
+                    insere(id);
+                    if (c.confirma) tx.commit();
+                } else {
+                    db.StartTransaction();
+                    insere(id);
+                    c.confirma ? db.Commit() : db.Rollback();
+                }
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << c.nome << ": " << e.what();
+            }
+        }
+        EXPECT_EQ(count(QStringLiteral("id between %1 and %2").arg(primeiro).arg(id)),
+                  c.confirma ? porCaso : 0)
+            << c.nome;
+    }
+    parar = true;
+    for (auto& j : jobs) j.join();
+    EXPECT_EQ(falhas, 0);
+    EXPECT_GT(lidas, 0);
+    EXPECT_FALSE(db.InTransaction());
+}
+
+// A scope inside a transaction is a savepoint of its own and never ends the outer transaction.
+TEST_F(Fixture, ANestedScopeIsASavepointOfItsOwn) {
+    {
+        TTransaction externa(db);
+        insere(1);
+        {
+            TTransaction interna(db);
+            EXPECT_TRUE(interna.nested());
+            insere(2);
+            interna.commit();
+        }
+        EXPECT_TRUE(db.InTransaction());  // the inner commit released, it did not commit
+        EXPECT_EQ(count(), 0);
+    }  // the outer one rolls back, with what the inner one released
+    EXPECT_FALSE(db.InTransaction());
+    EXPECT_EQ(ids(testDb), QString());
+
+    {
+        TTransaction externa(db);
+        insere(3);
+        {
+            TTransaction interna(db);
+            insere(4);
+            {
+                TTransaction maisInterna(db);
+                insere(5);
+                maisInterna.commit();
+            }
+        }  // left uncommitted: back to where it began, 4 and 5 with it
+        {
+            TTransaction interna(db);
+            insere(6);
+            interna.rollback();
+        }
+        EXPECT_TRUE(db.InTransaction());
+        insere(7);
+        externa.commit();
+    }
+    EXPECT_EQ(ids(testDb), QStringLiteral("3,7"));
+}
+
+// A scope whose transaction was ended under it (here by a statement) reports that on commit,
+// and the statement's failed release is an error of its own, not ignored.
+TEST_F(Fixture, SavepointFailuresAreErrors) {
+    TTransaction externa(db);
+    insere(1);
+    TTransaction interna(db);
+    EXPECT_THROW(db.Execute(QStringLiteral("rollback")), DatabaseError);
+    EXPECT_FALSE(db.InTransaction());
+    EXPECT_THROW(interna.commit(), DatabaseError);
+    EXPECT_THROW(externa.commit(), DatabaseError);
+    EXPECT_EQ(count(), 0);
+}
+
+// Every failure comes as the type a station branches on, inside a transaction or not, with the
+// statement's tag and the server's SQLSTATE; the transaction stays usable after each.
+TEST_F(Fixture, FailuresComeAsTypesWithTagAndState) {
+    testDb.exec(
+        QStringLiteral("create table public.filho (id int primary key references public.t (id));"
+                       "insert into public.t values (1, 'x')"));
+    struct Case {
+        const char* sql;
+        const char* estado;
+        const std::type_info& tipo;
+    };
+    const Case cases[] = {
+        {"insert into public.t values (1, 'dup')", "23505", typeid(UniqueViolation)},
+        {"insert into public.filho values (99)", "23503", typeid(ForeignKeyViolation)},
+        {"delete from public.t", "23503", typeid(ForeignKeyViolation)},
+        {"do $$ begin raise exception 'concorrente' using errcode = '40001'; end $$", "40001",
+         typeid(SerializationFailure)},
+        {"do $$ begin raise exception 'impasse' using errcode = '40P01'; end $$", "40P01",
+         typeid(SerializationFailure)},
+        {"select 1 / 0", "22012", typeid(DatabaseError)},
+    };
+    testDb.exec(QStringLiteral("insert into public.filho values (1)"));
+    for (const bool transacao : {false, true}) {
+        std::optional<TTransaction> tx;
+        if (transacao) tx.emplace(db);
+        for (const Case& c : cases) {
+            const QString sql = QStringLiteral("/* PRG#5 */ ") + QString::fromUtf8(c.sql);
+            try {
+                db.Execute(sql);
+                ADD_FAILURE() << c.sql << " accepted";
+            } catch (const DatabaseError& erro) {
+                EXPECT_TRUE(typeid(erro) == c.tipo) << c.sql << ": " << typeid(erro).name();
+                EXPECT_EQ(erro.sqlState(), QString::fromLatin1(c.estado)) << c.sql;
+                EXPECT_EQ(erro.tag(), QStringLiteral("PRG#5")) << c.sql;
+            }
+        }
+        if (tx) {
+            insere(2);
+            tx->commit();
+        }
+    }
+    EXPECT_EQ(ids(testDb), QStringLiteral("1,2"));
+}
+
+// The connection breaks while COMMIT waits on the server (a deferred trigger sleeping at commit,
+// its backend terminated from another session): the outcome is unknown to the client, and says
+// so. The next statement runs on a new server session.
+TEST_F(Fixture, ACommitCutOffRaisesCommitOutcomeUnknown) {
+    testDb.exec(QStringLiteral(
+        "create function public.devagar() returns trigger language plpgsql as "
+        "$$ begin perform pg_sleep(60); return null; end $$;"
+        "create constraint trigger devagar after insert on public.t deferrable initially deferred "
+        "for each row execute function public.devagar()"));
+    const qlonglong pid =
+        db.Execute(QStringLiteral("select pg_backend_pid()")).value(0, 0).toLongLong();
+    std::atomic<bool> encerrado{false};
+    std::thread admin([&] {
+        PGconn* conn = AdminConnect(testDb.name());
+        const QByteArray sql =
+            QStringLiteral(
+                "select pg_terminate_backend(pid) from pg_stat_activity where pid = %1 "
+                "and query = 'COMMIT' and wait_event = 'PgSleep'")
+                .arg(pid)
+                .toUtf8();
+        for (int i = 0; i < 1200 && !encerrado; ++i) {  // up to a minute, a loaded machine
+            PGresult* r = PQexec(conn, sql.constData());
+            encerrado = PQntuples(r) == 1;
+            PQclear(r);
+            if (!encerrado) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        PQfinish(conn);
+    });
+    {
+        TTransaction tx(db);
+        insere(1);
+        try {
+            tx.commit();
+            ADD_FAILURE() << "commit reported as done";
+        } catch (const CommitOutcomeUnknown& erro) {
+            EXPECT_FALSE(erro.message().isEmpty());
+        }
+    }
+    admin.join();
+    EXPECT_TRUE(encerrado);
+    EXPECT_FALSE(db.InTransaction());
+    EXPECT_NE(db.Execute(QStringLiteral("select pg_backend_pid()")).value(0, 0).toLongLong(), pid);
+    EXPECT_EQ(count(), 0);  // this time the server had not committed
 }
