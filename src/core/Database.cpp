@@ -18,10 +18,11 @@ struct SessaoConexao {
     std::recursive_mutex lock;
     unsigned long long transacao = 0;  // the transaction a component began; 0 when none
     unsigned long long contador = 0;   // numbers transactions and savepoint scopes
-    unsigned long long perdida =
-        0;  // a transaction lost with the connection, until its owner ends it
+    // A transaction lost with the connection, refused until its owner ends it.
+    unsigned long long perdida = 0;
     QString perdaMensagem;
     QString perdaEstado;
+    bool quebrada = false;      // gone, though libpq may still call it open: reset before use
     bool configurar = false;    // reconnected; the session settings are still to be written
     bool configurando = false;  // the after-reconnect handlers are running
 };
@@ -171,11 +172,22 @@ QString errorText(PGconn* conn, PGresult* res) {
     return QString::fromUtf8(text).trimmed();
 }
 
-QString sqlStateOf(PGconn* conn, PGresult* res) {
+// A failed command that means the connection is gone: libpq's own errors (no SQLSTATE, such as
+// "server closed the connection unexpectedly", after which libpq may still report the
+// connection as open) and the server's FATAL ones (terminated, shut down).
+bool conexaoPerdida(PGconn* conn, PGresult* res) {
+    if (PQstatus(conn) != CONNECTION_OK || !res) return true;
+    const char* severity = PQresultErrorField(res, PG_DIAG_SEVERITY_NONLOCALIZED);
+    if (severity && (qstrcmp(severity, "FATAL") == 0 || qstrcmp(severity, "PANIC") == 0))
+        return true;
+    const char* state = PQresultErrorField(res, PG_DIAG_SQLSTATE);
+    return !state || !*state;
+}
+
+QString sqlStateOf(PGresult* res) {
     const char* state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
-    if (state && *state) return QString::fromLatin1(state);
     // libpq reports a broken connection without a state: call it what the server would.
-    return PQstatus(conn) == CONNECTION_OK ? QString() : QStringLiteral("08006");
+    return state && *state ? QString::fromLatin1(state) : QStringLiteral("08006");
 }
 
 QString transacaoEncerrada() {
@@ -469,7 +481,7 @@ void TDatabase::Close() {
 bool TDatabase::Connected() const {
     if (!conn_) return false;
     std::lock_guard guard(sessao().lock);
-    return PQstatus(conn_) == CONNECTION_OK;
+    return !sessao().quebrada && PQstatus(conn_) == CONNECTION_OK;
 }
 
 void TDatabase::RegisterDataSet(void* owner, std::function<void()> close) {
@@ -498,10 +510,11 @@ void TDatabase::CloseDataSets() {
 // same work runs on a new connection as if nothing had happened.
 void TDatabase::falha(PGresult* res, const QString& tag) {
     const QString message = errorText(conn_, res);
-    const QString state = sqlStateOf(conn_, res);
+    const QString state = sqlStateOf(res);
+    const bool lost = conexaoPerdida(conn_, res);
     PQclear(res);
-    const bool lost = PQstatus(conn_) != CONNECTION_OK;
     SessaoConexao& s = sessao();
+    if (lost) s.quebrada = true;
     if (lost && s.transacao) {
         s.perdida = s.transacao;
         s.perdaMensagem = message;
@@ -524,7 +537,7 @@ void TDatabase::preparaComando(const QString& tag) {
     SessaoConexao& s = sessao();
     if (s.configurando) return;
     if (s.perdida) throw ConnectionLost(s.perdaMensagem, s.perdaEstado, tag);
-    if (PQstatus(conn_) != CONNECTION_OK) reconecta(tag);
+    if (s.quebrada || PQstatus(conn_) != CONNECTION_OK) reconecta(tag);
     if (!s.configurar) return;
     s.configurando = true;
     try {
@@ -551,6 +564,7 @@ void TDatabase::reconecta(const QString& tag) {
     PQreset(conn_);
     if (PQstatus(conn_) != CONNECTION_OK)
         throw ConnectionLost(errorText(conn_, nullptr), QStringLiteral("08001"), tag);
+    s.quebrada = false;
     s.configurar = true;
 }
 
@@ -575,10 +589,11 @@ void TDatabase::confirma() {
     }
     s.transacao = 0;
     PGresult* res = PQexec(conn_, "COMMIT");
-    if (PQstatus(conn_) != CONNECTION_OK) {
+    if (PQresultStatus(res) != PGRES_COMMAND_OK && conexaoPerdida(conn_, res)) {
         const QString message = errorText(conn_, res);
-        const QString state = sqlStateOf(conn_, res);
+        const QString state = sqlStateOf(res);
         PQclear(res);
+        s.quebrada = true;
         throw CommitOutcomeUnknown(message, state);
     }
     if (PQresultStatus(res) != PGRES_COMMAND_OK) falha(res, {});
@@ -597,7 +612,10 @@ void TDatabase::desfaz() {
     if (PQtransactionStatus(conn_) == PQTRANS_IDLE) return;
     PGresult* res = PQexec(conn_, "ROLLBACK");
     // With the connection gone the server has rolled back already.
-    if (PQresultStatus(res) != PGRES_COMMAND_OK && PQstatus(conn_) == CONNECTION_OK) falha(res, {});
+    if (PQresultStatus(res) != PGRES_COMMAND_OK) {
+        if (!conexaoPerdida(conn_, res)) falha(res, {});
+        sessao().quebrada = true;
+    }
     PQclear(res);
 }
 
@@ -605,9 +623,12 @@ void TDatabase::desfaz() {
 
 bool TDatabase::InTransaction() const {
     if (!conn_) return false;
+    const SessaoConexao& s = sessao();
     std::lock_guard guard(sessao().lock);
+    // On a broken connection libpq still reports the last state it saw.
+    if (s.quebrada || PQstatus(conn_) != CONNECTION_OK) return s.perdida != 0;
     const auto status = PQtransactionStatus(conn_);
-    return sessao().perdida || status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
+    return s.perdida || status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
 }
 
 void TDatabase::StartTransaction() {
@@ -674,10 +695,11 @@ void TDatabase::encerraEscopo(const Escopo& escopo, bool confirmar) {
         if (confirmar) throw ConnectionLost(s.perdaMensagem, s.perdaEstado);
         return;
     }
-    if (s.transacao != escopo.transacao || s.perdida || PQstatus(conn_) != CONNECTION_OK) {
+    const bool aberta = !s.quebrada && PQstatus(conn_) == CONNECTION_OK;
+    if (s.transacao != escopo.transacao || s.perdida || !aberta) {
         // The transaction this scope was part of ended without it: nothing of it is left open.
         if (!confirmar) return;
-        if (s.perdida || PQstatus(conn_) != CONNECTION_OK)
+        if (s.perdida || !aberta)
             throw ConnectionLost(s.perdida ? s.perdaMensagem : errorText(conn_, nullptr),
                                  QStringLiteral("08006"));
         throw DatabaseError(transacaoEncerrada());
@@ -742,15 +764,20 @@ PGresult* TDatabase::runPipeline(const ParsedSql& sql, const std::vector<const c
         PQsendQueryParams(conn_, kReleaseComando, 0, nullptr, nullptr, nullptr, nullptr, 0) &&
         PQpipelineSync(conn_);
     // One result per command, each followed by a null, then the sync; a broken connection stops
-    // the answers wherever it happens.
+    // the answers wherever it happens (the next statement resets it).
     PGresult* res[3] = {nullptr, nullptr, nullptr};
-    for (int i = 0; enviado && i < 3 && PQstatus(conn_) == CONNECTION_OK; ++i) {
+    bool perdida = !enviado;
+    for (int i = 0; !perdida && i < 3; ++i) {
         res[i] = PQgetResult(conn_);
-        if (!res[i]) break;
-        while (PGresult* extra = PQgetResult(conn_)) PQclear(extra);
+        perdida = PQresultStatus(res[i]) == PGRES_FATAL_ERROR && conexaoPerdida(conn_, res[i]);
+        for (int extra = 0; !perdida && extra < 4; ++extra) {
+            PGresult* nulo = PQgetResult(conn_);
+            if (!nulo) break;
+            PQclear(nulo);
+        }
     }
-    if (enviado && PQstatus(conn_) == CONNECTION_OK) PQclear(PQgetResult(conn_));  // the sync
-    const bool saiu = PQexitPipelineMode(conn_);
+    if (!perdida) PQclear(PQgetResult(conn_));  // the sync
+    const bool saiu = !perdida && PQexitPipelineMode(conn_);
     auto libera = [&res](int manter) {
         for (int i = 0; i < 3; ++i)
             if (i != manter) PQclear(std::exchange(res[i], nullptr));
@@ -761,7 +788,7 @@ PGresult* TDatabase::runPipeline(const ParsedSql& sql, const std::vector<const c
     }
     if (!resultadoOk(res[1])) {
         libera(1);
-        if (PQstatus(conn_) == CONNECTION_OK && saiu) {
+        if (saiu) {
             // The statement failed alone: back to the savepoint, and the transaction goes on.
             PGresult* volta = PQexec(conn_, kVoltaComando);
             if (PQresultStatus(volta) != PGRES_COMMAND_OK) {
