@@ -225,7 +225,7 @@ TEST(NomeEstacao, ClientNameOrComputerName) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(EscolheNomeEstacao(c.client, pc), QString::fromUtf8(c.expected))
-            << c.client.value_or("<none>").toStdString();
+            << c.client.value_or(QStringLiteral("<none>")).toStdString();
 
     qputenv("ClientName", "caixa-remota");
     EXPECT_EQ(NomeEstacao(), QStringLiteral("CAIXA-REMOTA"));
