@@ -12,7 +12,7 @@ struct CasoEnquadramento {
     QString fim;
     bool incluiDelimitadores;
     std::vector<QByteArray> pedacos;
-    QStringList esperado;
+    std::vector<QByteArray> esperado;  // each byte the character of the same code
 };
 void PrintTo(const CasoEnquadramento& c, std::ostream* os) {
     *os << c.nome;
@@ -28,7 +28,9 @@ TEST_P(Enquadramento, EntregaOsCodigosEmOrdem) {
     enquadrador.setIncluiDelimitadores(caso.incluiDelimitadores);
     QStringList recebido;
     for (const QByteArray& pedaco : caso.pedacos) recebido += enquadrador.Alimenta(pedaco);
-    EXPECT_EQ(recebido, caso.esperado);
+    QStringList esperado;
+    for (const QByteArray& codigo : caso.esperado) esperado << QString::fromLatin1(codigo);
+    EXPECT_EQ(recebido, esperado);
 }
 
 const QString CR = QStringLiteral("\r");
@@ -80,12 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                            "\x03\x02"},
                           {"\x02"
                            "001234S\x03"}},
-        CasoEnquadramento{"BytesAltosViramOMesmoCodigo",
-                          {},
-                          CR,
-                          false,
-                          {"\xE9\xFF\r"},
-                          {QStringLiteral("\u00E9\u00FF")}},
+        CasoEnquadramento{
+            "BytesAltosViramOMesmoCodigo", {}, CR, false, {"\xE9\xFF\r"}, {"\xE9\xFF"}},
         CasoEnquadramento{
             "LimiteDescartaOAcumulado", {}, CR, false, {QByteArray(1024, 'a'), "b\r"}, {"b"}},
         CasoEnquadramento{"AbaixoDoLimiteEntrega",
@@ -93,9 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
                           CR,
                           false,
                           {QByteArray(1023, 'a'), "\r"},
-                          {QString(1023, QLatin1Char('a'))}}),
-    [](const ::testing::TestParamInfo<CasoEnquadramento>& info) {
-        return std::string(info.param.nome);
+                          {QByteArray(1023, 'a')}}),
+    [](const ::testing::TestParamInfo<CasoEnquadramento>& caso) {
+        return std::string(caso.param.nome);
     });
 
 TEST(Enquadrador, NuncaPassaDoLimite) {

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  S::Data8, S::OneStop, S::NoParity, S::NoFlowControl},
                       CasoSerial{"LeitorTaxaDeBalanca", true, 110, 8, 1, ppNenhum, cfNenhum, 9600,
                                  S::Data8, S::OneStop, S::NoParity, S::NoFlowControl}),
-    [](const ::testing::TestParamInfo<CasoSerial>& info) { return std::string(info.param.nome); });
+    [](const ::testing::TestParamInfo<CasoSerial>& caso) { return std::string(caso.param.nome); });
 
 struct PortIni : ::testing::Test {
     PastaPropria pasta;

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                  2, 6, 2, 0.12},
         CasoPeso{"QuebrasDeLinhaNaoContam", QStringLiteral("\x02\r\n001234\x03"), 2, 6, 2, 12.34},
         CasoPeso{"SemDelimitadores", QStringLiteral("ST,GS,+0012.50kg"), 10, 5, 0, 12.5}),
-    [](const ::testing::TestParamInfo<CasoPeso>& info) { return std::string(info.param.nome); });
+    [](const ::testing::TestParamInfo<CasoPeso>& caso) { return std::string(caso.param.nome); });
 
 TEST(Balanca, RepeticoesContamInclusiveMensagemInvalida) {
     TBalanca b = balancaPosicional(2, 6, 1);
