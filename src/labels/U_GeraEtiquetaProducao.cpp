@@ -4,6 +4,7 @@
 #include "U_EtiquetaZPL.h"
 #include "U_Funcoes.h"
 #include "U_MontagemEtiqueta.h"
+#include "U_ParametrosLayout.h"
 #include "U_SaidaImpressora.h"
 #include "U_ThreadPrincipal.h"
 
@@ -13,9 +14,11 @@
 #include <QLoggingCategory>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
 #include <condition_variable>
-#include <set>
+#include <map>
+#include <optional>
 #include <thread>
 
 Q_LOGGING_CATEGORY(lcGerador, "pesagem.etiquetas.gerador")
@@ -47,6 +50,8 @@ const QString kSqlCamposLayout = QStringLiteral(
     "r.id_layout_exp_registro\n"
     " where r.id_layout_exp = :id_layout_exp\n"
     " order by r.ordem, l.ordem");
+const QString kSqlCaixaDoLote = QStringLiteral(
+    "select numero_caixa from vorta_pcp.lote_entrada where id_lote_entrada = :id_lote_entrada");
 const QString kSqlFabricaLinha = QStringLiteral(
     "select lp.codigo_fabrica from vorta_pcp.linha_producao lp where lp.id_linha_producao = "
     ":id_linha_producao");
@@ -75,7 +80,29 @@ TExibeMensagemPadrao exibeMensagem;
 
 std::mutex travaAtivos;
 std::condition_variable fimDeGerador;
-std::set<TGeraEtiquetaTesteira*> ativos;
+// The running (or waiting) generators and their threads. A thread whose body ended moves to
+// `terminadas` and is joined later: it may still be returning through the module's code, which
+// must not be unloaded under it.
+std::map<TGeraEtiquetaTesteira*, std::thread> ativos;
+std::vector<std::thread> terminadas;
+// Labels the jobs did not print, while the module's exit records them.
+bool registraNaoImpressas = false;
+QStringList naoImpressas;
+
+void juntaTerminadas() {
+    std::vector<std::thread> prontas;
+    {
+        std::lock_guard trava(travaAtivos);
+        prontas.swap(terminadas);
+    }
+    for (std::thread& t : prontas) {
+        if (t.get_id() == std::this_thread::get_id()) {
+            t.detach();  // never from its own thread; not reached by this module's callers
+            continue;
+        }
+        t.join();
+    }
+}
 
 void exibeInstalado(const QString& texto, int tamanho, bool som) {
     TExibeMensagemPadrao exibe;
@@ -103,53 +130,6 @@ bool naTela(F&& atualizacao) {
     return false;
 }
 
-// The parameters a layout statement may declare and the job field each takes.
-struct TParametroJob {
-    const char* nome;
-    FieldType tipo;
-    bool camposVincula;  // field layouts bind it too
-};
-
-const TParametroJob kParametrosJob[] = {
-    {"ID_LOTE_ENTRADA", FieldType::Float, true},
-    {"NUMERO_CAIXA", FieldType::Text, true},
-    {"ID_IDIOMA", FieldType::Float, true},
-    {"MAQUINA", FieldType::Text, true},
-    {"DATA_IMPRESSA", FieldType::DateTime, true},
-    {"DATA_PRODUCAO", FieldType::DateTime, true},
-    {"DATA", FieldType::DateTime, false},
-    {"PESO", FieldType::Float, true},
-    {"NUMERO_LOTE", FieldType::Float, true},
-    {"DATA_VALIDADE", FieldType::DateTime, true},
-    {"QUANTIDADE", FieldType::Float, true},
-    {"CODIGO_PRODUTO", FieldType::Text, true},
-    {"TARA_CAIXA", FieldType::Float, true},
-    {"TARA_EMBALAGEM", FieldType::Float, true},
-    {"PESO_BRUTO", FieldType::Float, true},
-    {"PESO_LIQUIDO", FieldType::Float, true},
-    {"SEQUENCIAL_PRODUTO", FieldType::Float, true},
-    {"CODIGO_EMPRESA", FieldType::Float, true},
-    {"EMPRESA", FieldType::Float, true},
-    {"CLIENTE", FieldType::Float, true},
-    {"CODIGO_FABRICA", FieldType::Text, true},
-    {"PRODUTO_SIMILAR", FieldType::Text, true},
-    {"SEQUENCIAL_PRODUTO_SIMILAR", FieldType::Float, true},
-    {"ID_CARCACA_PESAGEM", FieldType::Float, true},
-    {"CRACHA", FieldType::Text, true},
-    {"DATA_ABATE", FieldType::DateTime, true},
-    {"EMPRESA_CONECTADA", FieldType::Float, true},
-    {"ID_PALLET", FieldType::Float, true},
-    {"ID_GANCHEIRA", FieldType::Float, true},
-    {"BANDA", FieldType::Integer, true},
-    {"RASTREABILIDADE", FieldType::Text, false},
-    {"ID_TABELA_PCP", FieldType::Float, false},
-    {"ID_ITEM_TABELA_PCP", FieldType::Float, false},
-};
-
-bool declarado(const QStringList& declarados, const QString& nome) {
-    return declarados.contains(nome, Qt::CaseInsensitive);
-}
-
 }  // namespace
 
 bool NumeroCaixaIsento(const QString& numeroCaixa) {
@@ -172,6 +152,29 @@ int GeradoresEtiquetaAtivos() {
     return static_cast<int>(ativos.size());
 }
 
+int EtiquetasPendentes() {
+    std::lock_guard trava(travaAtivos);
+    int pendentes = 0;
+    for (const auto& [gerador, thread] : ativos) pendentes += gerador->Pendentes();
+    return pendentes;
+}
+
+void DesisteEtiquetasPendentes() {
+    std::lock_guard trava(travaAtivos);
+    for (const auto& [gerador, thread] : ativos) gerador->Terminate();
+}
+
+void RegistraEtiquetasNaoImpressas(bool registra) {
+    std::lock_guard trava(travaAtivos);
+    registraNaoImpressas = registra;
+    naoImpressas.clear();
+}
+
+QStringList EtiquetasNaoImpressas() {
+    std::lock_guard trava(travaAtivos);
+    return naoImpressas;
+}
+
 bool AguardaGeradoresEtiqueta(int limiteMs, bool interrompe) {
     QElapsedTimer relogio;
     relogio.start();
@@ -179,8 +182,8 @@ bool AguardaGeradoresEtiqueta(int limiteMs, bool interrompe) {
         {
             std::unique_lock trava(travaAtivos);
             if (interrompe)
-                for (TGeraEtiquetaTesteira* g : ativos) g->Terminate();
-            if (ativos.empty()) return true;
+                for (const auto& [gerador, thread] : ativos) gerador->Terminate();
+            if (ativos.empty()) break;
             if (relogio.elapsed() >= limiteMs) return false;
             if (!NaThreadPrincipal()) {
                 fimDeGerador.wait_for(trava, std::chrono::milliseconds(20));
@@ -191,6 +194,8 @@ bool AguardaGeradoresEtiqueta(int limiteMs, bool interrompe) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(2);
     }
+    juntaTerminadas();
+    return true;
 }
 
 // --- life cycle ----------------------------------------------------------------------------------
@@ -208,24 +213,62 @@ TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta& etq, bool etqInter
     }
     const QString nome = etiqueta.dataBaseName.trimmed();
     dataBaseNameThread = nome.isEmpty() ? kDataBasePadrao : nome;
+    pendentes_ = std::max(etiqueta.qtdEtiquetas, 1);
+}
+
+void TGeraEtiquetaTesteira::RegistraNaoImpressas() {
+    if (naoImpressas_.isEmpty()) return;
+    {
+        std::lock_guard trava(travaAtivos);
+        if (!registraNaoImpressas) return;
+    }
+    QStringList caixas;
+    for (const QString& numero : std::as_const(naoImpressas_)) caixas << IdentificaEtiqueta(numero);
+    std::lock_guard trava(travaAtivos);
+    if (registraNaoImpressas) naoImpressas << caixas;
+}
+
+QString TGeraEtiquetaTesteira::IdentificaEtiqueta(const QString& numeroCaixa) {
+    if (!numeroCaixa.trimmed().isEmpty() && !NumeroCaixaIsento(numeroCaixa)) return numeroCaixa;
+    const TEtiqueta& e = etiqueta;
+    if (!e.idLoteEntrada.isNull()) {
+        // An exempt job of a stored weighing: the box number is its stock lot's.
+        try {
+            TQuery q(dataBaseNameThread, kSqlCaixaDoLote);
+            q.bind(QStringLiteral("id_lote_entrada"), FieldType::Float, e.idLoteEntrada);
+            q.open();
+            const QString caixa =
+                q.isEmpty() ? QString() : q.field(QStringLiteral("numero_caixa")).asString();
+            if (!caixa.trimmed().isEmpty()) return caixa;
+        } catch (const std::exception& erro) {
+            qCWarning(lcGerador) << "caixa do lote:" << erro.what();
+        }
+        return U_GeraEtiquetaProducao::tr("lote %1").arg(VarianteParaTexto(e.idLoteEntrada));
+    }
+    if (!e.idPallet.isNull())
+        return U_GeraEtiquetaProducao::tr("pallet %1").arg(VarianteParaTexto(e.idPallet));
+    return U_GeraEtiquetaProducao::tr("layout %1").arg(NumeroParaTexto(e.idLayoutImpressao));
 }
 
 void TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta& etq, bool etqInterna) {
+    juntaTerminadas();
     auto* gerador = new TGeraEtiquetaTesteira(etq, etqInterna);
-    {
-        std::lock_guard trava(travaAtivos);
-        ativos.insert(gerador);
-    }
+    // Held while the thread starts, so its end always finds its own entry.
+    std::lock_guard trava(travaAtivos);
+    std::map<TGeraEtiquetaTesteira*, std::thread>::iterator entrada;
     try {
-        std::thread([gerador] {
+        entrada = ativos.emplace(gerador, std::thread()).first;
+        entrada->second = std::thread([gerador] {
             gerador->Execute();
-            std::lock_guard trava(travaAtivos);
-            ativos.erase(gerador);
+            gerador->RegistraNaoImpressas();
+            std::lock_guard fim(travaAtivos);
+            const auto it = ativos.find(gerador);
+            terminadas.push_back(std::move(it->second));
+            ativos.erase(it);
             delete gerador;
             fimDeGerador.notify_all();
-        }).detach();
+        });
     } catch (...) {
-        std::lock_guard trava(travaAtivos);
         ativos.erase(gerador);
         delete gerador;
         throw;
@@ -240,6 +283,7 @@ void TGeraEtiquetaTesteira::Execute() {
         for (int i = 0; i < etiqueta.qtdEtiquetas; ++i) {
             if (terminado_) break;
             ImprimeUmaEtiqueta();
+            --pendentes_;
         }
     } catch (const FimDoJob&) {
         // The layout's own message was shown; the remaining copies are skipped.
@@ -251,6 +295,12 @@ void TGeraEtiquetaTesteira::Execute() {
         } catch (...) {
         }
         ExibeMensagemSincronizada(texto, 20, true);
+    }
+    // Copies never tried (the job was stopped or ended early) are not printed either.
+    // The first keeps the job's box number; later copies would have been numbered afresh.
+    for (bool primeira = etiqueta.iteracaoEtiquetas == 0; pendentes_ > 0; --pendentes_) {
+        naoImpressas_ << (primeira ? etiqueta.numeroCaixa : QString());
+        primeira = false;
     }
     FprocessoTerminado = true;
 }
@@ -289,6 +339,8 @@ void TGeraEtiquetaTesteira::ImprimeUmaEtiqueta() {
             impressa = ImprimeLayout(false);
             if (impressa) impressa = ImprimeLayout(true);
         } catch (...) {
+            naoImpressas_ << etiqueta.numeroCaixa;
+            --pendentes_;
             // Nothing printed (a missing layout, a failing statement): the copy must not stay
             // marked as printed. The first failure is the one reported.
             if (etiqueta.seta2ViaImpressa) {
@@ -299,6 +351,7 @@ void TGeraEtiquetaTesteira::ImprimeUmaEtiqueta() {
             }
             throw;
         }
+        if (!impressa) naoImpressas_ << etiqueta.numeroCaixa;
         if (!impressa && etiqueta.seta2ViaImpressa) MarcaSegundaVia(0);
     }
     etiqueta.retornoValidacaoTesteira = validouEtq;
@@ -416,72 +469,6 @@ QString TGeraEtiquetaTesteira::GeraNumeroCaixa() {
 // --- layouts
 // ---------------------------------------------------------------------------------------
 
-std::unique_ptr<TParametrosEtiquetaList> TGeraEtiquetaTesteira::ParametrosDoJob(
-    const QStringList& declarados, bool modelo) {
-    const TEtiqueta& e = etiqueta;
-    const auto empresaDaLinha = [&]() -> QVariant {
-        if (e.idLinhaProducao == 0) return e.codigoEmpresa;
-        const QVariant daLinha = BuscaValor(
-            QStringLiteral("VORTA_PCP.LINHA_PRODUCAO"), QStringLiteral("CODIGO_EMPRESA"),
-            QStringLiteral("ID_LINHA_PRODUCAO"), e.idLinhaProducao, {}, dataBaseNameThread);
-        if (!modelo && VarianteParaTexto(daLinha).isEmpty()) return e.codigoEmpresa;
-        return daLinha;
-    };
-    const auto valor = [&](const QString& nome) -> QVariant {
-        if (nome == QLatin1String("ID_LOTE_ENTRADA")) return e.idLoteEntrada;
-        if (nome == QLatin1String("NUMERO_CAIXA")) return e.numeroCaixa;
-        if (nome == QLatin1String("ID_IDIOMA")) return e.idIdioma;
-        if (nome == QLatin1String("MAQUINA")) {
-            const QVariant maquina =
-                BuscaValor(QStringLiteral("VORTA_PCP.PARAMETRO_BALANCA"),
-                           QStringLiteral("ID_PARAMETRO_BALANCA"), QStringLiteral("upper(ESTACAO)"),
-                           NomeEstacao().toUpper(), {}, dataBaseNameThread);
-            return modelo || maquina.isNull() ? maquina : QVariant(VarianteParaTexto(maquina));
-        }
-        if (nome == QLatin1String("DATA_IMPRESSA")) return e.dataImpressa;
-        if (nome == QLatin1String("DATA_PRODUCAO") || nome == QLatin1String("DATA"))
-            return e.dataProducao;
-        if (nome == QLatin1String("PESO") || nome == QLatin1String("PESO_LIQUIDO"))
-            return e.pesoLiquido;
-        if (nome == QLatin1String("NUMERO_LOTE")) return e.numeroLote;
-        if (nome == QLatin1String("DATA_VALIDADE"))
-            return modelo ? e.dataValidade : QDateTime(e.dataValidade.date(), QTime(0, 0));
-        if (nome == QLatin1String("QUANTIDADE")) return e.qtdPC;
-        if (nome == QLatin1String("CODIGO_PRODUTO")) return e.codigoProduto;
-        if (nome == QLatin1String("TARA_CAIXA")) return e.taraCaixa;
-        if (nome == QLatin1String("TARA_EMBALAGEM")) return e.taraEmbalagem;
-        if (nome == QLatin1String("PESO_BRUTO")) return e.pesoBruto;
-        if (nome == QLatin1String("SEQUENCIAL_PRODUTO")) return e.sequencialProduto;
-        if (nome == QLatin1String("CODIGO_EMPRESA") || nome == QLatin1String("EMPRESA"))
-            return empresaDaLinha();
-        if (nome == QLatin1String("CLIENTE")) return e.codigoCliente;
-        if (nome == QLatin1String("CODIGO_FABRICA")) return e.codigoFabricaCodBar;
-        if (nome == QLatin1String("PRODUTO_SIMILAR"))
-            return e.codigoProdutoSimilar.isNull()
-                       ? QVariant()
-                       : QVariant(VarianteParaTexto(e.codigoProdutoSimilar));
-        if (nome == QLatin1String("SEQUENCIAL_PRODUTO_SIMILAR")) return e.sequencialProdutoSimilar;
-        if (nome == QLatin1String("ID_CARCACA_PESAGEM")) return e.idCarcacaPesagem;
-        if (nome == QLatin1String("CRACHA")) return e.cracha;
-        if (nome == QLatin1String("DATA_ABATE")) return e.dataAbate;
-        if (nome == QLatin1String("EMPRESA_CONECTADA")) return EmpresaAtual(dataBaseNameThread);
-        if (nome == QLatin1String("ID_PALLET")) return e.idPallet;
-        if (nome == QLatin1String("ID_GANCHEIRA")) return e.idGancheira;
-        if (nome == QLatin1String("BANDA")) return e.banda;
-        if (nome == QLatin1String("RASTREABILIDADE")) return e.rastreabilidade;
-        if (nome == QLatin1String("ID_TABELA_PCP")) return e.idTabelaPcp;
-        if (nome == QLatin1String("ID_ITEM_TABELA_PCP")) return e.idItemTabelaPcp;
-        return {};
-    };
-    auto lista = std::make_unique<TParametrosEtiquetaList>();
-    for (const TParametroJob& p : kParametrosJob) {
-        const QString nome = QString::fromLatin1(p.nome);
-        if (!declarado(declarados, nome) || (!modelo && !p.camposVincula)) continue;
-        lista->Add(new TParametrosEtiqueta{nome, valor(nome), p.tipo});
-    }
-    return lista;
-}
-
 bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundaria) {
     const bool semSecundaria = std::trunc(etiqueta.idLayoutImpressaoSecundaria) < 1;
     if (secundaria && semSecundaria) return true;
@@ -512,7 +499,8 @@ bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundaria) {
 
 bool TGeraEtiquetaTesteira::ImprimeLayoutModelo(double idLayout, const QString& sql) {
     try {
-        const auto lista = ParametrosDoJob(ParseSql(sql).names, true);
+        const auto lista =
+            ParametrosDoJob(etiqueta, ParseSql(sql).names, TTipoLayout::Modelo, dataBaseNameThread);
         return ImprimeEtiquetaZPL(*lista, etiqueta.portaImpressora, etiqueta.sqlFixaImpressao,
                                   idLayout, QString(), dataBaseNameThread);
     } catch (const std::exception& erro) {
@@ -523,10 +511,9 @@ bool TGeraEtiquetaTesteira::ImprimeLayoutModelo(double idLayout, const QString& 
 
 bool TGeraEtiquetaTesteira::ImprimeLayoutCampos(double idLayout, const QString& descricao,
                                                 const QString& sql, double ativo) {
-    const QString numero = NumeroParaTexto(idLayout);
     QString arquivo;
-    bool semLinha = false;
-    bool falhou = false;
+    bool gravada = false;
+    // Every failure of the steps below reaches the operator here, once.
     try {
         arquivo = NomeArquivoImpressao(PastaImpressao(), etiqueta.numeroCaixa);
         if (arquivo.isEmpty())
@@ -537,80 +524,95 @@ bool TGeraEtiquetaTesteira::ImprimeLayoutCampos(double idLayout, const QString& 
             const QString inativo =
                 U_GeraEtiquetaProducao::tr(
                     "O Layout Informado(%1) encontra-se inativo! Por favor, verifique!")
-                    .arg(numero);
+                    .arg(NumeroParaTexto(idLayout));
             ExibeMensagemSincronizada(inativo, 20, true);
             throw std::runtime_error(inativo.toStdString());
         }
-        const QString fixa = etiqueta.sqlFixaImpressao.trimmed();
-        const QString dados = fixa.isEmpty() ? sql : fixa;
-        const auto lista = ParametrosDoJob(ParseSql(dados).names, false);
-        std::vector<Param> parametros;
-        for (int i = 0; i < lista->Count(); ++i) {
-            const TParametrosEtiqueta* p = lista->Get(i);
-            QVariant valor;
-            if (!ConverteValorParametro(p->valor, p->tipoDados, valor))
-                throw std::runtime_error(
-                    U_GeraEtiquetaProducao::tr(
-                        "Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3")
-                        .arg(p->nome, VarianteParaTexto(p->valor))
-                        .arg(OrdinalTipoDados(p->tipoDados))
-                        .toStdString());
-            parametros.push_back({p->nome, p->tipoDados, valor});
-        }
-        TDatabase& db = DatabaseByName(dataBaseNameThread);
-        const ResultSet aberto = db.Execute(dados, parametros);
-
-        TQuery campos(dataBaseNameThread, kSqlCamposLayout);
-        campos.bind(QStringLiteral("id_layout_exp"), FieldType::Float, idLayout);
-        QStringList colunas;
-        for (campos.open(); !campos.eof(); campos.next()) {
-            const TCampoLayout campo{campos.field(QStringLiteral("ordem_registro")).value(),
-                                     campos.field(QStringLiteral("TIPO")).asString(),
-                                     campos.field(QStringLiteral("FORMATO")).asString(),
-                                     campos.field(QStringLiteral("TAMANHO")).value(),
-                                     campos.field(QStringLiteral("CONTEUDO")).asString(),
-                                     campos.field(QStringLiteral("ELIMINA_ESPACO_VAZIO")).value(),
-                                     campos.field(QStringLiteral("FIXO")).value()};
-            const QString coluna = MontaColunaCampo(campo, aberto, Impressaodll);
-            if (!coluna.trimmed().isEmpty()) colunas << coluna;
-        }
-        campos.close();
-
-        const ResultSet linhas = db.Execute(MontaComandoCampos(colunas, dados), parametros);
-        if (linhas.rowCount() == 0) {
-            QString texto =
-                U_GeraEtiquetaProducao::tr(
-                    "Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: ")
-                    .arg(numero);
-            for (const Param& p : parametros)
-                texto += p.name + QStringLiteral(" = ") + VarianteParaTexto(p.value) + u'\r';
-            texto += U_GeraEtiquetaProducao::tr("Total parametros: ") +
-                     QString::number(parametros.size());
-            ExibeMensagemSincronizada(texto, 20, true);
-            semLinha = true;
-        } else {
-            QFile saida(arquivo);
-            // The name was free a moment ago: never write through one that appeared since.
-            if (!saida.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-                throw std::runtime_error(saida.errorString().toStdString());
-            if (!Impressaodll) {
-                for (const QString& linha : LinhasArquivoImpressao(linhas))
-                    if (saida.write(ParaPaginaCodigo(linha) + "\r\n") < 0)
-                        throw std::runtime_error(saida.errorString().toStdString());
-            }
-            saida.close();
-            if (Impressaodll) EnviaTextoImpressora(TextoDireto(linhas), etiqueta.portaImpressora);
+        const std::optional<ResultSet> linhas = BuscaLinhasCampos(idLayout, sql);
+        if (linhas) {
+            GravaArquivoCampos(arquivo, *linhas);
+            if (Impressaodll) EnviaTextoImpressora(TextoDireto(*linhas), etiqueta.portaImpressora);
+            gravada = true;
         }
     } catch (const std::exception& erro) {
-        falhou = true;
         ExibeMensagemSincronizada(
             U_GeraEtiquetaProducao::tr(
                 "Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !") +
-                u'\r' + numero + QStringLiteral(" - ") + descricao + QStringLiteral("!\r\r") +
-                QString::fromUtf8(erro.what()),
+                u'\r' + NumeroParaTexto(idLayout) + QStringLiteral(" - ") + descricao +
+                QStringLiteral("!\r\r") + QString::fromUtf8(erro.what()),
             9, true);
     }
+    return FinalizaLayoutCampos(idLayout, arquivo, gravada);
+}
 
+std::optional<ResultSet> TGeraEtiquetaTesteira::BuscaLinhasCampos(double idLayout,
+                                                                  const QString& sql) {
+    const QString fixa = etiqueta.sqlFixaImpressao.trimmed();
+    const QString dados = fixa.isEmpty() ? sql : fixa;
+    const auto lista =
+        ParametrosDoJob(etiqueta, ParseSql(dados).names, TTipoLayout::Campos, dataBaseNameThread);
+    std::vector<Param> parametros;
+    for (int i = 0; i < lista->Count(); ++i) {
+        const TParametrosEtiqueta* p = lista->Get(i);
+        QVariant valor;
+        if (!ConverteValorParametro(p->valor, p->tipoDados, valor))
+            throw std::runtime_error(
+                U_GeraEtiquetaProducao::tr(
+                    "Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3")
+                    .arg(p->nome, VarianteParaTexto(p->valor))
+                    .arg(OrdinalTipoDados(p->tipoDados))
+                    .toStdString());
+        parametros.push_back({p->nome, p->tipoDados, valor});
+    }
+    TDatabase& db = DatabaseByName(dataBaseNameThread);
+    const ResultSet aberto = db.Execute(dados, parametros);
+
+    TQuery campos(dataBaseNameThread, kSqlCamposLayout);
+    campos.bind(QStringLiteral("id_layout_exp"), FieldType::Float, idLayout);
+    QStringList colunas;
+    for (campos.open(); !campos.eof(); campos.next()) {
+        const TCampoLayout campo{campos.field(QStringLiteral("ordem_registro")).value(),
+                                 campos.field(QStringLiteral("TIPO")).asString(),
+                                 campos.field(QStringLiteral("FORMATO")).asString(),
+                                 campos.field(QStringLiteral("TAMANHO")).value(),
+                                 campos.field(QStringLiteral("CONTEUDO")).asString(),
+                                 campos.field(QStringLiteral("ELIMINA_ESPACO_VAZIO")).value(),
+                                 campos.field(QStringLiteral("FIXO")).value()};
+        const QString coluna = MontaColunaCampo(campo, aberto, Impressaodll);
+        if (!coluna.trimmed().isEmpty()) colunas << coluna;
+    }
+    campos.close();
+
+    ResultSet linhas = db.Execute(MontaComandoCampos(colunas, dados), parametros);
+    if (linhas.rowCount() > 0) return linhas;
+    QString texto =
+        U_GeraEtiquetaProducao::tr(
+            "Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: ")
+            .arg(NumeroParaTexto(idLayout));
+    for (const Param& p : parametros)
+        texto += p.name + QStringLiteral(" = ") + VarianteParaTexto(p.value) + u'\r';
+    texto += U_GeraEtiquetaProducao::tr("Total parametros: ") + QString::number(parametros.size());
+    ExibeMensagemSincronizada(texto, 20, true);
+    return std::nullopt;
+}
+
+void TGeraEtiquetaTesteira::GravaArquivoCampos(const QString& arquivo, const ResultSet& linhas) {
+    QFile saida(arquivo);
+    const auto falha = [&] { throw std::runtime_error(saida.errorString().toStdString()); };
+    // The name was free a moment ago: never write through one that appeared since.
+    if (!saida.open(QIODevice::WriteOnly | QIODevice::NewOnly)) falha();
+    if (!Impressaodll) {
+        for (const QString& linha : LinhasArquivoImpressao(linhas))
+            if (saida.write(ParaPaginaCodigo(linha) + "\r\n") < 0) falha();
+    }
+    // Written bytes may still sit in the buffer: a full disk shows only when they go out.
+    if (!saida.flush()) falha();
+    saida.close();
+    if (saida.error() != QFileDevice::NoError) falha();
+}
+
+bool TGeraEtiquetaTesteira::FinalizaLayoutCampos(double idLayout, const QString& arquivo,
+                                                 bool gravada) {
     if (idLayout != 0) {
         try {
             RegistraUsoLayout(dataBaseNameThread, idLayout);
@@ -618,14 +620,14 @@ bool TGeraEtiquetaTesteira::ImprimeLayoutCampos(double idLayout, const QString& 
             qCWarning(lcGerador) << "uso do layout não registrado:" << e.what();
         }
     }
-    bool resultado = !falhou && !semLinha;
+    bool resultado = gravada;
+    const bool existe = !arquivo.isEmpty() && QFile::exists(arquivo);
     if (!Impressaodll) {
         // A file partly written before a failure still goes out; the label stays "not printed".
-        const bool enviado = !arquivo.isEmpty() && QFile::exists(arquivo) &&
-                             EnviaArquivoPorta(arquivo, etiqueta.portaImpressora) == 0;
+        const bool enviado = existe && EnviaArquivoPorta(arquivo, etiqueta.portaImpressora) == 0;
         resultado = resultado && enviado;
     }
-    if (!arquivo.isEmpty() && QFile::exists(arquivo)) QFile::remove(arquivo);
+    if (existe) QFile::remove(arquivo);
     Impressaodll = false;
     return resultado;
 }

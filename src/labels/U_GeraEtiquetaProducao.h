@@ -7,12 +7,14 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 class QObject;
@@ -207,6 +209,15 @@ void InstalaExibeMensagemEtiqueta(TExibeMensagemPadrao exibe);
 
 // Generators still running (or waiting for the lock).
 int GeradoresEtiquetaAtivos();
+// Labels those generators have still to print (the copies of a job not yet tried).
+int EtiquetasPendentes();
+// Every job stops before its next label (the label under way ends as usual); the jobs waiting
+// for the lock print nothing. The module's exit, when the operator gives up.
+void DesisteEtiquetasPendentes();
+// From now on (registra) every label a job does not print is recorded by its box number; the
+// record starts empty. The module's exit shows them: they can be printed again as second copies.
+void RegistraEtiquetasNaoImpressas(bool registra);
+QStringList EtiquetasNaoImpressas();
 // Waits up to `limiteMs` for every generator to end, serving the main thread's events meanwhile
 // (a generator may be waiting for a dialog). With `interrompe` each is asked to stop after its
 // current label. True when none is left. The module calls it before it unloads.
@@ -231,6 +242,8 @@ public:
     void setProcessoTerminado(bool valor) { FprocessoTerminado = valor; }
     // Asks the job to stop before its next label.
     void Terminate() { terminado_ = true; }
+    // Labels of the job not yet tried.
+    int Pendentes() const { return pendentes_; }
 
     // Fields of the generator.
     bool validouEtq = false;
@@ -259,11 +272,25 @@ private:
     bool ImprimeLayoutModelo(double idLayout, const QString& sql);
     bool ImprimeLayoutCampos(double idLayout, const QString& descricao, const QString& sql,
                              double ativo);
+    // The rows of a field layout's statement; none (after the operator's message) when it
+    // returns no row. Any other failure is thrown.
+    std::optional<ResultSet> BuscaLinhasCampos(double idLayout, const QString& sql);
+    // Writes the print file (left empty in direct mode); a write, flush or close failure is
+    // thrown.
+    void GravaArquivoCampos(const QString& arquivo, const ResultSet& linhas);
+    // Records the layout's use, sends the file and removes it; true when the label was
+    // printed.
+    bool FinalizaLayoutCampos(double idLayout, const QString& arquivo, bool gravada);
     QString GeraNumeroCaixa();
     int EnviaArquivoPorta(const QString& arquivo, const QString& porta);
     void ExibeMensagemSincronizada(const QString& texto, int tamanhoFonte, bool somErro);
-    std::unique_ptr<TParametrosEtiquetaList> ParametrosDoJob(const QStringList& declarados,
-                                                             bool modelo);
+
+    // Adds the job's labels not printed to the module's record when the exit keeps one.
+    void RegistraNaoImpressas();
+    // The box number of a label; for an exempt one, its stock lot's (else lot or pallet).
+    QString IdentificaEtiqueta(const QString& numeroCaixa);
 
     std::atomic<bool> terminado_{false};
+    std::atomic<int> pendentes_{1};
+    QStringList naoImpressas_;  // box numbers as the job held them
 };

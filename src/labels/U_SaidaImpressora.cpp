@@ -11,11 +11,14 @@
 #include <cups/cups.h>
 
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <netdb.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <mutex>
 
@@ -25,6 +28,10 @@ namespace {
 
 // A label printer that accepts nothing for this long is taken as unreachable.
 constexpr int kTempoLimiteSocketMs = 10000;
+// After the last byte: a printer that took everything and neither closes nor resets within
+// this time keeps the label (the raw port of some printers stays open until the client leaves).
+constexpr int kSilencioImpressoraMs = 500;
+constexpr int kPassoEsperaMs = 10;
 
 const char* kCodePage = "windows-1252";
 const char* kTituloRaw = "Spooler Document Name";
@@ -54,6 +61,40 @@ void escreveTudo(int fd, const QByteArray& dados) {
     }
 }
 
+// A socket printer has taken a label when its TCP acknowledged every byte and it then closed in
+// turn (it read to the end) or stayed silent (it keeps the label in its buffer). A reset, or
+// bytes still unacknowledged at the time limit (its buffer stayed full), is a failure. Returns
+// the reason of a failure, else empty.
+QString aguardaImpressora(int fd) {
+    // Our end of the stream tells the printer the job is complete.
+    if (::shutdown(fd, SHUT_WR) != 0) return textoErrno(errno);
+    const auto inicio = std::chrono::steady_clock::now();
+    bool fechou = false;
+    for (;;) {
+        int erro = 0;
+        socklen_t tamanho = sizeof erro;
+        if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &erro, &tamanho) == 0 && erro != 0)
+            return textoErrno(erro);
+        int pendentes = 0;
+        if (::ioctl(fd, SIOCOUTQ, &pendentes) != 0) return textoErrno(errno);
+        const auto decorrido = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::steady_clock::now() - inicio)
+                                   .count();
+        if (pendentes == 0 && (fechou || decorrido >= kSilencioImpressoraMs)) return {};
+        if (decorrido >= kTempoLimiteSocketMs)
+            return QCoreApplication::translate("U_SaidaImpressora",
+                                               "a impressora não recebeu todos os dados");
+        // Acknowledgements raise no event: look again in short steps.
+        pollfd p{fd, static_cast<short>(fechou ? 0 : POLLIN), 0};
+        if (::poll(&p, 1, kPassoEsperaMs) <= 0 || fechou) continue;
+        char descarte[512];  // whatever the printer says (its status) is dropped
+        const ssize_t n = ::recv(fd, descarte, sizeof descarte, MSG_DONTWAIT);
+        if (n == 0) fechou = true;
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+            return textoErrno(errno);
+    }
+}
+
 class TSaidaDescritor : public TSaidaImpressora {
 public:
     explicit TSaidaDescritor(int fd) : fd_(fd) {}
@@ -64,9 +105,10 @@ public:
     void Fecha() override {
         const int fd = std::exchange(fd_, -1);
         if (fd < 0) return;
-        if (socket_) ::shutdown(fd, SHUT_WR);
-        if (::close(fd) != 0 && errno != EINTR)
-            throw ErroSaida(ErroSaida::Etapa::Fechar, textoErrno(errno));
+        QString falha;
+        if (socket_) falha = aguardaImpressora(fd);
+        if (::close(fd) != 0 && errno != EINTR && falha.isEmpty()) falha = textoErrno(errno);
+        if (!falha.isEmpty()) throw ErroSaida(ErroSaida::Etapa::Fechar, falha);
     }
     bool socket_ = false;
 

@@ -10,6 +10,15 @@
 #include <QString>
 #include <QTcpServer>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
 // The file's contents; empty when it cannot be read.
 inline QByteArray LeArquivoTeste(const QString& caminho) {
     QFile f(caminho);
@@ -31,3 +40,45 @@ inline QList<QByteArray> DadosRecebidos(TImpressoraVirtualThread& impressora) {
     for (const TRecebido& r : impressora.impressora().Recebidos()) itens << r.item.dados;
     return itens;
 }
+
+// A socket printer on loopback that, once it accepts, closes at once, resets, or never reads
+// (with a receive buffer as small as given: a buffer that stays full).
+class ParTcp {
+public:
+    enum class Modo { FechaLogo, Reseta, NuncaLe };
+    explicit ParTcp(Modo modo, int recepcao = 0) {
+        escuta_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (recepcao > 0) ::setsockopt(escuta_, SOL_SOCKET, SO_RCVBUF, &recepcao, sizeof recepcao);
+        sockaddr_in endereco{};
+        endereco.sin_family = AF_INET;
+        endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t tamanho = sizeof endereco;
+        auto* geral = reinterpret_cast<sockaddr*>(&endereco);
+        if (::bind(escuta_, geral, tamanho) != 0 || ::listen(escuta_, 1) != 0 ||
+            ::getsockname(escuta_, geral, &tamanho) != 0)
+            throw std::runtime_error("loopback listener");
+        porta_ = ntohs(endereco.sin_port);
+        thread_ = std::thread([this, modo] {
+            aceito_ = ::accept(escuta_, nullptr, nullptr);
+            if (aceito_ < 0 || modo == Modo::NuncaLe) return;
+            if (modo == Modo::Reseta) {
+                const linger abortar{1, 0};
+                ::setsockopt(aceito_, SOL_SOCKET, SO_LINGER, &abortar, sizeof abortar);
+            }
+            ::close(std::exchange(aceito_, -1));
+        });
+    }
+    ~ParTcp() {
+        ::shutdown(escuta_, SHUT_RDWR);  // ends an accept still waiting
+        thread_.join();
+        ::close(escuta_);
+        if (aceito_ >= 0) ::close(aceito_);
+    }
+    QString endereco() const { return QStringLiteral("tcp://127.0.0.1:%1").arg(porta_); }
+
+private:
+    int escuta_ = -1;
+    int aceito_ = -1;
+    quint16 porta_ = 0;
+    std::thread thread_;
+};

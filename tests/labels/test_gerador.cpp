@@ -13,6 +13,8 @@
 
 #include <chrono>
 
+using namespace Qt::StringLiterals;
+
 using namespace std::chrono;
 
 namespace {
@@ -246,12 +248,13 @@ TEST_F(Gerador, ScreenHooksRunOnTheMainThreadInOrder) {
         ordem << texto;
         EXPECT_TRUE(principal) << texto.toStdString();
     }
-    EXPECT_EQ(ordem, (QStringList{"painel único: Etiquetas : 1 de 0", "progresso 1 0", "avança",
-                                  "status: Etiquetas Impressas: 1 de 1", "reabre rastreabilidade",
-                                  "reabre resumo", "reabre pallet", "reabre saldo", "mostra painel",
-                                  "esconde painel"}));
+    EXPECT_EQ(ordem,
+              (QStringList{u"painel único: Etiquetas : 1 de 0"_s, u"progresso 1 0"_s, u"avança"_s,
+                           u"status: Etiquetas Impressas: 1 de 1"_s, u"reabre rastreabilidade"_s,
+                           u"reabre resumo"_s, u"reabre pallet"_s, u"reabre saldo"_s,
+                           u"mostra painel"_s, u"esconde painel"_s}));
     // Only the pallet query's failure is shown.
-    EXPECT_EQ(TextosDe(mensagens), QStringList{"Problemas com a impressão da Etiqueta Pallet!"});
+    EXPECT_EQ(TextosDe(mensagens), QStringList{u"Problemas com a impressão da Etiqueta Pallet!"_s});
 }
 
 // --- second copies, on the demo plant's stock lots
@@ -331,7 +334,8 @@ TEST_F(SegundaVia, AMissingSecondaryLayoutEndsTheJobAndUndoesTheMark) {
     // The primary printed once; the second copy of the job was skipped.
     ASSERT_TRUE(impressora->impressora().AguardaItens(1, 5000));
     EXPECT_EQ(Etiquetas().size(), 1);
-    EXPECT_EQ(TextosDe(mensagens), QStringList{"Verifique a existência do Layout Informado(998)!"});
+    EXPECT_EQ(TextosDe(mensagens),
+              QStringList{u"Verifique a existência do Layout Informado(998)!"_s});
     EXPECT_EQ(Marca(), QStringLiteral("0"));
 }
 
@@ -423,52 +427,52 @@ TEST_F(Estacao, ItemLabelsDifferPerStationOnlyByTheirData) {
         {TTipoEstacao::Quarteio,
          {nulo, 1, 61, 1},
          0,
-         {"parametros 4"},
-         "15|É necessário configurar o Layout de Etiqueta do Quarteio no Cadastro de Parâmetros de "
-         "Produção!!!|",
+         {u"parametros 4"_s},
+         u"15|É necessário configurar o Layout de Etiqueta do Quarteio no Cadastro de Parâmetros de "_s
+         u"Produção!!!|"_s,
          {}},
         // The quarter station asks the layout itself; the hook-rack stations read ativo_quarteio.
         {TTipoEstacao::Quarteio,
          {62, 1, nulo, nulo},
          0,
-         {"parametros 4", "limpa balança"},
-         "15|O Layout (62) encontra-se inativo! Por favor, verifique!|",
+         {u"parametros 4"_s, u"limpa balança"_s},
+         u"15|O Layout (62) encontra-se inativo! Por favor, verifique!|"_s,
          {}},
         {TTipoEstacao::Gancheira,
          {60, 0, nulo, nulo},
          0,
-         {"parametros 4", "limpa balança"},
-         "15|O Layout (60) encontra-se inativo! Por favor, verifique! |",
+         {u"parametros 4"_s, u"limpa balança"_s},
+         u"15|O Layout (60) encontra-se inativo! Por favor, verifique! |"_s,
          {}},
         {TTipoEstacao::CorteMenor,
          {60, 0, nulo, nulo},
          0,
-         {"parametros 4", "limpa balança"},
-         "15|O Layout (60) encontra-se inativo! Por favor, verifique! |",
+         {u"parametros 4"_s, u"limpa balança"_s},
+         u"15|O Layout (60) encontra-se inativo! Por favor, verifique! |"_s,
          {}},
         {TTipoEstacao::Quarteio,
          {60, 0, nulo, nulo},
          0,
-         {"parametros 4", "limpa balança"},
+         {u"parametros 4"_s, u"limpa balança"_s},
          {},
          "^XAISENTO/17/2/4/-^XZ"},
         // A second copy takes the box number from the station's own grid column.
         {TTipoEstacao::Quarteio,
          {60, 1, nulo, nulo},
          1,
-         {"parametros 4", "limpa balança", "grade NUMERO_CAIXA"},
+         {u"parametros 4"_s, u"limpa balança"_s, u"grade NUMERO_CAIXA"_s},
          {},
          "^XACX9/17/2/4/-^XZ"},
         {TTipoEstacao::Gancheira,
          {60, 1, nulo, nulo},
          1,
-         {"parametros 4", "limpa balança", "grade etiqueta"},
+         {u"parametros 4"_s, u"limpa balança"_s, u"grade etiqueta"_s},
          {},
          "^XACX9/17/2/4/-^XZ"},
         {TTipoEstacao::CorteMenor,
          {60, 1, nulo, nulo},
          1,
-         {"parametros 4", "limpa balança", "grade NUMERO_CAIXA"},
+         {u"parametros 4"_s, u"limpa balança"_s, u"grade NUMERO_CAIXA"_s},
          {},
          "^XACX9/17/2/4/-^XZ"},
     };
@@ -498,8 +502,8 @@ TEST_F(Estacao, HookRackLabelsTakeThePalletAndTheConnectedCompany) {
     EXPECT_FALSE(ImprimeEtiquetaPallet(Contexto(TTipoEstacao::Gancheira, {60, 1, nulo, 1}), 33));
     EXPECT_FALSE(ImprimeEtiquetaPallet(Contexto(TTipoEstacao::CorteMenor, {60, 1, 61, 0}), 33));
     EXPECT_EQ(alertas,
-              (QStringList{"15|É necessário configurar o Layout de Etiqueta da Gancheira!!!|",
-                           "15| O Layout (61) encontra-se inativo! Por favor, verifique! |"}));
+              (QStringList{u"15|É necessário configurar o Layout de Etiqueta da Gancheira!!!|"_s,
+                           u"15| O Layout (61) encontra-se inativo! Por favor, verifique! |"_s}));
     EXPECT_TRUE(ImprimeEtiquetaPallet(Contexto(TTipoEstacao::Gancheira, {nulo, nulo, 61, 1}), 33));
     AguardaJobs();
     ASSERT_TRUE(impressora->impressora().AguardaItens(1, 5000));

@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class PacoteGRF : public FixtureEtiquetas {
@@ -125,7 +127,8 @@ TEST_F(PacoteGRF, ListsComeFromTheLayoutsAndPackagesOfTheInLists) {
     EXPECT_EQ(BuscaPacotesVinculadosGRF(), (std::vector<double>{1, 1, 3}));
 
     const auto arquivos = ArquivosDosPacotes({2, 1});
-    EXPECT_EQ(Status(arquivos), (QStringList{"LOGO.GRF:1:", "SELO.GRF:1:", "FONTE.GRF:1:"}));
+    EXPECT_EQ(Status(arquivos),
+              (QStringList{u"LOGO.GRF:1:"_s, u"SELO.GRF:1:"_s, u"FONTE.GRF:1:"_s}));
     EXPECT_EQ(arquivos[2].descricaoPacote, QStringLiteral("Fontes"));
     EXPECT_TRUE(ArquivosDosPacotes({4}).empty());
 }
@@ -136,11 +139,12 @@ TEST_F(PacoteGRF, SendingLogsEachFileAndRecordsTheSentOnes) {
     // A file gone from the database since the list was read fails alone.
     testDb.exec(QStringLiteral("delete from vorta_pcp.arquivos_grf where id_arquivos_grf = 11"));
     EXPECT_EQ(Envia(arquivos, portaImpressora), 1);
-    EXPECT_EQ(log, (QStringList{"SUCESSO: Arquivo LOGO.GRF OK!",
-                                "FALHA: Arquivo não encontrado. Arquivo SELO.GRF",
-                                "SUCESSO: Arquivo FONTE.GRF OK!"}));
-    EXPECT_EQ(Status(arquivos), (QStringList{"LOGO.GRF:0:Enviado com sucesso!", "SELO.GRF:1:Falhou",
-                                             "FONTE.GRF:0:Enviado com sucesso!", "SIF.GRF:0:"}));
+    EXPECT_EQ(log, (QStringList{u"SUCESSO: Arquivo LOGO.GRF OK!"_s,
+                                u"FALHA: Arquivo não encontrado. Arquivo SELO.GRF"_s,
+                                u"SUCESSO: Arquivo FONTE.GRF OK!"_s}));
+    EXPECT_EQ(Status(arquivos),
+              (QStringList{u"LOGO.GRF:0:Enviado com sucesso!"_s, u"SELO.GRF:1:Falhou"_s,
+                           u"FONTE.GRF:0:Enviado com sucesso!"_s, u"SIF.GRF:0:"_s}));
     ASSERT_TRUE(impressora->impressora().AguardaItens(2, 5000));
     EXPECT_EQ(Etiquetas(), (QList<QByteArray>{"~DGR:LOGO.GRF,2,1,FF\r\n",
                                               QStringLiteral("~DYR:FONTE,A,T,1,,Ç\r\n").toUtf8()}));
@@ -160,15 +164,15 @@ TEST_F(PacoteGRF, SendingLogsEachFileAndRecordsTheSentOnes) {
 TEST_F(PacoteGRF, PortsThatCannotTakeGraphicsFailEveryFile) {
     auto arquivos = ArquivosDosPacotes({1});
     EXPECT_EQ(Envia(arquivos, QStringLiteral("GENERIC")), 2);
-    EXPECT_EQ(erros, (QStringList{"Porta inválida! (GENERIC)", "Porta inválida! (GENERIC)"}));
-    EXPECT_EQ(log, (QStringList{"FALHA: Porta inválida! (GENERIC). Arquivo LOGO.GRF",
-                                "FALHA: Porta inválida! (GENERIC). Arquivo SELO.GRF"}));
+    EXPECT_EQ(erros, (QStringList{u"Porta inválida! (GENERIC)"_s, u"Porta inválida! (GENERIC)"_s}));
+    EXPECT_EQ(log, (QStringList{u"FALHA: Porta inválida! (GENERIC). Arquivo LOGO.GRF"_s,
+                                u"FALHA: Porta inválida! (GENERIC). Arquivo SELO.GRF"_s}));
 
     arquivos = ArquivosDosPacotes({1});
     EXPECT_EQ(Envia(arquivos, QStringLiteral("pasta/inexistente/impressora")), 2);
-    EXPECT_EQ(log, (QStringList{"FALHA: Acesso Negado. Arquivo LOGO.GRF",
-                                "FALHA: Acesso Negado. Arquivo SELO.GRF"}));
-    EXPECT_EQ(Status(arquivos), (QStringList{"LOGO.GRF:1:Falhou", "SELO.GRF:1:Falhou"}));
+    EXPECT_EQ(log, (QStringList{u"FALHA: Acesso Negado. Arquivo LOGO.GRF"_s,
+                                u"FALHA: Acesso Negado. Arquivo SELO.GRF"_s}));
+    EXPECT_EQ(Status(arquivos), (QStringList{u"LOGO.GRF:1:Falhou"_s, u"SELO.GRF:1:Falhou"_s}));
 
     // Only the exact upper-case word is refused: "generic" is a file name like any other.
     arquivos = ArquivosDosPacotes({1});

@@ -8,7 +8,12 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -53,11 +58,12 @@ TEST_F(LayoutCampos, RecordsBecomeLinesOfJoinedGroupsEachTrimmed) {
         QStringList linhas;
     };
     const Caso casos[] = {
-        {"select 'A' as x1, 'B' as x1, ' C ' as x1, 'D' as x2", {"AB C", "D"}},
-        {"select 'AB        ' as x1, 'x' as x1, 'AB        ' as x2", {"AB        x", "AB"}},
-        {"select 'a' as x1, null::text as x1unicode, 'b' as x1", {"a", "", "b"}},
+        {"select 'A' as x1, 'B' as x1, ' C ' as x1, 'D' as x2", {u"AB C"_s, u"D"_s}},
+        {"select 'AB        ' as x1, 'x' as x1, 'AB        ' as x2", {u"AB        x"_s, u"AB"_s}},
+        {"select 'a' as x1, null::text as x1unicode, 'b' as x1", {u"a"_s, u""_s, u"b"_s}},
         // Each row starts a line of its own.
-        {"select n::text as x1, 'z' as x2 from generate_series(1, 2) n", {"1", "z", "2", "z"}},
+        {"select n::text as x1, 'z' as x2 from generate_series(1, 2) n",
+         {u"1"_s, u"z"_s, u"2"_s, u"z"_s}},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(LinhasArquivoImpressao(Consulta(QString::fromLatin1(c.select))), c.linhas)
@@ -148,17 +154,18 @@ TEST_F(LayoutCampos, MessagesOfAFieldLayoutThatCannotPrint) {
         QStringLiteral("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r");
     const Caso casos[] = {
         {105,
-         {{"Etiqueta não impressa, faça a pesagem novamente.Layout (105) ! Parametros: "
-           "ID_LOTE_ENTRADA = 1\r"
-           "Total parametros: 1",
+         {{u"Etiqueta não impressa, faça a pesagem novamente.Layout (105) ! Parametros: "_s
+           u"ID_LOTE_ENTRADA = 1\r"_s
+           u"Total parametros: 1"_s,
            20}}},
         {106,
-         {{"O Layout Informado(106) encontra-se inativo! Por favor, verifique!", 20},
-          {geral + "106 - Campos 106!\r\rO Layout Informado(106) encontra-se inativo! Por favor, "
-                   "verifique!",
+         {{u"O Layout Informado(106) encontra-se inativo! Por favor, verifique!"_s, 20},
+          {geral +
+               u"106 - Campos 106!\r\rO Layout Informado(106) encontra-se inativo! Por favor, "_s
+               u"verifique!"_s,
            9}}},
-        {107, {{geral + "107 - Campos 107!\r\rCampo NADA não encontrado.", 9}}},
-        {108, {{"Verifique a existência do Layout Informado(108)!", 20}}},
+        {107, {{geral + u"107 - Campos 107!\r\rCampo NADA não encontrado."_s, 9}}},
+        {108, {{u"Verifique a existência do Layout Informado(108)!"_s, 20}}},
     };
     ContaUsosLayout();
     for (const Caso& c : casos) {
@@ -212,16 +219,16 @@ TEST_F(LayoutCampos, ATakenFileNameGetsTheTimeAndElevenTakenNamesFailTheLabel) {
     f.close();
     EXPECT_EQ(Imprime(113), QByteArray("ok\r\n"));
     EXPECT_EQ(LeArquivo(ocupado), QByteArray("de outro"));
-    EXPECT_EQ(ArquivosTemporarios(), QStringList{"etiqueta_ISENTO"});
+    EXPECT_EQ(ArquivosTemporarios(), QStringList{u"etiqueta_ISENTO"_s});
 
     const QDateTime instante(QDate(2026, 12, 15), QTime(5, 6, 7));
     const auto relogio = [&] { return instante; };
     const QString pasta = PastaImpressao();
     EXPECT_EQ(NomeArquivoImpressao(pasta, QStringLiteral("ISENTO"), relogio),
-              pasta + "etiqueta_ISENTO151226_05_06_07");
+              pasta + u"etiqueta_ISENTO151226_05_06_07"_s);
     EXPECT_EQ(NomeArquivoImpressao(pasta, QStringLiteral("12/../x"), relogio),
-              pasta + "etiqueta_12_.._x");
-    QFile outro(pasta + "etiqueta_ISENTO151226_05_06_07");
+              pasta + u"etiqueta_12_.._x"_s);
+    QFile outro(pasta + u"etiqueta_ISENTO151226_05_06_07"_s);
     ASSERT_TRUE(outro.open(QIODevice::WriteOnly));
     outro.close();
     EXPECT_EQ(NomeArquivoImpressao(pasta, QStringLiteral("ISENTO"), relogio), QString());
@@ -267,4 +274,63 @@ TEST_F(LayoutCampos, PrintFilesNeverGoThroughAFolderOrALinkSomebodyPlanted) {
     EXPECT_EQ(Imprime(116), QByteArray("ok\r\n"));
     EXPECT_FALSE(QFileInfo::exists(alvo));
     EXPECT_TRUE(mensagens.empty()) << TextosDe(mensagens).join(u'\n').toStdString();
+}
+
+namespace {
+
+// Files of this process may grow to `bytes` only: the kernel refuses the rest as a full file
+// system does (short write, then an error), with no mount needed.
+class LimiteArquivos {
+public:
+    explicit LimiteArquivos(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &anterior_);
+        sinal_ = std::signal(SIGXFSZ, SIG_IGN);  // the error, not the signal that ends us
+        const rlimit novo{bytes, anterior_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &novo);
+    }
+    ~LimiteArquivos() {
+        ::setrlimit(RLIMIT_FSIZE, &anterior_);
+        std::signal(SIGXFSZ, sinal_);
+    }
+
+private:
+    rlimit anterior_{};
+    void (*sinal_)(int) = nullptr;
+};
+
+}  // namespace
+
+TEST_F(LayoutCampos, APrintFileThatCannotBeWrittenWholeIsNotPrinted) {
+    InsereLayoutCampos(117, QStringLiteral("select repeat('x', 64) as x"));
+    InsereRegistro(117, 97, 1, 0, {{"V", "X"}});
+    auto painel = std::make_shared<Painel>();
+    TEtiqueta job = Job(117, portaImpressora);
+    job.pnlConfirmaPesagem = painel;
+    {
+        const LimiteArquivos cheio(16);
+        TGeraEtiquetaTesteira::CriarEtq(job, false);
+        AguardaJobs();
+    }
+    ASSERT_EQ(mensagens.size(), 1u) << TextosDe(mensagens).join(u'\n').toStdString();
+    EXPECT_TRUE(mensagens[0].texto.startsWith(
+        QStringLiteral("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r117 - ")))
+        << mensagens[0].texto.toStdString();
+    EXPECT_EQ(mensagens[0].tamanho, 9);
+    EXPECT_EQ(painel->vezes, 0);  // not counted as printed
+    EXPECT_TRUE(ArquivosTemporarios().isEmpty());
+}
+
+TEST_F(LayoutCampos, APrintFolderOfThisUserOpenToOthersFailsTheLabelWithItsReason) {
+    InsereLayoutCampos(118, QStringLiteral("select 'ok' as x"));
+    InsereRegistro(118, 98, 1, 0, {{"V", "X"}});
+    const QString vorta = QDir::tempPath() + QStringLiteral("/VORTA");
+    ASSERT_TRUE(QDir().mkdir(vorta));
+    ASSERT_TRUE(QFile::setPermissions(vorta, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                 QFileDevice::WriteOther | QFileDevice::ExeOther));
+    EXPECT_TRUE(Imprime(118).isNull());
+    ASSERT_EQ(mensagens.size(), 1u);
+    EXPECT_TRUE(mensagens[0].texto.contains(vorta + QStringLiteral("/ deste usuário")))
+        << mensagens[0].texto.toStdString();
+    EXPECT_TRUE(mensagens[0].texto.contains(QStringLiteral("0707")));
 }

@@ -9,6 +9,8 @@
 
 #include <QFileInfo>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QByteArray kEtiqueta = QStringLiteral("^XA^CI28^FDAção ímpar – ✓^FS^XZ").toUtf8();
@@ -90,17 +92,60 @@ TEST_F(Saida, AnUnreachablePrinterIsReportedNeverDropped) {
     EXPECT_FALSE(QFileInfo::exists(Arquivo(QStringLiteral("nao-existe"))));
 }
 
+// After the last byte the route waits for the printer: a printer that read everything and closed
+// (the virtual printer) or that keeps it in its buffer and stays silent has the label; one that
+// closed unread, reset, or whose buffer stayed full (bytes never acknowledged) has not.
+TEST_F(Saida, SocketPrintersThatNeverTookTheLabelAreFailures) {
+    using Modo = ParTcp::Modo;
+    const QString pequena = QStringLiteral("^XA^FDcaixa^FS^XZ");
+    const QString grande =
+        QStringLiteral("^XA^FD") + QString(4 << 20, u'x') + QStringLiteral("^XZ");
+    struct Caso {
+        const char* nome;
+        Modo modo;
+        int recepcao;
+        const QString& texto;
+        bool recebida;
+    };
+    const Caso casos[] = {
+        {"accepts and closes at once", Modo::FechaLogo, 0, pequena, false},
+        {"accepts and resets", Modo::Reseta, 0, pequena, false},
+        {"takes the label into its buffer and stays silent", Modo::NuncaLe, 0, pequena, true},
+        {"its receive buffer stays full", Modo::NuncaLe, 2048, grande, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ParTcp par(c.modo, c.recepcao);
+        EXPECT_EQ(Envia(c.texto, par.endereco()),
+                  c.recebida ? QString() : MensagemConexaoPorta(par.endereco()));
+    }
+    // The virtual printer reads to the end and closes: the label was taken.
+    EXPECT_EQ(Envia(pequena, portaImpressora), QString());
+    ASSERT_TRUE(impressora->impressora().AguardaItens(1, 5000));
+    EXPECT_EQ(Etiquetas(), QList<QByteArray>{pequena.toUtf8()});
+}
+
+TEST_F(Saida, PrintFilesToASocketPrinterThatResetsAreNotPrinted) {
+    ParTcp par(ParTcp::Modo::Reseta);
+    const QStringList vistas = ImprimeArquivo(par.endereco());
+    // Whether the reset arrives before the last byte or after it, the label failed.
+    ASSERT_EQ(vistas.size(), 1);
+    EXPECT_TRUE(vistas[0] == QStringLiteral("Problemas ao enviar dados para a impressora !") ||
+                vistas[0] == QStringLiteral("Problemas ao fechar a conexão com a impressora !"))
+        << vistas[0].toStdString();
+}
+
 TEST_F(Saida, PrintFilesReportEachFailureWithItsOwnMessage) {
     qputenv("CUPS_SERVER", Arquivo(QStringLiteral("sem-cups.sock")).toLocal8Bit());
     const QString fechada = PortaFechada();
     EXPECT_EQ(ImprimeArquivo(fechada),
-              QStringList{"Problemas ao abrir a porta " + fechada + " da impressora !"});
+              QStringList{u"Problemas ao abrir a porta "_s + fechada + u" da impressora !"_s});
     EXPECT_EQ(ImprimeArquivo(QStringLiteral("/dev/full")),
-              QStringList{"Problemas ao enviar dados para a impressora !"});
+              QStringList{u"Problemas ao enviar dados para a impressora !"_s});
     EXPECT_EQ(ImprimeArquivo(QStringLiteral("GENERIC")),
-              QStringList{"Problemas ao abrir a porta GENERIC da impressora !"});
+              QStringList{u"Problemas ao abrir a porta GENERIC da impressora !"_s});
     EXPECT_EQ(ImprimeArquivo(QStringLiteral("PRN")),
-              QStringList{"Problemas ao abrir a porta PRN da impressora !"});
+              QStringList{u"Problemas ao abrir a porta PRN da impressora !"_s});
     for (const MensagemVista& m : mensagens) EXPECT_EQ(m.tamanho, 20);
     // The file route writes the workstation's code page.
     EXPECT_EQ(ImprimeArquivo(QStringLiteral("arquivo.prn")), QStringList());
@@ -178,7 +223,7 @@ TEST_F(SaidaCups, GraphicFilesForTsprnAndPrnGoToTheDefaultPrinter) {
             {true, 10, QStringLiteral("LOGO.GRF"), QStringLiteral("Logotipos"), {}}};
         QStringList log;
         EXPECT_EQ(EnviaArquivosGRF(arquivos, porta, {[&](const QString& l) { log << l; }, {}}), 0);
-        EXPECT_EQ(log, QStringList{"SUCESSO: Arquivo LOGO.GRF OK!"});
+        EXPECT_EQ(log, QStringList{u"SUCESSO: Arquivo LOGO.GRF OK!"_s});
     }
     ASSERT_TRUE(texto->impressora().AguardaItens(2, 10000));
     for (const TRecebido& r : texto->impressora().Recebidos())
