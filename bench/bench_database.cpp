@@ -1,6 +1,9 @@
-// One-row select with two parameters: through the database component (parse, bind by name,
-// typed result) against raw PQexecParams, on the same connection, interleaved in rounds so
-// both see the same machine. Prints per-statement times and the component's overhead.
+// Two measures, each through the database component against raw libpq on the same connection,
+// interleaved in rounds so both see the same machine:
+// - a one-row select with two parameters (parse, bind by name, typed result) against raw
+//   PQexecParams: at most +10 %;
+// - a transaction of 10 single-row inserts (TTransaction, each insert under its statement
+//   savepoint) against BEGIN, 10 PQexecParams and COMMIT: at most 1.25 times the raw time.
 
 #include "Database.h"
 #include "Query.h"
@@ -21,6 +24,10 @@ using Clock = std::chrono::steady_clock;
 const char* kRawSql = "select id, nome, peso from bench_item where id = $1 and ativo = $2";
 const QString kSql =
     QStringLiteral("select id, nome, peso from bench_item where id = :id and ativo = :ativo");
+const char* kRawInsert = "insert into bench_pesagem (id, peso, lote) values ($1, $2, $3)";
+const QString kInsert =
+    QStringLiteral("insert into bench_pesagem (id, peso, lote) values (:id, :peso, :lote)");
+const int kInsertsPorTransacao = 10;
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -55,6 +62,9 @@ int main(int argc, char** argv) {
          "insert into bench_item select g, 'Quarto traseiro ' || g, g * 1.5, 1 from "
          "generate_series(1, 1000) g");
     must(conn, "analyze bench_item");
+    must(conn,
+         "create temp table bench_pesagem (id bigint primary key, peso numeric(12,3), lote int "
+         "not null)");
 
     TDatabase db(kDataBase);
     db.Attach(conn);
@@ -74,32 +84,98 @@ int main(int argc, char** argv) {
         q.open();
         checksum += q.field(QStringLiteral("PESO")).asFloat();
     };
-    auto time = [&](auto&& fn) {
-        const auto start = Clock::now();
-        for (int i = 0; i < perRound; ++i) fn(i);
-        return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / perRound;
+    long long proximoId = 0;
+    auto rawTx = [&](int i) {
+        must(conn, "BEGIN");
+        for (int k = 0; k < kInsertsPorTransacao; ++k) {
+            const QByteArray id = QByteArray::number(++proximoId);
+            const QByteArray peso = QByteArray::number(100.0 + (i + k) % 50 * 0.25);
+            const char* values[] = {id.constData(), peso.constData(), "7"};
+            PGresult* r = PQexecParams(conn, kRawInsert, 3, nullptr, values, nullptr, nullptr, 0);
+            if (PQresultStatus(r) != PGRES_COMMAND_OK) {
+                std::fprintf(stderr, "insert: %s", PQresultErrorMessage(r));
+                std::exit(1);
+            }
+            PQclear(r);
+        }
+        must(conn, "COMMIT");
+    };
+    // As a station writes rows: one query, bound again for each row, inside its transaction.
+    auto componentTx = [&](int i) {
+        TTransaction tx(db);
+        TQuery q(kDataBase, kInsert);
+        for (int k = 0; k < kInsertsPorTransacao; ++k) {
+            q.bind(QStringLiteral("id"), FieldType::Integer, ++proximoId)
+                .bind(QStringLiteral("peso"), FieldType::Float, 100.0 + (i + k) % 50 * 0.25)
+                .bind(QStringLiteral("lote"), FieldType::Integer, 7);
+            q.exec();
+        }
+        tx.commit();
     };
 
-    for (int i = 0; i < 2000; ++i) (i % 2 ? raw(i) : component(i));  // warm up both paths
-    std::vector<double> rawTimes, componentTimes;
-    for (int r = 0; r < rounds; ++r) {
-        if (r % 2) {
-            rawTimes.push_back(time(raw));
-            componentTimes.push_back(time(component));
-        } else {
-            componentTimes.push_back(time(component));
-            rawTimes.push_back(time(raw));
+    // Runs both sides in alternating order, round after round; medians of the rounds.
+    auto compare = [&](auto&& rawFn, auto&& componentFn, int count, int warmUp) {
+        auto time = [&](auto&& fn) {
+            const auto start = Clock::now();
+            for (int i = 0; i < count; ++i) fn(i);
+            return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / count;
+        };
+        for (int i = 0; i < warmUp; ++i) (i % 2 ? rawFn(i) : componentFn(i));
+        std::vector<double> rawTimes, componentTimes;
+        for (int r = 0; r < rounds; ++r) {
+            if (r % 2) {
+                rawTimes.push_back(time(rawFn));
+                componentTimes.push_back(time(componentFn));
+            } else {
+                componentTimes.push_back(time(componentFn));
+                rawTimes.push_back(time(rawFn));
+            }
         }
-    }
-    const double rawUs = median(rawTimes), compUs = median(componentTimes);
+        return std::pair{median(rawTimes), median(componentTimes)};
+    };
+
+    const auto [rawUs, compUs] = compare(raw, component, perRound, 2000);
     const double overhead = (compUs / rawUs - 1.0) * 100.0;
     std::printf("one-row select, two parameters, %d rounds x %d statements (median of rounds)\n",
                 rounds, perRound);
     std::printf("  raw PQexecParams : %8.2f us\n", rawUs);
     std::printf("  component (TQuery): %7.2f us\n", compUs);
     std::printf("  overhead          : %+7.1f %%  (target: at most +10 %%)\n", overhead);
+
+    // Transactions are compared in pairs, one of each side back to back in alternating order, so
+    // a busy machine slows both alike; the ratio is the median of the rounds' ratios.
+    const int transacoes = 50;
+    for (int i = 0; i < 200; ++i) (i % 2 ? rawTx(i) : componentTx(i));
+    std::vector<double> rawTxTimes, compTxTimes, razoes;
+    for (int r = 0; r < rounds; ++r) {
+        double rawSoma = 0, compSoma = 0;
+        auto mede = [](auto&& fn, int i) {
+            const auto start = Clock::now();
+            fn(i);
+            return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        };
+        for (int i = 0; i < transacoes; ++i) {
+            if (i % 2) {
+                rawSoma += mede(rawTx, i);
+                compSoma += mede(componentTx, i);
+            } else {
+                compSoma += mede(componentTx, i);
+                rawSoma += mede(rawTx, i);
+            }
+        }
+        rawTxTimes.push_back(rawSoma / transacoes);
+        compTxTimes.push_back(compSoma / transacoes);
+        razoes.push_back(compSoma / rawSoma);
+    }
+    const double rawTxUs = median(rawTxTimes), compTxUs = median(compTxTimes);
+    const double razao = median(razoes);
+    std::printf("transaction of %d single-row inserts, %d rounds x %d pairs (median of rounds)\n",
+                kInsertsPorTransacao, rounds, transacoes);
+    std::printf("  raw BEGIN, PQexecParams, COMMIT: %8.1f us\n", rawTxUs);
+    std::printf("  component (TTransaction, TQuery): %7.1f us\n", compTxUs);
+    std::printf("  ratio                           : %7.2f x  (target: at most 1.25 x)\n", razao);
     std::printf("  (checksum %.1f)\n", checksum);
     db.Detach();
     PQfinish(conn);
-    return overhead <= 10.0 ? 0 : 2;
+    return overhead <= 10.0 && razao <= 1.25 ? 0 : 2;
 }

@@ -229,7 +229,7 @@ void ThrowDatabaseError(const QString& message, const QString& sqlState, const Q
 ParsedSql ParseSql(const QString& sql) {
     static const QRegularExpression tagRe(QStringLiteral("PRG#\\d+"));
     ParsedSql out;
-    out.tag = tagRe.match(sql).captured();
+    if (sql.contains(QLatin1String("PRG#"))) out.tag = tagRe.match(sql).captured();
     QString text;
     text.reserve(sql.size() + 8);
     const qsizetype n = sql.size();
