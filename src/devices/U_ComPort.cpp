@@ -1,5 +1,6 @@
 #include "U_ComPort.h"
 
+#include "U_LigacaoDispositivo.h"
 #include "U_MapaPortas.h"
 
 TComPort::TComPort(const QString& nomeComponente, QObject* parent) : QSerialPort(parent) {
@@ -48,13 +49,14 @@ void TComPort::recebe() {
 
 TComDataPacket::TComDataPacket(QObject* parent) : QObject(parent) {}
 
-void TComDataPacket::setComPort(TComPort* porta) {
-    if (porta_ == porta) return;
-    disconnect(ligacao_);
-    porta_ = porta;
+void TComDataPacket::setLigacao(TLigacaoDispositivo* ligacao) {
+    if (ligacao_ == ligacao) return;
+    disconnect(conexao_);
+    ligacao_ = ligacao;
     Limpa();
-    if (porta)
-        ligacao_ = connect(porta, &TComPort::DadosRecebidos, this, &TComDataPacket::Alimenta);
+    if (ligacao)
+        conexao_ =
+            connect(ligacao, &TLigacaoDispositivo::DadosRecebidos, this, &TComDataPacket::Alimenta);
 }
 
 void TComDataPacket::Limpa() {

@@ -3,12 +3,12 @@
 //
 // TComPort is a QSerialPort named after its component ("ComPortBalanca", "ComPortLeitor", ...,
 // also its section in PORT.INI) that keeps the Windows port name of the settings (COM3) and
-// opens the device the port map gives for it. Received bytes go to the attached packets; while
-// DiscardNull is on, NUL bytes are dropped first.
+// opens the device the port map gives for it. Received bytes come out of DadosRecebidos (its
+// serial link passes them on to the packet); while DiscardNull is on, NUL bytes are dropped first.
 //
-// TComDataPacket feeds a TEnquadrador from its port and emits Packet once per message, in
-// arrival order; a message that arrives while a Packet handler runs (a modal dialog inside it)
-// waits until that handler returns.
+// TComDataPacket feeds a TEnquadrador from its link (a serial port or a network connection,
+// U_LigacaoDispositivo.h) and emits Packet once per message, in arrival order; a message that
+// arrives while a Packet handler runs (a modal dialog inside it) waits until that handler returns.
 
 #include "U_Enquadrador.h"
 
@@ -16,6 +16,8 @@
 #include <QSerialPort>
 
 #include <deque>
+
+class TLigacaoDispositivo;
 
 // The flow control words of PORT.INI; "Custom" opens without flow control.
 enum class TFluxoPorta { Nenhum, Hardware, Software, Custom };
@@ -60,8 +62,8 @@ class TComDataPacket : public QObject {
 public:
     explicit TComDataPacket(QObject* parent = nullptr);
 
-    void setComPort(TComPort* porta);
-    TComPort* ComPort() const { return porta_; }
+    // The link whose bytes feed the framer (none: nullptr); attaching empties the framer.
+    void setLigacao(TLigacaoDispositivo* ligacao);
 
     void setStartString(const QString& texto) { enquadrador_.setInicio(texto); }
     void setStopString(const QString& texto) { enquadrador_.setFim(texto); }
@@ -78,8 +80,8 @@ Q_SIGNALS:
 
 private:
     TEnquadrador enquadrador_;
-    QPointer<TComPort> porta_;
-    QMetaObject::Connection ligacao_;
+    QPointer<QObject> ligacao_;
+    QMetaObject::Connection conexao_;
     std::deque<QString> fila_;
     bool entregando_ = false;
 };

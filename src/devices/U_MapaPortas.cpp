@@ -1,6 +1,6 @@
 #include "U_MapaPortas.h"
 
-#include "U_PortaComunicacao.h"
+#include "U_PastaTemporaria.h"
 
 #include <QRegularExpression>
 #include <QSettings>

@@ -28,6 +28,11 @@ inline bool EsperaAte(const std::function<bool()>& condicao, int milissegundos =
     return true;
 }
 
+// Runs the event loop for that long (what arrives meanwhile is delivered).
+inline void ProcessaEventosPor(int milissegundos) {
+    EsperaAte([] { return false; }, milissegundos);
+}
+
 // A simulator started for one test; its first output line is the device it serves.
 class Simulador {
 public:

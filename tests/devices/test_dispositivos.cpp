@@ -12,6 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <QTcpServer>
+#include <QTcpSocket>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -63,7 +67,7 @@ TEST_F(Dispositivos, LeitorSimuladoEntregaCadaCodigo) {
     QObject::connect(&d, &TDispositivosEstacao::CodigoLido,
                      [&](const QString& c) { codigos << c; });
     ASSERT_TRUE(d.AbreLeitor());
-    EXPECT_EQ(d.ComPortLeitor.portName(), link);
+    EXPECT_EQ(d.ComPortLeitor.Porta().portName(), link);
     leitor.envia("1234567890123456");
     leitor.envia("P0000000123");
     ASSERT_TRUE(EsperaAte([&] { return codigos.size() == 2; }));
@@ -71,7 +75,7 @@ TEST_F(Dispositivos, LeitorSimuladoEntregaCadaCodigo) {
               (QStringList{QStringLiteral("1234567890123456"), QStringLiteral("P0000000123")}));
     // Closing writes the port's settings to PORT.INI.
     d.FechaLeitor();
-    EXPECT_FALSE(d.ComPortLeitor.isOpen());
+    EXPECT_FALSE(d.ComPortLeitor.Aberta());
     TComPort lida(QStringLiteral("ComPortLeitor"));
     LePortaIni(lida);
     EXPECT_EQ(lida.Port(), QStringLiteral("COM2"));
@@ -84,25 +88,90 @@ TEST_F(Dispositivos, LeitorSemParametrosAbrePeloPortIni) {
     gravada.setPort(leitor.dispositivo());
     gravada.setBaudRate(9600);
     GravaPortaIni(gravada);
-    TComPort porta(QStringLiteral("ComPortLeitor"));
+    TLigacaoSerial porta(QStringLiteral("ComPortLeitor"));
     TComDataPacket pacote;
     QStringList recebidos;
     QObject::connect(&pacote, &TComDataPacket::Packet, [&](const QString& c) { recebidos << c; });
-    ASSERT_TRUE(AbrePortaLeitor(&porta, pacote, TParametrizacaoPeriferico{}));
+    ASSERT_TRUE(AbrePortaLeitor(porta, pacote, TParametrizacaoPeriferico{}));
     leitor.envia("ABC");
     // No stop text without settings: chunks come as they arrive, the stop included.
     ASSERT_TRUE(
         EsperaAte([&] { return recebidos.join(QString()).contains(QLatin1String("ABC\r")); }));
-    FechaPorta(&porta);
+    FechaPorta(porta);
 }
 
-TEST_F(Dispositivos, BalancaSerialAteALeituraGenerica) {
-    Simulador balanca(kScaleSim, {QStringLiteral("--rate"), QStringLiteral("50"),
-                                  QStringLiteral("settle 12.5 100")});
-    ASSERT_FALSE(balanca.dispositivo().isEmpty());
-    DefineMapaPortas({{QStringLiteral("COM1"), balanca.dispositivo()}});
+// The far end of a scale link, driven by the test: the bytes the scale sends and its hanging up.
+class ExtremoBalanca {
+public:
+    virtual ~ExtremoBalanca() = default;
+    // A workstation whose scale is this end, sending the station frame.
+    virtual TParametrizacaoPeriferico parametros() const = 0;
+    virtual void envia(const QByteArray& dados) = 0;
+    virtual void desliga() = 0;
+};
+
+// A serial scale on a pseudo-terminal that the port map calls COM5.
+class ExtremoSerial final : public ExtremoBalanca {
+public:
+    ExtremoSerial() { DefineMapaPortas({{QStringLiteral("COM5"), pty_->caminho()}}); }
+    TParametrizacaoPeriferico parametros() const override {
+        return estacaoSerial(QStringLiteral("COM5"));
+    }
+    void envia(const QByteArray& dados) override { pty_->escreve(dados); }
+    void desliga() override { pty_.reset(); }
+
+private:
+    std::unique_ptr<PseudoTerminal> pty_ = std::make_unique<PseudoTerminal>();
+};
+
+// A network scale: a loopback server that takes the station's connection.
+class ExtremoRede final : public ExtremoBalanca {
+public:
+    ExtremoRede() { servidor_.listen(QHostAddress::LocalHost, portaLivre()); }
+    TParametrizacaoPeriferico parametros() const override {
+        TParametrizacaoPeriferico p = estacaoSerial({});
+        p.balancaComunicacao = QStringLiteral("I");
+        p.balancaIP = QStringLiteral("127.0.0.1");
+        p.balancaIpPorta = static_cast<int16_t>(servidor_.serverPort());
+        return p;
+    }
+    void envia(const QByteArray& dados) override {
+        if (!conexao_ && EsperaAte([&] { return servidor_.hasPendingConnections(); }))
+            conexao_ = servidor_.nextPendingConnection();
+        if (!conexao_) return;
+        conexao_->write(dados);
+        conexao_->flush();
+    }
+    void desliga() override {
+        if (conexao_) conexao_->close();
+    }
+
+private:
+    QTcpServer servidor_;
+    QTcpSocket* conexao_ = nullptr;  // the server's child
+};
+
+struct CasoLigacao {
+    const char* nome;
+    std::function<std::unique_ptr<ExtremoBalanca>()> cria;
+    bool serial;  // a workstation flagged without serial ports leaves it alone
+};
+void PrintTo(const CasoLigacao& c, std::ostream* os) {
+    *os << c.nome;
+}
+
+class LigacaoBalanca : public ::testing::TestWithParam<CasoLigacao> {
+protected:
+    PastaPropria pasta;
+    GravadorAvisos avisos;
+};
+
+// One station reads its scale through either link the same way: whole frames, start and stop
+// kept, however the bytes were cut on the way, and on to the weighing routine.
+TEST_P(LigacaoBalanca, LeituraGenericaEmQuadrosInteiros) {
+    const std::unique_ptr<ExtremoBalanca> extremo = GetParam().cria();
     TDispositivosEstacao d;
-    d.Configura(estacaoSerial(QStringLiteral("COM1")));
+    d.Configura(extremo->parametros());
     TBalanca objBalanca;
     ConfiguraBalanca(objBalanca, d.parametroPeriferico());
     EstacaoTeste estacao;
@@ -117,26 +186,73 @@ TEST_F(Dispositivos, BalancaSerialAteALeituraGenerica) {
         leitura.LeituraGenerica(m);
     });
     ASSERT_TRUE(d.AbreBalanca(false));
-    ASSERT_TRUE(EsperaAte([&] { return estacao.lampada; }));
+    ASSERT_TRUE(d.LigacaoBalanca()->Aberta());
+
+    // Noise before the first start, a frame cut in two, then two frames in one piece.
+    const QByteArray leve = QuadroEstacao(3, false).toLatin1();
+    const QByteArray peca = QuadroEstacao(12.5).toLatin1();
+    extremo->envia("ruido" + leve.left(4));
+    ProcessaEventosPor(100);
+    extremo->envia(leve.mid(4) + peca + peca);
+    ASSERT_TRUE(EsperaAte([&] { return mensagens.size() == 3; }))
+        << qPrintable(mensagens.join(u'|'));
+    EXPECT_EQ(mensagens,
+              (QStringList{QuadroEstacao(3, false), QuadroEstacao(12.5), QuadroEstacao(12.5)}));
+    EXPECT_TRUE(estacao.lampada);
     EXPECT_EQ(estacao.bruto, QStringLiteral("12.500"));
     EXPECT_DOUBLE_EQ(estacao.estado.pesoLiquido, 12.0);
-    // The framer keeps the start and stop characters of a scale message.
-    EXPECT_EQ(mensagens.last(), QStringLiteral("\x02"
-                                               "012500S\x03"));
-    // A workstation flagged without serial ports ignores serial scale messages.
+
+    // Flagged without serial ports: a serial scale is neither heard nor closed; a network one is.
     TParametrizacaoPeriferico semPorta = d.parametroPeriferico();
     semPorta.TerminalSemPortaSerial = 1;
     d.Configura(semPorta);
-    const qsizetype antes = mensagens.size();
-    QThread::msleep(100);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(mensagens.size(), antes);
+    extremo->envia(QuadroEstacao(20).toLatin1());
+    if (GetParam().serial) {
+        ProcessaEventosPor(150);
+        EXPECT_EQ(mensagens.size(), 3);
+    } else {
+        ASSERT_TRUE(EsperaAte([&] { return mensagens.size() == 4; }));
+        EXPECT_EQ(mensagens.last(), QuadroEstacao(20));
+    }
     d.FechaBalanca();
-    EXPECT_TRUE(d.ComPortBalanca.isOpen());  // not closed when the terminal has no serial port
-    d.Configura(estacaoSerial(QStringLiteral("COM1")));
+    EXPECT_EQ(d.LigacaoBalanca()->Aberta(), GetParam().serial);
+    d.Configura(extremo->parametros());
     d.FechaBalanca();
-    EXPECT_FALSE(d.ComPortBalanca.isOpen());
+    EXPECT_FALSE(d.LigacaoBalanca()->Aberta());
+    EXPECT_TRUE(avisos.avisos.empty()) << qPrintable(avisos.textos().join(QLatin1Char('\n')));
 }
+
+// A scale that goes away is an error of its link, which the station keeps to itself.
+TEST_P(LigacaoBalanca, DispositivoQueSaiEhErroDaLigacao) {
+    const std::unique_ptr<ExtremoBalanca> extremo = GetParam().cria();
+    TDispositivosEstacao d;
+    d.Configura(extremo->parametros());
+    QStringList mensagens, erros;
+    QObject::connect(&d, &TDispositivosEstacao::LeituraBalanca,
+                     [&](const QString& m) { mensagens << m; });
+    ASSERT_TRUE(d.AbreBalanca(false));
+    QObject::connect(d.LigacaoBalanca(), &TLigacaoDispositivo::Erro,
+                     [&](const QString& e) { erros << e; });
+    extremo->envia(QuadroEstacao(1).toLatin1());
+    ASSERT_TRUE(EsperaAte([&] { return mensagens.size() == 1; }));
+    EXPECT_TRUE(erros.isEmpty()) << qPrintable(erros.join(u'|'));
+    extremo->desliga();
+    ASSERT_TRUE(EsperaAte([&] { return !erros.isEmpty(); }));
+    EXPECT_FALSE(erros.first().isEmpty());
+    EXPECT_TRUE(avisos.avisos.empty());
+    d.FechaBalanca();
+    EXPECT_FALSE(d.LigacaoBalanca()->Aberta());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tipos, LigacaoBalanca,
+    ::testing::Values(CasoLigacao{"Serial",
+                                  [] { return std::unique_ptr<ExtremoBalanca>(new ExtremoSerial); },
+                                  true},
+                      CasoLigacao{"Rede",
+                                  [] { return std::unique_ptr<ExtremoBalanca>(new ExtremoRede); },
+                                  false}),
+    [](const ::testing::TestParamInfo<CasoLigacao>& caso) { return std::string(caso.param.nome); });
 
 struct CasoFormato {
     const char* nome;
@@ -210,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(
                     3,
                     QString(),
                     87.65}),
-    [](const ::testing::TestParamInfo<CasoFormato>& info) { return std::string(info.param.nome); });
+    [](const ::testing::TestParamInfo<CasoFormato>& caso) { return std::string(caso.param.nome); });
 
 TEST_F(Dispositivos, AvisosAoAbrir) {
     PseudoTerminal pty;
@@ -221,28 +337,22 @@ TEST_F(Dispositivos, AvisosAoAbrir) {
     outra.setPort(QStringLiteral("COM4"));
     ASSERT_TRUE(outra.Abre());
     EXPECT_FALSE(PortaDisponivel(QStringLiteral("COM4")));
-    TComPort porta(QStringLiteral("ComPortBalanca"));
-    EXPECT_FALSE(AbrePortaBalanca(&porta, estacaoSerial(QStringLiteral("COM4"))));
+    TLigacaoSerial porta(QStringLiteral("ComPortBalanca"));
+    EXPECT_FALSE(AbrePortaBalanca(porta, estacaoSerial(QStringLiteral("COM4"))));
     outra.close();
     EXPECT_TRUE(PortaDisponivel(QStringLiteral("COM4")));
-    EXPECT_TRUE(AbrePortaBalanca(&porta, estacaoSerial(QStringLiteral("COM4"))));
-    EXPECT_FALSE(AbrePortaBalanca(&porta, estacaoSerial(QStringLiteral("COM9"))));
-    EXPECT_FALSE(porta.isOpen());  // the earlier port was closed first
-    QObject desconhecido;
-    EXPECT_FALSE(AbrePortaBalanca(&desconhecido, estacaoSerial(QStringLiteral("COM4"))));
+    EXPECT_TRUE(AbrePortaBalanca(porta, estacaoSerial(QStringLiteral("COM4"))));
+    EXPECT_FALSE(AbrePortaBalanca(porta, estacaoSerial(QStringLiteral("COM9"))));
+    EXPECT_FALSE(porta.Aberta());  // the earlier port was closed first
     TComDataPacket pacote;
-    EXPECT_FALSE(AbrePortaLeitor(&desconhecido, pacote, estacaoSerial({}, QStringLiteral("COM4"))));
-    EXPECT_FALSE(AbrePortaLeitor(&porta, pacote, estacaoSerial({}, QStringLiteral("COM9"))));
+    EXPECT_FALSE(AbrePortaLeitor(porta, pacote, estacaoSerial({}, QStringLiteral("COM9"))));
     // Without settings nothing is opened and nothing is said.
-    EXPECT_FALSE(AbrePortaBalanca(&porta, TParametrizacaoPeriferico{}));
+    EXPECT_FALSE(AbrePortaBalanca(porta, TParametrizacaoPeriferico{}));
     const QString indisponivel = QStringLiteral(
         "Porta de Comunicação parametrizada \"%1\" não existe ou está indisponível.");
-    const QString desconhecidoTexto =
-        QStringLiteral("Dispositivo desconhecido.\rEntre em contato com o suporte técnico!");
-    EXPECT_EQ(avisos.textos(),
-              (QStringList{indisponivel.arg(QStringLiteral("COM4")),
-                           indisponivel.arg(QStringLiteral("COM9")), desconhecidoTexto,
-                           desconhecidoTexto, indisponivel.arg(QStringLiteral("COM9"))}));
+    EXPECT_EQ(avisos.textos(), (QStringList{indisponivel.arg(QStringLiteral("COM4")),
+                                            indisponivel.arg(QStringLiteral("COM9")),
+                                            indisponivel.arg(QStringLiteral("COM9"))}));
     for (const TAviso& a : avisos.avisos)
         EXPECT_EQ(a.titulo, QStringLiteral(".:: Advertência ::."));
 }
@@ -251,13 +361,13 @@ TEST_F(Dispositivos, PortaDeDoisDigitosEDadosDoPty) {
     PseudoTerminal pty;
     DefineMapaPortas({{QStringLiteral("COM12"), pty.caminho()}});
     EXPECT_TRUE(PortaDisponivel(QStringLiteral("COM12")));
-    TComPort porta(QStringLiteral("ComPortLeitor"));
+    TLigacaoSerial porta(QStringLiteral("ComPortLeitor"));
     TComDataPacket pacote;
     QStringList codigos;
     QObject::connect(&pacote, &TComDataPacket::Packet, [&](const QString& c) { codigos << c; });
-    ASSERT_TRUE(AbrePortaLeitor(&porta, pacote, estacaoSerial({}, QStringLiteral("COM12"))));
+    ASSERT_TRUE(AbrePortaLeitor(porta, pacote, estacaoSerial({}, QStringLiteral("COM12"))));
     // DiscardNull drops NUL bytes before the framer (the stations switch it on around a code).
-    porta.DiscardNull = true;
+    porta.Porta().DiscardNull = true;
     pty.escreve(
         QByteArray("12\0"
                    "345\r",
@@ -285,7 +395,7 @@ TEST_F(Dispositivos, BalancaDeRede) {
     ASSERT_TRUE(d.AbreBalanca(false));
     ASSERT_TRUE(EsperaAte([&] { return ultima.contains(QLatin1String("007500S")); }));
     d.FechaBalanca();
-    EXPECT_EQ(d.ssClientBalanca.state(), QAbstractSocket::UnconnectedState);
+    EXPECT_FALSE(d.LigacaoBalanca()->Aberta());
     EXPECT_TRUE(avisos.avisos.empty());
 
     // Nobody listening: the connection check warns.
@@ -352,8 +462,8 @@ TEST_F(Deteccao, AchaABalancaEmOutraPortaEGrava) {
                      [&](const QString& m) { mensagens << m; });
     ASSERT_TRUE(d.AbreBalanca(true));
     EXPECT_EQ(portaGravada(), QStringLiteral("COM7"));
-    EXPECT_EQ(d.ComPortBalanca.Port(), QStringLiteral("COM7"));
-    EXPECT_TRUE(d.ComPortBalanca.isOpen());
+    EXPECT_EQ(d.LigacaoBalanca()->Destino(), QStringLiteral("COM7"));
+    EXPECT_TRUE(d.LigacaoBalanca()->Aberta());
     EXPECT_TRUE(avisos.avisos.empty());
     // The reading goes on from the detected port, in whole messages.
     ASSERT_TRUE(EsperaAte([&] { return !mensagens.isEmpty(); }));
@@ -372,19 +482,19 @@ TEST_F(Deteccao, PortaConfiguradaAusenteAvisaEProcura) {
                                    "Porta de Comunicação parametrizada \"COM3\" não existe ou "
                                    "está indisponível.")});
     EXPECT_EQ(portaGravada(), QStringLiteral("COM11"));
-    EXPECT_EQ(d.ComPortBalanca.Port(), QStringLiteral("COM11"));
+    EXPECT_EQ(d.LigacaoBalanca()->Destino(), QStringLiteral("COM11"));
 }
 
 TEST_F(Deteccao, BalancaNaPortaConfiguradaNaoGrava) {
-    Simulador balanca(kScaleSim, {QStringLiteral("--rate"), QStringLiteral("50")});
-    mapeia({{QStringLiteral("COM3"), balanca.dispositivo()}});
+    Simulador simulador(kScaleSim, {QStringLiteral("--rate"), QStringLiteral("50")});
+    mapeia({{QStringLiteral("COM3"), simulador.dispositivo()}});
     const TParametrizacaoPeriferico p =
         CarregaParametrizacaoPeriferico(1, QStringLiteral("PESAGEM01"), 0);
-    TComPort porta(QStringLiteral("ComPortBalanca"));
-    ASSERT_TRUE(AbrePortaBalanca(&porta, p));
-    DetectaPortaBalanca(p, porta);
+    TLigacaoSerial balanca(QStringLiteral("ComPortBalanca"));
+    ASSERT_TRUE(AbrePortaBalanca(balanca, p));
+    DetectaPortaBalanca(p, balanca.Porta());
     EXPECT_EQ(portaGravada(), QStringLiteral("COM3"));
-    EXPECT_EQ(porta.Port(), QStringLiteral("COM3"));
+    EXPECT_EQ(balanca.Destino(), QStringLiteral("COM3"));
     EXPECT_TRUE(avisos.avisos.empty());
 }
 
@@ -393,9 +503,9 @@ TEST_F(Deteccao, BalancaNaoLocalizada) {
     mapeia({{QStringLiteral("COM3"), mudo.caminho()}});
     const TParametrizacaoPeriferico p =
         CarregaParametrizacaoPeriferico(1, QStringLiteral("PESAGEM01"), 0);
-    TComPort porta(QStringLiteral("ComPortBalanca"));
-    ASSERT_TRUE(AbrePortaBalanca(&porta, p));
-    DetectaPortaBalanca(p, porta);
+    TLigacaoSerial balanca(QStringLiteral("ComPortBalanca"));
+    ASSERT_TRUE(AbrePortaBalanca(balanca, p));
+    DetectaPortaBalanca(p, balanca.Porta());
     ASSERT_EQ(avisos.avisos.size(), 1u);
     EXPECT_EQ(avisos.avisos[0].tipo, TTipoAviso::Atencao);
     EXPECT_EQ(
@@ -403,7 +513,7 @@ TEST_F(Deteccao, BalancaNaoLocalizada) {
         QStringLiteral("Atenção! Balança não localizada! Verifique se a Balança está ligada e "
                        "conectada na Estação de Trabalho!!"));
     EXPECT_EQ(portaGravada(), QStringLiteral("COM3"));
-    EXPECT_EQ(porta.Port(), QStringLiteral("COM20"));
+    EXPECT_EQ(balanca.Destino(), QStringLiteral("COM20"));
 }
 
 }  // namespace
