@@ -43,7 +43,8 @@ void Fotografa(const QString& arquivo, pgStyle estilo,
     });
     dialogo.Open(kProdutos, 1, 2, 3, estilo);
     if (erro) std::rethrow_exception(erro);
-    if (!salvo) throw std::runtime_error(("could not save " + arquivo).toStdString());
+    if (!salvo)
+        throw std::runtime_error((QStringLiteral("could not save ") + arquivo).toStdString());
 }
 
 }  // namespace
