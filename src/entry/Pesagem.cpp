@@ -8,6 +8,7 @@
 #include "U_AvisoDispositivo.h"
 #include "U_Datamodule_Library.h"
 #include "U_Erro.h"
+#include "U_EtiquetasPendentes.h"
 #include "U_Funcoes.h"
 #include "U_GeraEtiquetaProducao.h"
 #include "U_Mensagens.h"
@@ -109,8 +110,9 @@ void Ex_F_PesagemGancheira(void*, unsigned char modal) {
 }
 
 void LibExit() {
-    // A label still being generated uses the data module: let it finish (or stop it) first.
-    AguardaGeradoresEtiqueta(30000, true);
+    // Labels of stored weighings are printed before the module goes, and no generator thread
+    // (which uses the data module and runs this library's code) outlives it.
+    AguardaEtiquetasNaSaida();
     InstalaTratadorErro({});
     InstalaTratadorAviso({});
     InstalaExibeMensagemEtiqueta({});

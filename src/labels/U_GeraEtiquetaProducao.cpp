@@ -78,16 +78,26 @@ struct FimDoJob {};
 std::mutex travaExibe;
 TExibeMensagemPadrao exibeMensagem;
 
-std::mutex travaAtivos;
-std::condition_variable fimDeGerador;
 // The running (or waiting) generators and their threads. A thread whose body ended moves to
 // `terminadas` and is joined later: it may still be returning through the module's code, which
-// must not be unloaded under it.
-std::map<TGeraEtiquetaTesteira*, std::thread> ativos;
-std::vector<std::thread> terminadas;
-// Labels the jobs did not print, while the module's exit records them.
-bool registraNaoImpressas = false;
-QStringList naoImpressas;
+// must not be unloaded under it. Never freed: a program that ends without the module's exit
+// must not destroy a thread object still joinable, nor a lock a generator holds.
+struct TGeradores {
+    std::mutex trava;
+    std::condition_variable fim;
+    std::map<TGeraEtiquetaTesteira*, std::thread> ativos;
+    std::vector<std::thread> terminadas;
+    // Labels the jobs did not print, while the module's exit records them.
+    bool registraNaoImpressas = false;
+    QStringList naoImpressas;
+};
+TGeradores& geradores = *new TGeradores;
+std::mutex& travaAtivos = geradores.trava;
+std::condition_variable& fimDeGerador = geradores.fim;
+auto& ativos = geradores.ativos;
+auto& terminadas = geradores.terminadas;
+bool& registraNaoImpressas = geradores.registraNaoImpressas;
+QStringList& naoImpressas = geradores.naoImpressas;
 
 void juntaTerminadas() {
     std::vector<std::thread> prontas;

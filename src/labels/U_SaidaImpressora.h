@@ -4,7 +4,10 @@
 //   "GENERIC"        raw CUPS job to the first destination whose upper-cased name contains the
 //                    filter (EnviaImpressoraWindows)
 //   "TSPRN"          text job to the default CUPS destination (the printer as a text device)
-//   "tcp://host:port" raw socket printer (port 9100 on label printers)
+//   "tcp://host:port" raw socket printer (port 9100 on label printers); closing waits until the
+//                    printer took every byte: it closes in turn, or stays silent for half a
+//                    second with every byte acknowledged. A reset, a close before reading, or
+//                    bytes unacknowledged after 10 s fail the close.
 //   LPTn, COMn, PRN  device paths through the workstation's port map (PRN is LPT1's device
 //                    unless mapped itself)
 //   anything else    a file path, created or emptied

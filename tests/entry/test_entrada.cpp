@@ -6,16 +6,23 @@
 #include "Query.h"
 #include "TestDatabase.h"
 #include "U_Datamodule_Library.h"
+#include "U_EtiquetasPendentes.h"
+#include "U_GeraEtiquetaProducao.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTimer>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -23,7 +30,7 @@ void addSession(PGconn* conn, const QStringList& rows) {
     int order = 0;
     for (const QString& row : rows) {
         const QStringList kv = row.split(u'=');
-        const QByteArray name = ("*BDE*" + kv[0]).toUtf8(), value = kv.value(1).toUtf8(),
+        const QByteArray name = (u"*BDE*"_s + kv[0]).toUtf8(), value = kv.value(1).toUtf8(),
                          n = QByteArray::number(++order);
         const char* params[] = {name.constData(), value.constData(), n.constData()};
         PGresult* r = PQexecParams(
@@ -63,15 +70,17 @@ TEST(DBSync, TakesTheSessionRowsChoosesTheLanguageAndReattaches) {
     TestDatabase testDb;
     PGconn* host = testDb.connect();
     TDatabase& db = DataModule_Library->Database1;
-    addSession(host, {"LANGUAGE=3", "DEFAULT COMPANY=5", "SERVER NAME=127.0.0.1:5432/pesagem"});
+    addSession(host,
+               {u"LANGUAGE=3"_s, u"DEFAULT COMPANY=5"_s, u"SERVER NAME=127.0.0.1:5432/pesagem"_s});
     DBSync(nullptr, host, nullptr);
-    EXPECT_EQ(db.Params, (QStringList{"LANGUAGE=3", "DEFAULT COMPANY=5",
-                                      "SERVER NAME=127.0.0.1:5432/pesagem"}));
+    EXPECT_EQ(db.Params, (QStringList{u"LANGUAGE=3"_s, u"DEFAULT COMPANY=5"_s,
+                                      u"SERVER NAME=127.0.0.1:5432/pesagem"_s}));
     EXPECT_EQ(db.Handle(), host);
     EXPECT_EQ(DataModule_Library->siLangDispatcher_Main.ActiveLanguage(), 3);
     EXPECT_EQ(clockWarning(),
               QStringLiteral("Server date/time is too different from this computer's."));
-    EXPECT_EQ(testDb.scalar("select count(*) from vorta.vorta_session_dados"), QStringLiteral("0"));
+    EXPECT_EQ(testDb.scalar(u"select count(*) from vorta.vorta_session_dados"_s),
+              QStringLiteral("0"));
 
     TQuery open(kDataBase, QStringLiteral("select 1 um"));
     open.open();
@@ -162,4 +171,53 @@ TEST(AbreTelaPrincipal, ModelessScreenIgnoresTheClockAndFreesItselfWhenClosed) {
     tela->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(tela.isNull());
+}
+
+// LibExit frees the module-wide objects: this test makes them again when it ends, so it may run
+// after the others in one process.
+void InicializaModulo();
+
+TEST(LibExit, PrintsEveryQueuedLabelAndLeavesNoGeneratorThreadBehind) {
+    TestDatabase testDb;
+    PGconn* host = testDb.connect();
+    DBSync(nullptr, host, nullptr);
+    testDb.exec(QStringLiteral(
+        "insert into vorta_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql, "
+        "layout_etiqueta) values (10, 'Saída', 1, 1, 'select :ID_LOTE_ENTRADA as x', "
+        "'^XA<<X>>^XZ')"));
+    QTemporaryDir pasta;
+    const auto threads = [] {
+        return QDir(QStringLiteral("/proc/self/task"))
+            .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+            .size();
+    };
+    const qsizetype antes = threads();
+    for (int lote = 1; lote <= 3; ++lote) {
+        TEtiqueta job;
+        job.imprimeTesteira = true;
+        job.qtdEtiquetas = 1;
+        job.idLayoutImpressao = 10;
+        job.numeroCaixa = QStringLiteral("ISENTO");
+        job.idLoteEntrada = lote;
+        job.portaImpressora = pasta.filePath(QStringLiteral("lote%1.prn").arg(lote));
+        TGeraEtiquetaTesteira::CriarEtq(job, false);
+    }
+    bool janelaVista = false;
+    QTimer olhar;
+    QObject::connect(&olhar, &QTimer::timeout, [&] {
+        janelaVista |=
+            qobject_cast<TF_EtiquetasPendentes*>(QApplication::activeModalWidget()) != nullptr;
+    });
+    olhar.start(20);
+    LibExit();
+    EXPECT_TRUE(janelaVista);
+    EXPECT_EQ(GeradoresEtiquetaAtivos(), 0);
+    EXPECT_EQ(threads(), antes);
+    EXPECT_EQ(DataModule_Library, nullptr);
+    for (int lote = 1; lote <= 3; ++lote) {
+        QFile etiqueta(pasta.filePath(QStringLiteral("lote%1.prn").arg(lote)));
+        ASSERT_TRUE(etiqueta.open(QIODevice::ReadOnly)) << lote;
+        EXPECT_EQ(etiqueta.readAll(), "^XA" + QByteArray::number(lote) + "^XZ\r\n");
+    }
+    InicializaModulo();
 }

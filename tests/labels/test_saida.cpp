@@ -99,7 +99,7 @@ TEST_F(Saida, SocketPrintersThatNeverTookTheLabelAreFailures) {
     using Modo = ParTcp::Modo;
     const QString pequena = QStringLiteral("^XA^FDcaixa^FS^XZ");
     const QString grande =
-        QStringLiteral("^XA^FD") + QString(4 << 20, u'x') + QStringLiteral("^XZ");
+        QStringLiteral("^XA^FD") + QString(1 << 20, u'x') + QStringLiteral("^XZ");
     struct Caso {
         const char* nome;
         Modo modo;
@@ -128,11 +128,14 @@ TEST_F(Saida, SocketPrintersThatNeverTookTheLabelAreFailures) {
 TEST_F(Saida, PrintFilesToASocketPrinterThatResetsAreNotPrinted) {
     ParTcp par(ParTcp::Modo::Reseta);
     const QStringList vistas = ImprimeArquivo(par.endereco());
-    // Whether the reset arrives before the last byte or after it, the label failed.
+    // The reset may come while connecting, before the last byte or after it: the label failed
+    // and the operator is told so at that step.
+    const QStringList possiveis{
+        u"Problemas ao abrir a porta "_s + par.endereco() + u" da impressora !"_s,
+        u"Problemas ao enviar dados para a impressora !"_s,
+        u"Problemas ao fechar a conexão com a impressora !"_s};
     ASSERT_EQ(vistas.size(), 1);
-    EXPECT_TRUE(vistas[0] == QStringLiteral("Problemas ao enviar dados para a impressora !") ||
-                vistas[0] == QStringLiteral("Problemas ao fechar a conexão com a impressora !"))
-        << vistas[0].toStdString();
+    EXPECT_TRUE(possiveis.contains(vistas[0])) << vistas[0].toStdString();
 }
 
 TEST_F(Saida, PrintFilesReportEachFailureWithItsOwnMessage) {

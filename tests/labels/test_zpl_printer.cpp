@@ -1,8 +1,18 @@
-// The virtual printer's stream cutting, fed the ways a socket or a terminal delivers bytes.
+// The virtual printer's stream cutting, fed the ways a socket or a terminal delivers bytes, and
+// its socket behaving as a real printer's raw port.
 
+#include "U_ImpressoraVirtual.h"
 #include "U_SeparadorZpl.h"
 
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -76,4 +86,29 @@ TEST(SeparadorZpl, IdleLineStoresTextButKeepsAnOpenLabelWaiting) {
     EXPECT_TRUE(separador.DescarregaFora().empty());
     EXPECT_EQ(converte(separador.Alimenta(" etiqueta^XZ")),
               (std::vector<Esperado>{{Tipo::Etiqueta, "^XA^FDmeia etiqueta^XZ"}}));
+}
+
+// As a real raw-port printer: it reads everything a client sends and, when the client ends its
+// side, closes in turn (the label route takes that close as the label taken).
+TEST(ImpressoraVirtual, ReadsToTheEndAndClosesWhenTheClientEndsItsSide) {
+    QTemporaryDir pasta;
+    TImpressoraVirtualThread impressora(pasta.path());
+    ASSERT_TRUE(impressora.OuveTcp(0));
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in endereco{};
+    endereco.sin_family = AF_INET;
+    endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    endereco.sin_port = htons(impressora.porta());
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco), 0);
+    const QByteArray etiqueta = "^XA^FD" + QByteArray(200000, 'x') + "^XZ";
+    ASSERT_EQ(::send(fd, etiqueta.constData(), static_cast<size_t>(etiqueta.size()), MSG_NOSIGNAL),
+              etiqueta.size());
+    ASSERT_EQ(::shutdown(fd, SHUT_WR), 0);
+    pollfd p{fd, POLLIN, 0};
+    ASSERT_EQ(::poll(&p, 1, 10000), 1);
+    char resto;
+    EXPECT_EQ(::recv(fd, &resto, 1, 0), 0);  // its orderly close, not a reset
+    ::close(fd);
+    ASSERT_TRUE(impressora.impressora().AguardaItens(1, 5000));
+    EXPECT_EQ(impressora.impressora().Recebidos()[0].item.dados, etiqueta);
 }

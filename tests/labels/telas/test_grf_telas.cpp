@@ -27,6 +27,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class GRF : public FixtureTelasEtiqueta {
@@ -126,14 +128,16 @@ TEST_F(GRF, TheLayoutsPackagesAreTickedInAdvanceWalkingBothListsInOrder) {
         QString marcas;
         QStringList linhasLayouts;
     } casos[] = {
-        {{11}, "1010", {"11|ETIQUETA DE GANCHEIRA / PALLET (ZEBRA 203 DPI)"}},
-        {{12, 10}, "1100", {"10|ETIQUETA DE ESTOQUE - QUARTEIO (ZEBRA 203 DPI)", "12|Outro"}},
+        {{11}, u"1010"_s, {u"11|ETIQUETA DE GANCHEIRA / PALLET (ZEBRA 203 DPI)"_s}},
+        {{12, 10},
+         u"1100"_s,
+         {u"10|ETIQUETA DE ESTOQUE - QUARTEIO (ZEBRA 203 DPI)"_s, u"12|Outro"_s}},
         // Package 1 serves both layouts: ticked once, and the walk never reaches package 3.
         {{10, 11},
-         "1000",
-         {"10|ETIQUETA DE ESTOQUE - QUARTEIO (ZEBRA 203 DPI)",
-          "11|ETIQUETA DE GANCHEIRA / PALLET (ZEBRA 203 DPI)"}},
-        {{}, "0000", {}},
+         u"1000"_s,
+         {u"10|ETIQUETA DE ESTOQUE - QUARTEIO (ZEBRA 203 DPI)"_s,
+          u"11|ETIQUETA DE GANCHEIRA / PALLET (ZEBRA 203 DPI)"_s}},
+        {{}, u"0000"_s, {}},
     };
     for (const auto& c : casos) {
         Layouts(c.layouts);
@@ -141,18 +145,18 @@ TEST_F(GRF, TheLayoutsPackagesAreTickedInAdvanceWalkingBothListsInOrder) {
         tela.pgcPacotes()->setCurrentIndex(1);
         Ativa(&tela);
         EXPECT_EQ(tela.windowTitle(), QStringLiteral("Selecionar Pacotes GRF"));
-        EXPECT_EQ(Botoes(&tela), (QStringList{"&Arquivos", "&Porta", "&Sair"}));
+        EXPECT_EQ(Botoes(&tela), (QStringList{u"&Arquivos"_s, u"&Porta"_s, u"&Sair"_s}));
         EXPECT_EQ(tela.btnConfirmar->toolTip(), QStringLiteral("Envia .GRF para a Impressora"));
         EXPECT_EQ(tela.btnPorta->toolTip(), QStringLiteral("Porta Impressora"));
         EXPECT_EQ(tela.pgcPacotes()->currentIndex(), 0);
         EXPECT_EQ(tela.pgcPacotes()->tabText(0), QStringLiteral("Pacotes"));
         EXPECT_EQ(tela.pgcPacotes()->tabText(1), QStringLiteral("Layouts Utilizados"));
         EXPECT_EQ(Titulos(tela.grdPacotes()),
-                  (QStringList{"", "Código Pacote", "Descrição Pacote"}));
+                  (QStringList{u""_s, u"Código Pacote"_s, u"Descrição Pacote"_s}));
         EXPECT_EQ(Linhas(tela.grdPacotes()),
-                  (QStringList{"1|Logotipos", "2|Fontes", "3|Selos", "4|Vazio"}));
+                  (QStringList{u"1|Logotipos"_s, u"2|Fontes"_s, u"3|Selos"_s, u"4|Vazio"_s}));
         EXPECT_EQ(Marcas(tela.grdPacotes()), c.marcas);
-        EXPECT_EQ(Titulos(tela.grdLayouts()), (QStringList{"Código", "Descrição"}));
+        EXPECT_EQ(Titulos(tela.grdLayouts()), (QStringList{u"Código"_s, u"Descrição"_s}));
         EXPECT_EQ(Linhas(tela.grdLayouts()), c.linhasLayouts);
         EXPECT_TRUE(tela.btnConfirmar->isEnabled());
     }
@@ -194,7 +198,7 @@ TEST_F(GRF, LeavingWithSairClearsTheLayoutList) {
     Layouts({10, 11});
     TF_ImpressaoEtiquetaInternaGRF tela;
     Ativa(&tela);
-    ASSERT_EQ(ClausulaIn(kChaveLayoutsGRF), (QStringList{"10", "11"}));
+    ASSERT_EQ(ClausulaIn(kChaveLayoutsGRF), (QStringList{u"10"_s, u"11"_s}));
     QTest::keyClick(tela.grdPacotes(), Qt::Key_Escape);
     EXPECT_FALSE(tela.isVisible());
     EXPECT_TRUE(ClausulaIn(kChaveLayoutsGRF).isEmpty());
@@ -228,7 +232,7 @@ TEST_F(GRF, ArquivosNeedsAChosenPortAndATickedPackageWithFiles) {
                   QStringLiteral("É Necessário selecionar ao menos um pacote com arquivo!"));
         EXPECT_EQ(caixas.caixas()[0].icone, QMessageBox::Warning);
     }
-    EXPECT_EQ(ClausulaIn(kChavePacotesGRF), QStringList{"4"});
+    EXPECT_EQ(ClausulaIn(kChavePacotesGRF), QStringList{u"4"_s});
     EXPECT_TRUE(Recebidos().isEmpty());
 }
 
@@ -293,20 +297,20 @@ TEST_F(GRF, PortaThenArquivosSendsTheTickedFilesWithLogStatusesAndRecords) {
     ASSERT_TRUE(enviar.visto());
     EXPECT_EQ(enviar.titulo(), QStringLiteral("Selecionar Arquivos"));
     EXPECT_TRUE(enviar.contem(QStringLiteral("&Enviar")));
-    EXPECT_EQ(ClausulaIn(kChavePacotesGRF), (QStringList{"1", "2"}));
+    EXPECT_EQ(ClausulaIn(kChavePacotesGRF), (QStringList{u"1"_s, u"2"_s}));
 
-    EXPECT_EQ(titulos, (QStringList{"", "Arquivo GRF", "ID", "Pacote", "Status"}));
-    EXPECT_EQ(linhas, (QStringList{"LOGO.GRF|10|Logotipos|", "SELO.GRF|11|Logotipos|",
-                                   "FONTE.GRF|20|Fontes|"}));
+    EXPECT_EQ(titulos, (QStringList{u""_s, u"Arquivo GRF"_s, u"ID"_s, u"Pacote"_s, u"Status"_s}));
+    EXPECT_EQ(linhas, (QStringList{u"LOGO.GRF|10|Logotipos|"_s, u"SELO.GRF|11|Logotipos|"_s,
+                                   u"FONTE.GRF|20|Fontes|"_s}));
     EXPECT_EQ(marcasAntes, QStringLiteral("111"));
     EXPECT_TRUE(rotuloPorta.contains(portaImpressora)) << rotuloPorta.toStdString();
     EXPECT_EQ(final, QStringLiteral("Procedimento de Envio concluído!"));
     EXPECT_EQ(icone, QMessageBox::Information);
-    EXPECT_EQ(log,
-              (QStringList{"SUCESSO: Arquivo LOGO.GRF OK!", "SUCESSO: Arquivo FONTE.GRF OK!"}));
-    EXPECT_EQ(linhasDepois,
-              (QStringList{"LOGO.GRF|10|Logotipos|Enviado com sucesso!", "SELO.GRF|11|Logotipos|",
-                           "FONTE.GRF|20|Fontes|Enviado com sucesso!"}));
+    EXPECT_EQ(log, (QStringList{u"SUCESSO: Arquivo LOGO.GRF OK!"_s,
+                                u"SUCESSO: Arquivo FONTE.GRF OK!"_s}));
+    EXPECT_EQ(linhasDepois, (QStringList{u"LOGO.GRF|10|Logotipos|Enviado com sucesso!"_s,
+                                         u"SELO.GRF|11|Logotipos|"_s,
+                                         u"FONTE.GRF|20|Fontes|Enviado com sucesso!"_s}));
     EXPECT_EQ(marcasDepois, QStringLiteral("000"));  // sent files are unticked
     EXPECT_EQ(linhaAtual, 0);
     ASSERT_EQ(avisoSemArquivo.size(), 1u);
@@ -335,13 +339,14 @@ TEST_F(GRF, EveryFailedFileIsLoggedAndTheEndWarnsOfFailures) {
         QStringList log;
     } casos[] = {
         {PortaFechada(),
-         {"Procedimento de Envio concluído com falhas, verifique e tente novamente!"},
-         {"FALHA: Acesso Negado. Arquivo LOGO.GRF", "FALHA: Acesso Negado. Arquivo SELO.GRF"}},
-        {"GENERIC",
-         {"Porta inválida! (GENERIC)", "Porta inválida! (GENERIC)",
-          "Procedimento de Envio concluído com falhas, verifique e tente novamente!"},
-         {"FALHA: Porta inválida! (GENERIC). Arquivo LOGO.GRF",
-          "FALHA: Porta inválida! (GENERIC). Arquivo SELO.GRF"}},
+         {u"Procedimento de Envio concluído com falhas, verifique e tente novamente!"_s},
+         {u"FALHA: Acesso Negado. Arquivo LOGO.GRF"_s,
+          u"FALHA: Acesso Negado. Arquivo SELO.GRF"_s}},
+        {u"GENERIC"_s,
+         {u"Porta inválida! (GENERIC)"_s, u"Porta inválida! (GENERIC)"_s,
+          u"Procedimento de Envio concluído com falhas, verifique e tente novamente!"_s},
+         {u"FALHA: Porta inválida! (GENERIC). Arquivo LOGO.GRF"_s,
+          u"FALHA: Porta inválida! (GENERIC). Arquivo SELO.GRF"_s}},
     };
     for (const auto& c : casos) {
         LimpaClausulaIn(kChavePacotesGRF);
@@ -355,8 +360,8 @@ TEST_F(GRF, EveryFailedFileIsLoggedAndTheEndWarnsOfFailures) {
         EXPECT_EQ(caixas.textos(), c.caixas) << c.porta.toStdString();
         EXPECT_EQ(caixas.caixas().back().icone, QMessageBox::Warning);
         EXPECT_EQ(tela.mmoLog()->toPlainText().split(u'\n'), c.log);
-        EXPECT_EQ(Linhas(tela.grdArquivos()),
-                  (QStringList{"LOGO.GRF|10|Logotipos|Falhou", "SELO.GRF|11|Logotipos|Falhou"}));
+        EXPECT_EQ(Linhas(tela.grdArquivos()), (QStringList{u"LOGO.GRF|10|Logotipos|Falhou"_s,
+                                                           u"SELO.GRF|11|Logotipos|Falhou"_s}));
         EXPECT_EQ(Marcas(tela.grdArquivos()), QStringLiteral("11"));  // ready to try again
     }
     EXPECT_EQ(Registros(), QString());
@@ -374,7 +379,7 @@ TEST_F(TelasEtiquetaImagens, EveryScreenIsPicturedAndTheSamplePackagesAreRolledB
     RenderizaTelasEtiqueta(pasta);
     for (const char* nome : {"impressora_quarteio", "impressora_gancheira", "porta_impressao",
                              "pacotes_grf", "pacotes_grf_layouts", "arquivos_grf"}) {
-        const QImage imagem(QDir(pasta).filePath(QString::fromLatin1(nome) + ".png"));
+        const QImage imagem(QDir(pasta).filePath(QString::fromLatin1(nome) + u".png"_s));
         EXPECT_GE(imagem.width(), 300) << nome;
         EXPECT_GE(imagem.height(), 120) << nome;
     }

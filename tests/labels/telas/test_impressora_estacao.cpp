@@ -19,6 +19,8 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QStringList Itens(const QComboBox* combo) {
@@ -72,7 +74,8 @@ protected:
 }  // namespace
 
 TEST_F(ImpressoraEstacao, EachStationKeepsTheTypedPortInItsOwnSection) {
-    const QStringList itens{"PRN", "TSPRN", "LPT1", "LPT2", "LPT3", "COM1", "COM2", "COM3"};
+    const QStringList itens{u"PRN"_s,  u"TSPRN"_s, u"LPT1"_s, u"LPT2"_s,
+                            u"LPT3"_s, u"COM1"_s,  u"COM2"_s, u"COM3"_s};
     int n = 0;
     for (const Estacao& e : kEstacoes) {
         const QString secao = QString::fromLatin1(e.secao);
@@ -81,7 +84,7 @@ TEST_F(ImpressoraEstacao, EachStationKeepsTheTypedPortInItsOwnSection) {
             auto tela = e.cria();
             EXPECT_EQ(tela->windowTitle(), QStringLiteral("Impressora"));
             EXPECT_EQ(tela->findChild<QGroupBox*>()->title(), QStringLiteral("Porta Impressora"));
-            EXPECT_EQ(Botoes(tela.get()), QStringList{"&Sair"});
+            EXPECT_EQ(Botoes(tela.get()), QStringList{u"&Sair"_s});
             EXPECT_EQ(Itens(tela->cmbPortaImpressora()), itens);
             EXPECT_TRUE(tela->cmbPortaImpressora()->isEditable());
             // Nothing saved yet: the combo box keeps its own (empty) text.
@@ -125,7 +128,10 @@ TEST_F(ImpressoraEstacao, TheHookRackRuleFillsOnlyABlankPort) {
     const struct {
         QString antes;
         QString depois;
-    } casos[] = {{"", "PRN"}, {"   ", "PRN"}, {"LPT2", "LPT2"}, {" /dev/usb/lp1", " /dev/usb/lp1"}};
+    } casos[] = {{u""_s, u"PRN"_s},
+                 {u"   "_s, u"PRN"_s},
+                 {u"LPT2"_s, u"LPT2"_s},
+                 {u" /dev/usb/lp1"_s, u" /dev/usb/lp1"_s}};
     for (const auto& c : casos) {
         TF_PesagemGancheiraImpressora tela;
         tela.cmbPortaImpressora()->setCurrentIndex(3);
@@ -196,11 +202,11 @@ TEST_F(PortaImpressao, AnEmptyChoiceIsRefusedAndTheChosenPortIsTheFilesOnlyLine)
     TF_PortaImpressao tela;
     EXPECT_EQ(tela.windowTitle(), QStringLiteral("Porta Impressão"));
     EXPECT_EQ(tela.findChild<QGroupBox*>()->title(), QStringLiteral("Porta"));
-    EXPECT_EQ(Botoes(&tela), (QStringList{"&OK", "&Sair"}));
+    EXPECT_EQ(Botoes(&tela), (QStringList{u"&OK"_s, u"&Sair"_s}));
     EXPECT_EQ(tela.btnOK->toolTip(), QStringLiteral("Confirma a Porta de Impressão"));
     EXPECT_EQ(Itens(tela.cmbPorta()),
-              (QStringList{"PRN", "TSPRN", "GENERIC", "LPT1", "LPT2", "LPT3", "LPT4", "COM1",
-                           "COM2", "COM3", "COM4"}));
+              (QStringList{u"PRN"_s, u"TSPRN"_s, u"GENERIC"_s, u"LPT1"_s, u"LPT2"_s, u"LPT3"_s,
+                           u"LPT4"_s, u"COM1"_s, u"COM2"_s, u"COM3"_s, u"COM4"_s}));
     std::unique_ptr<CaixasMensagem> caixas;
     QString mostrada;
     bool abertaAposRecusa = false;
