@@ -119,51 +119,120 @@ QString defaultModule() {
     return dir.filePath(QStringLiteral("libpesagem.so"));
 }
 
+// The server session as the suite's host leaves it for its modules: national settings and the
+// company of "DEFAULT COMPANY" (the module's own connections do the same after connecting).
+void setUpSession(PGconn* conn, int company) {
+    exec(conn, "select vorta.set_nls_parameters()", {},
+         "não foi possível ajustar a sessão (vorta.set_nls_parameters)");
+    exec(conn, "select vorta.pkg_vorta_set_empresa($1)", {QByteArray::number(company)},
+         "não foi possível definir a empresa da sessão (vorta.pkg_vorta_set_empresa)");
+}
+
+struct Options {
+    QCommandLineParser cli;
+    QCommandLineOption help = cli.addHelpOption();
+    QCommandLineOption module{QStringLiteral("module"), QStringLiteral("Caminho do módulo."),
+                              QStringLiteral("arquivo")};
+    QCommandLineOption quarteio{QStringLiteral("quarteio"),
+                                QStringLiteral("Abre a Pesagem do Quarteio (padrão).")};
+    QCommandLineOption gancheira{QStringLiteral("gancheira"),
+                                 QStringLiteral("Abre a Pesagem Gancheira.")};
+    QCommandLineOption attach{QStringLiteral("somente-conectar"),
+                              QStringLiteral("Só liga o módulo ao banco (DBSync) e sai; não "
+                                             "precisa de tela.")};
+    QCommandLineOption language{
+        QStringLiteral("idioma"), QStringLiteral("1 português, 2 espanhol, 3 inglês."),
+        QStringLiteral("n"), qEnvironmentVariable("PESAGEM_IDIOMA", QStringLiteral("1"))};
+    QCommandLineOption company{
+        QStringLiteral("empresa"), QStringLiteral("Empresa da sessão (\"DEFAULT COMPANY\")."),
+        QStringLiteral("n"), qEnvironmentVariable("PESAGEM_EMPRESA", QStringLiteral("1"))};
+    QCommandLineOption close{
+        QStringLiteral("fecha-apos"),
+        QStringLiteral("Sem operador (sem tela): guarda a imagem da tela aberta e a fecha após n "
+                       "segundos (0: assim que ela abre)."),
+        QStringLiteral("n")};
+    QCommandLineOption picture{QStringLiteral("imagem"),
+                               QStringLiteral("Arquivo PNG da imagem de --fecha-apos."),
+                               QStringLiteral("arquivo"), QStringLiteral("pesagem.png")};
+
+    Options() {
+        cli.setApplicationDescription(
+            QStringLiteral("Abre as telas de pesagem do módulo Pesagem."));
+        cli.addOptions({module, quarteio, gancheira, attach, language, company, close, picture});
+    }
+
+    // A whole number of at least `minimum`, or one clear message naming the option.
+    int number(const QCommandLineOption& option, int minimum) const {
+        bool ok = false;
+        const QString text = cli.value(option);
+        const int n = text.trimmed().toInt(&ok);
+        if (!ok || n < minimum)
+            throw Falha(QStringLiteral("--%1: \"%2\" não é um número inteiro válido")
+                            .arg(option.names().constFirst(), text)
+                            .toStdString());
+        return n;
+    }
+};
+
+// Whether Qt can reach a screen: a platform named by the caller, or a display to talk to.
+bool hasScreen(const QStringList& args) {
+    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
+           args.contains(QStringLiteral("-platform")) || qEnvironmentVariableIsSet("DISPLAY") ||
+           qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+}
+
+// Headless runs: pictures the screen the module opened and closes it; until the screen is up
+// (the module may still be building it) it looks again shortly.
+void closeScreenWhenShown(const QString& picture) {
+    QWidget* tela = QApplication::activeModalWidget();
+    if (!tela) {
+        QTimer::singleShot(50, [picture] { closeScreenWhenShown(picture); });
+        return;
+    }
+    if (tela->grab().save(picture)) say(QStringLiteral("imagem da tela em %1").arg(picture));
+    tela->close();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The options are read before Qt looks for a screen, so those that need none (the help, the
+    // attach-only run) work on a machine without a display.
+    QStringList args;
+    for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    Options op;
+    op.cli.parse(args);  // errors are reported by process() below, once Qt took its own options
+    if (op.cli.isSet(op.help) || args.contains(QStringLiteral("--help-all"))) {
+        QCoreApplication core(argc, argv);
+        op.cli.process(core);  // shows the help and exits
+    }
+    if (!hasScreen(args)) {
+        if (!op.cli.isSet(op.attach)) {
+            say(
+                QStringLiteral("não há tela para abrir a pesagem (DISPLAY não definido); sem "
+                               "operador, use QT_QPA_PLATFORM=offscreen com --fecha-apos"));
+            return 1;
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen");  // the module's windows exist, none is shown
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pesagem"));
-
-    QCommandLineParser cli;
-    cli.setApplicationDescription(QStringLiteral("Abre as telas de pesagem do módulo Pesagem."));
-    cli.addHelpOption();
-    const QCommandLineOption moduleOpt(QStringLiteral("module"),
-                                       QStringLiteral("Caminho do módulo."),
-                                       QStringLiteral("arquivo"), defaultModule());
-    const QCommandLineOption quarteioOpt(QStringLiteral("quarteio"),
-                                         QStringLiteral("Abre a Pesagem do Quarteio (padrão)."));
-    const QCommandLineOption gancheiraOpt(QStringLiteral("gancheira"),
-                                          QStringLiteral("Abre a Pesagem Gancheira."));
-    const QCommandLineOption attachOpt(QStringLiteral("somente-conectar"),
-                                       QStringLiteral("Só liga o módulo ao banco (DBSync) e sai."));
-    const QCommandLineOption languageOpt(
-        QStringLiteral("idioma"), QStringLiteral("1 português, 2 espanhol, 3 inglês."),
-        QStringLiteral("n"), qEnvironmentVariable("PESAGEM_IDIOMA", QStringLiteral("1")));
-    const QCommandLineOption companyOpt(
-        QStringLiteral("empresa"), QStringLiteral("Empresa padrão."), QStringLiteral("n"),
-        qEnvironmentVariable("PESAGEM_EMPRESA", QStringLiteral("1")));
-    const QCommandLineOption closeOpt(
-        QStringLiteral("fecha-apos"),
-        QStringLiteral(
-            "Sem operador (sem tela): guarda a imagem da tela aberta e a fecha após n segundos."),
-        QStringLiteral("n"));
-    const QCommandLineOption pictureOpt(QStringLiteral("imagem"),
-                                        QStringLiteral("Arquivo PNG da imagem de --fecha-apos."),
-                                        QStringLiteral("arquivo"), QStringLiteral("pesagem.png"));
-    cli.addOptions({moduleOpt, quarteioOpt, gancheiraOpt, attachOpt, languageOpt, companyOpt,
-                    closeOpt, pictureOpt});
-    cli.process(app);
+    op.cli.process(app);
 
     try {
+        const int language = op.number(op.language, 1);
+        const int company = op.number(op.company, 0);
+        const int closeAfter = op.cli.isSet(op.close) ? op.number(op.close, 0) : -1;
+        const QString path = op.cli.isSet(op.module) ? op.cli.value(op.module) : defaultModule();
+
         Conn conn = connect();
         say(QStringLiteral("conectado a %1 em %2:%3 como %4")
                 .arg(QString::fromUtf8(PQdb(conn.get())), QString::fromUtf8(PQhost(conn.get())),
                      QString::fromUtf8(PQport(conn.get())), QString::fromUtf8(PQuser(conn.get()))));
-        const int rows =
-            writeSession(conn.get(), cli.value(languageOpt).toInt(), cli.value(companyOpt).toInt());
+        const int rows = writeSession(conn.get(), language, company);
+        setUpSession(conn.get(), company);
 
-        const QString path = cli.value(moduleOpt);
         void* lib = dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
         if (!lib)
             throw Falha(QStringLiteral("não foi possível carregar o módulo %1: %2")
@@ -182,18 +251,12 @@ int main(int argc, char** argv) {
                                "sessão (%2 restantes)")
                     .arg(rows)
                     .arg(remainingSessionRows(conn.get())));
-            if (cli.isSet(closeOpt)) {
-                // Headless runs: picture whatever screen the module opened, then close it.
-                QTimer::singleShot(cli.value(closeOpt).toInt() * 1000, [&] {
-                    if (QWidget* tela = QApplication::activeModalWidget()) {
-                        if (tela->grab().save(cli.value(pictureOpt)))
-                            say(QStringLiteral("imagem da tela em %1").arg(cli.value(pictureOpt)));
-                        tela->close();
-                    }
-                });
+            if (closeAfter >= 0) {
+                const QString picture = op.cli.value(op.picture);
+                QTimer::singleShot(closeAfter * 1000, [picture] { closeScreenWhenShown(picture); });
             }
-            if (!cli.isSet(attachOpt)) {
-                const bool ganch = cli.isSet(gancheiraOpt);
+            if (!op.cli.isSet(op.attach)) {
+                const bool ganch = op.cli.isSet(op.gancheira);
                 say(ganch ? QStringLiteral("abrindo a Pesagem Gancheira")
                           : QStringLiteral("abrindo a Pesagem do Quarteio"));
                 (ganch ? gancheira : quarteio)(nullptr, 1);

@@ -5,6 +5,7 @@
 
 #include "AbreTelaPrincipal.h"
 #include "Guarda.h"
+#include "Query.h"
 #include "U_AvisoDispositivo.h"
 #include "U_Datamodule_Library.h"
 #include "U_Erro.h"
@@ -56,6 +57,27 @@ void LigaMensagensDoModulo() {
     InstalaExibeMensagemEtiqueta(&ExibeMensagemPadrao);
 }
 
+// The host's settings become one name=value line each: a line break in a name or value, or an
+// equals sign in a name, would make other parameters of it. Such a row is refused, not carried.
+constexpr char kSqlSessaoIntransportavel[] =
+    "select name from vorta.vorta_session where name like '*BDE*%' and "
+    "(strpos(name, chr(10)) > 0 or strpos(c_value, chr(10)) > 0 "
+    "or strpos(replace(name, '*BDE*', ''), '=') > 0) order by n_value";
+
+void RecusaParametrosIntransportaveis(TDatabase& db) {
+    TQuery q(db.DatabaseName(), QString::fromLatin1(kSqlSessaoIntransportavel));
+    q.open();
+    if (q.eof()) return;
+    QString nome = q.field(QStringLiteral("name")).asString();
+    nome.remove(QStringLiteral("*BDE*")).replace(u'\n', QStringLiteral("\\n"));
+    throw std::runtime_error(
+        QCoreApplication::translate("Pesagem",
+                                    "O parâmetro de sessão \"%1\" não pode ser assumido: o nome "
+                                    "ou o valor tem uma quebra de linha, ou o nome tem \"=\".")
+            .arg(nome)
+            .toStdString());
+}
+
 // The list screens come with their own units; until one is part of the module its entry point
 // refuses plainly instead of showing an empty window.
 QDialog* CriaTela(const char* titulo) {
@@ -91,6 +113,7 @@ void DBSync(void*, void* handle, void*) {
     db.CloseDataSets();
     db.Close();
     db.Attach(static_cast<PGconn*>(handle));
+    RecusaParametrosIntransportaveis(db);
     const QString parametros = SincronizaSessao(db);
     db.Detach();
     db.Params = parametros.isEmpty() ? QStringList() : parametros.split(u'\n');
