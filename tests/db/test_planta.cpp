@@ -1,72 +1,24 @@
 // The plant schema on the demo plant: a piece of a carcass has one active weighing however many
 // stations weigh it at once, and the demo plant holds what the quarter weighing list opens on.
 
+#include "Estacao.h"
 #include "TestDatabase.h"
 #include "U_Funcoes.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QThread>
+
+#include <unistd.h>
 
 #include <chrono>
 #include <stdexcept>
 #include <string>
 
 namespace {
-
-// A connection as the application role (TCP, the role's password file), as a workstation has.
-class Estacao {
-public:
-    explicit Estacao(const TestDatabase& db)
-        : conn_(PQconnectdb(TestDatabase::conninfoFor(db.name()).toUtf8().constData())) {
-        if (PQstatus(conn_) != CONNECTION_OK)
-            throw std::runtime_error(std::string("cannot connect as the application role: ") +
-                                     PQerrorMessage(conn_));
-    }
-    ~Estacao() { PQfinish(conn_); }
-    Estacao(const Estacao&) = delete;
-    Estacao& operator=(const Estacao&) = delete;
-
-    // Runs a statement and gives its SQLSTATE ("" when it succeeded).
-    std::string exec(const std::string& sql) { return resultado(PQexec(conn_, sql.c_str())); }
-    std::string valor(const std::string& sql) {
-        PGresult* r = PQexec(conn_, sql.c_str());
-        const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0;
-        const std::string v = ok ? PQgetvalue(r, 0, 0) : std::string();
-        const std::string erro = PQresultErrorMessage(r);
-        PQclear(r);
-        if (!ok) throw std::runtime_error("no value for: " + sql + " " + erro);
-        return v;
-    }
-    // Sends a statement without waiting for it (it may wait on another station's lock).
-    void envia(const std::string& sql) {
-        ASSERT_EQ(PQsendQuery(conn_, sql.c_str()), 1) << PQerrorMessage(conn_);
-    }
-    std::string recebe() {
-        std::string estado;
-        while (PGresult* r = PQgetResult(conn_)) estado = resultado(r);
-        return estado;
-    }
-    int pid() const { return PQbackendPID(conn_); }
-    const std::string& restricao() const { return restricao_; }
-
-private:
-    std::string resultado(PGresult* r) {
-        const auto status = PQresultStatus(r);
-        std::string estado;
-        restricao_.clear();
-        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-            const char* s = PQresultErrorField(r, PG_DIAG_SQLSTATE);
-            const char* c = PQresultErrorField(r, PG_DIAG_CONSTRAINT_NAME);
-            estado = s ? s : "?";
-            restricao_ = c ? c : "";
-        }
-        PQclear(r);
-        return estado;
-    }
-    PGconn* conn_;
-    std::string restricao_;
-};
 
 const std::string kUnicaAtiva = "23505";
 
@@ -323,4 +275,20 @@ TEST(PlantaDemo, EtiquetaDoQuarteioSaiDoLoteGravado) {
             conexao.valor(
                 "select numero_caixa from vorta_pcp.lote_entrada where id_lote_entrada = " + lote) +
             "/3781");
+}
+
+// The demo approver can log in, and its password reaches only the step that made the role: no
+// test (nor anything else ./run starts) finds it in its environment.
+TEST(PlantaDemo, SenhaDoAprovadorSoNaCriacaoDoPapel) {
+    TestDatabase db(TestDatabase::Demo);
+    EXPECT_EQ(db.scalar(QStringLiteral("select rolcanlogin and rolpassword is not null from "
+                                       "pg_authid where rolname = 'supervisor'")),
+              QStringLiteral("t"));
+    QFile arquivo(
+        QFileInfo(TestEnv("PESAGEM_TEST_PGPASSFILE")).dir().filePath(QStringLiteral("aprovador")));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << "./run keeps the password next to pgpass";
+    const QByteArray senha = arquivo.readAll();
+    ASSERT_FALSE(senha.isEmpty());
+    for (char** v = environ; *v; ++v)
+        EXPECT_FALSE(QByteArray(*v).contains(senha)) << QByteArray(*v).split('=').first().data();
 }
