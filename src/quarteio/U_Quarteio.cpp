@@ -225,7 +225,7 @@ void TF_Quarteio::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TF_Quarteio::cmbLinhaCloseUp() {
-    if (ui_->cmbLinha->currentIndex() >= 0) Q_Linha.seek(ui_->cmbLinha->currentIndex());
+    // The combo has already moved Q_Linha to the line chosen.
     B_LocalizaClick();
 }
 
@@ -246,10 +246,10 @@ void TF_Quarteio::B_LocalizaClick() {
     }
     const int empresa =
         static_cast<int>(Q_Linha.field(QStringLiteral("CODIGO_EMPRESA")).asInteger());
-    const QDate data = DataMovimento();
+    const QDate dia = DataMovimento();
     Q_Quarteio.bind(QStringLiteral("codigo_empresa"), FieldType::Integer, empresa)
         .bind(QStringLiteral("data_movimentacao"), FieldType::Unknown,
-              data.isValid() ? QVariant(data) : QVariant())
+              dia.isValid() ? QVariant(dia) : QVariant())
         .bind(QStringLiteral("linha_producao"), FieldType::Integer,
               Q_Linha.field(QStringLiteral("ID_LINHA_PRODUCAO")).value());
     Q_Quarteio.open();

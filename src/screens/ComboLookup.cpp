@@ -2,12 +2,22 @@
 
 #include "Query.h"
 
+#include <QSignalBlocker>
+
+TComboLookup::TComboLookup(QWidget* parent) : QComboBox(parent) {
+    connect(this, &QComboBox::currentIndexChanged, this, &TComboLookup::MoveLinha);
+}
+
 void TComboLookup::Carrega(TQuery& consulta, const QString& campoChave, const QString& campoTexto) {
+    // Filling is no choice of the operator's: the query is being walked here.
+    const QSignalBlocker bloqueio(this);
+    lista_ = nullptr;
     clear();
     for (consulta.first(); !consulta.eof(); consulta.next())
         addItem(consulta.field(campoTexto).asString(), consulta.field(campoChave).value());
     consulta.first();
     setCurrentIndex(-1);
+    lista_ = &consulta;
 }
 
 void TComboLookup::DefineChave(const QVariant& chave) {
@@ -15,6 +25,11 @@ void TComboLookup::DefineChave(const QVariant& chave) {
     for (int i = 0; i < count() && !chave.isNull(); ++i)
         if (itemData(i).toString() == chave.toString()) indice = i;
     setCurrentIndex(indice);
+}
+
+void TComboLookup::MoveLinha(int indice) {
+    if (lista_ && lista_->isOpen() && indice >= 0 && indice < lista_->recordCount())
+        lista_->seek(indice);
 }
 
 void TComboLookup::showPopup() {

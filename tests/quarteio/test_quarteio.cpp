@@ -10,9 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
+
+#include <functional>
 
 namespace {
 
@@ -161,4 +165,60 @@ TEST_F(QuarteioTest, AnotherStockControlVersionClosesTheScreen) {
     RespostaModal nada;
     tela.exec();  // returns at once: the close was posted
     EXPECT_FALSE(tela.isVisible());
+}
+
+TEST_F(QuarteioTest, EveryChangeOfTheLineShownMovesTheLineSearchedAndWeighedOn) {
+    // Two more quartering lines of the workstation's user, one before and one after the default
+    // line by description.
+    testDb.exec(QStringLiteral(
+        "insert into vorta_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, "
+        "ativa, tipo_processo, codigo_fabrica, codigo_almoxarifado_producao, "
+        "id_endereco_almoxarifado, dias_limite_data_abate, desativar_controle_pc_produz) values "
+        "(3, 1, 'CORTES - TENDAL 2', 1, 'T', '1', 10, 101, 3, 0), "
+        "(4, 1, 'TENDAL - QUARTEIO SUINO', 1, 'T', '1', 10, 101, 3, 0);"
+        "insert into vorta_pcp.usuario_linha_producao (id_linha_producao, usuario) "
+        "select v.linha, u.usuario from vorta_pcp.usuario_linha_producao u, "
+        "(values (3), (4)) v(linha) where u.id_linha_producao = 1"));
+    comLista([&](TF_Quarteio& tela) {
+        TComboLookup* combo = tela.cmbLinha();
+        ASSERT_EQ(combo->count(), 3);
+        auto linha = [&] {
+            return tela.Q_Linha.field(QStringLiteral("ID_LINHA_PRODUCAO")).asInteger();
+        };
+        ASSERT_EQ(linha(), 1);
+        auto roda = [&](int passo) {
+            const QPointF dentro = QRectF(combo->rect()).center();
+            QWheelEvent evento(dentro, combo->mapToGlobal(dentro), QPoint(), QPoint(0, passo),
+                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(combo, &evento);
+        };
+        combo->setFocus();
+        struct Passo {
+            const char* como;
+            std::function<void()> faz;
+            int linha;
+        };
+        const Passo passos[] = {
+            {"arrow down", [&] { QTest::keyClick(combo, Qt::Key_Down); }, 4},
+            {"arrow up", [&] { QTest::keyClick(combo, Qt::Key_Up); }, 1},
+            {"typing", [&] { QTest::keyClicks(combo, QStringLiteral("c")); }, 3},
+            {"wheel down", [&] { roda(-120); }, 1},
+            {"wheel down", [&] { roda(-120); }, 4},
+        };
+        for (const Passo& p : passos) {
+            p.faz();
+            EXPECT_EQ(combo->Chave().toInt(), p.linha) << p.como;
+            EXPECT_EQ(linha(), p.linha) << p.como;
+        }
+
+        // The search and the order of the station go by the line shown, which has neither
+        // weighings nor a running order.
+        ASSERT_GT(tela.grdQuarteio()->grade()->model()->rowCount(), 0);
+        tela.B_Localiza->click();
+        EXPECT_EQ(tela.grdQuarteio()->grade()->model()->rowCount(), 0);
+        RespostaModal semOrdem;
+        tela.btnPesagem->click();
+        EXPECT_TRUE(semOrdem.contem(QStringLiteral("para a linha 4 - TENDAL - QUARTEIO SUINO !")))
+            << semOrdem.texto().toStdString();
+    });
 }
