@@ -74,6 +74,15 @@ bool TF_Global_Form5::AvancaColunaGrade(QWidget* ativo) {
     return true;
 }
 
+void TF_Global_Form5::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (keyPreview_ && enter && qobject_cast<QAbstractItemView*>(focusWidget())) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 bool TF_Global_Form5::eventFilter(QObject* watched, QEvent* event) {
     if (!keyPreview_ || event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);

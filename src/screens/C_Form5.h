@@ -49,6 +49,8 @@ protected:
     static bool AvancaColunaGrade(QWidget* ativo);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Enter that a grid passed on ends there: it never reaches the dialog's default button.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::unique_ptr<Ui::TF_Global_Form5> ui_;

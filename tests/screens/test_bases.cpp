@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -25,17 +26,23 @@
 
 namespace {
 
-// A working screen with an edit, a memo, a grid and a second edit, in tab order.
+// A working screen with an edit, a memo, a grid, a second edit and a default push button (as a
+// station's confirm button), in tab order.
 struct Tela : TF_Single_Form5 {
     QLineEdit* edtA = new QLineEdit(Conteudo());
     QPlainTextEdit* memo = new QPlainTextEdit(Conteudo());
     QTableView* grade = new QTableView(Conteudo());
     QLineEdit* edtB = new QLineEdit(Conteudo());
+    QPushButton* botao = new QPushButton(QStringLiteral("Confirma"), Conteudo());
     QStandardItemModel modelo{2, 3};
+    int cliques = 0;
     Tela() {
         auto* l = new QVBoxLayout(Conteudo());
-        for (QWidget* w : std::initializer_list<QWidget*>{edtA, memo, grade, edtB}) l->addWidget(w);
+        for (QWidget* w : std::initializer_list<QWidget*>{edtA, memo, grade, edtB, botao})
+            l->addWidget(w);
         grade->setModel(&modelo);
+        botao->setDefault(true);
+        QObject::connect(botao, &QPushButton::clicked, [this] { ++cliques; });
     }
 };
 
@@ -57,9 +64,9 @@ TEST(TF_Single_Form5, EnterMovesOnExceptInMemoAndGridAndEscCloses) {
     QTest::keyClick(tela.edtA, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), tela.memo);
 
-    QTest::keyClicks(tela.memo, "linha1");
+    QTest::keyClicks(tela.memo, QStringLiteral("linha1"));
     QTest::keyClick(tela.memo, Qt::Key_Return);
-    QTest::keyClicks(tela.memo, "linha2");
+    QTest::keyClicks(tela.memo, QStringLiteral("linha2"));
     EXPECT_EQ(tela.memo->toPlainText(), QStringLiteral("linha1\nlinha2"));
     EXPECT_EQ(QApplication::focusWidget(), tela.memo);
 
@@ -68,9 +75,11 @@ TEST(TF_Single_Form5, EnterMovesOnExceptInMemoAndGridAndEscCloses) {
     tela.grade->setCurrentIndex(tela.modelo.index(1, 1));
     QTest::keyClick(tela.grade, Qt::Key_Return);
     EXPECT_EQ(tela.grade->currentIndex(), tela.modelo.index(1, 2));
-    QTest::keyClick(tela.grade, Qt::Key_Return);
+    QTest::keyClick(tela.grade, Qt::Key_Enter);
     EXPECT_EQ(tela.grade->currentIndex(), tela.modelo.index(1, 0));
     EXPECT_EQ(QApplication::focusWidget(), tela.grade);
+    EXPECT_EQ(tela.cliques, 0);  // Enter in a grid clicks no button
+    EXPECT_TRUE(tela.isVisible());
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(tela.isVisible());
@@ -80,16 +89,29 @@ TEST(TFilter5, OkCommitsThePendingEditAndEnterMovesOnEvenFromAMemo) {
     TFilter5 dlg;
     auto* memo = new QPlainTextEdit(dlg.Conteudo());
     auto* edt = new TNumEdit(dlg.Conteudo());
+    auto* grade = new QTableView(dlg.Conteudo());
+    auto* botao = new QPushButton(QStringLiteral("Imprimir"), dlg.Conteudo());
+    QStandardItemModel modelo(1, 2);
+    grade->setModel(&modelo);
     auto* l = new QVBoxLayout(dlg.Conteudo());
-    l->addWidget(memo);
-    l->addWidget(edt);
-    int saidas = 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{memo, edt, grade, botao}) l->addWidget(w);
+    int saidas = 0, cliques = 0;
     QObject::connect(edt, &TNumEdit::Saida, [&] { ++saidas; });
+    QObject::connect(botao, &QPushButton::clicked, [&] { ++cliques; });
     mostra(&dlg);
+    // Enter in the grid moves its column and nothing else: the dialog stays, no button clicked.
+    grade->setFocus();
+    grade->setCurrentIndex(modelo.index(0, 0));
+    QTest::keyClick(grade, Qt::Key_Return);
+    EXPECT_EQ(grade->currentIndex(), modelo.index(0, 1));
+    EXPECT_EQ(cliques, 0);
+    EXPECT_TRUE(dlg.isVisible());
+
     memo->setFocus();
     QTest::keyClick(memo, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), edt);
     EXPECT_TRUE(memo->toPlainText().isEmpty());
+
     dlg.SpeedButton2->click();
     EXPECT_EQ(saidas, 1);  // the edit's exit ran before the dialog ended
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
