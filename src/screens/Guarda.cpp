@@ -13,7 +13,9 @@ TratadorErro& tratadorAtual() {
     return t;
 }
 
-void mostraTexto(const QString& texto) noexcept {
+}  // namespace
+
+void MostraErroSimples(const QString& texto) noexcept {
     try {
         if (QApplication::instance() &&
             QThread::currentThread() == QApplication::instance()->thread())
@@ -25,7 +27,6 @@ void mostraTexto(const QString& texto) noexcept {
         qCritical("%s", qPrintable(texto));
     }
 }
-}  // namespace
 
 void InstalaTratadorErro(TratadorErro tratador) {
     std::lock_guard guard(tratadorLock);
@@ -56,5 +57,5 @@ void TrataErro(std::exception_ptr erro) noexcept {
             // The error screen itself failed: fall through to the plain box with the first error.
         }
     }
-    mostraTexto(TextoDoErro(erro));
+    MostraErroSimples(TextoDoErro(erro));
 }

@@ -20,6 +20,10 @@ void TrataErro(std::exception_ptr erro) noexcept;
 // The text of an exception for an operator or a log.
 QString TextoDoErro(std::exception_ptr erro);
 
+// The fallback of the error handlers: the text in a plain message box (on another thread, the
+// log). Never throws.
+void MostraErroSimples(const QString& texto) noexcept;
+
 template <typename F>
 void Guarda(F&& handler) noexcept {
     try {

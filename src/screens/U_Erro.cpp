@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QStyle>
 
 QPointer<TF_Erro> F_Erro;
@@ -73,14 +74,38 @@ void TF_Erro::Translate(QObject*, std::exception_ptr erro) {
 }
 
 void TF_Erro::Translate(const QString& mensagem) {
+    pendentes_ << mensagem;
+    // A second exec() of the screen shown would return at once: the outer call shows it next.
+    if (mostrando_) return;
+    mostrando_ = true;
+    const auto fim = qScopeGuard([this] { mostrando_ = false; });
+    while (!pendentes_.isEmpty()) {
+        const QString proxima = pendentes_.takeFirst();
+        try {
+            Mostra(proxima);
+        } catch (...) {
+            // The error screen itself failed: the error is still shown, plainly.
+            MostraErroSimples(proxima);
+        }
+    }
+}
+
+void TF_Erro::Mostra(const QString& mensagem) {
     if (mensagem.contains(kMarcaContabilizacao)) {
         ProcessaContabilizacao();
         return;
     }
     sMensagemTecnica = mensagem;
+    // Built before the language was chosen: take up a language change still on its way.
+    QCoreApplication::sendPostedEvents(this, QEvent::LanguageChange);
     TraduzMensagem(mensagem);
     CentralizaNaTela(this);
     exec();
+}
+
+void TF_Erro::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) ui_->retranslateUi(this);
+    QDialog::changeEvent(event);
 }
 
 void TF_Erro::TraduzMensagem(const QString& mensagem) {

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QStringList>
 
 #include <exception>
 #include <memory>
@@ -21,7 +22,9 @@ public:
     explicit TF_Erro(QWidget* parent = nullptr);
     ~TF_Erro() override;
 
-    // The module's error handler (installed by DBSync).
+    // The module's error handler (installed by DBSync). An error that arrives while the screen
+    // is shown (a timer, a device) waits its turn: each is shown after the one before is closed,
+    // with its own technical text. Never throws.
     void Translate(QObject* sender, std::exception_ptr erro);
     void Translate(const QString& mensagem);
 
@@ -32,7 +35,11 @@ public:
     // The text "Copiar informações técnicas" puts on the clipboard.
     QString InformacoesTecnicas() const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void Mostra(const QString& mensagem);
     void SpeedButton1Click();
     void Copiarinformaestcnicas1Click();
     void Memo1ContextMenu(const QPoint& pos);
@@ -41,6 +48,8 @@ private:
 
     std::unique_ptr<Ui::TF_Erro> ui_;
     QMenu* popupMenu1_;
+    QStringList pendentes_;  // errors waiting while one is shown
+    bool mostrando_ = false;
 };
 
 // The module-wide instance, from the first DBSync to LibExit.

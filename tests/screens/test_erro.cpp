@@ -14,13 +14,17 @@
 
 #include <QClipboard>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+
+#include <utility>
 
 namespace {
 
@@ -163,4 +167,72 @@ TEST_F(ErroTest, TheReportPrintsTheFullDescriptionPageByPage) {
               60);  // never the grid's 250-character cut
     EXPECT_TRUE(conteudo.contains(QStringLiteral("Vorta - Sistemas Corporativos - RB")));
     EXPECT_TRUE(conteudo.contains(QStringLiteral("Pag.: 2")));
+}
+
+TEST_F(ErroTest, AnErrorWhileTheScreenIsShownComesNextWithItsOwnTechnicalText) {
+    // While the first error is on screen a device reports a second one through the guard: the
+    // report returns at once, and the second screen follows the first.
+    QStringList vistos;  // what each showing read: the memo, then the technical text
+    bool segundoDado = false;
+    QTimer operador;
+    operador.setInterval(10);
+    QObject::connect(&operador, &QTimer::timeout, [&] {
+        if (!erro.isVisible()) return;
+        if (!erro.isActiveWindow()) {  // keys reach only the active window
+            erro.activateWindow();
+            return;
+        }
+        if (!std::exchange(segundoDado, true))
+            Guarda([] { throw DatabaseError(QStringLiteral("segundo: leitor desconectado")); });
+        vistos << erro.Memo1()->toPlainText() + QStringLiteral(" | ") + erro.sMensagemTecnica;
+        QTest::keyClick(&erro, Qt::Key_Return);  // "Fechar"
+    });
+    operador.start();
+    erro.Translate(QStringLiteral("primeiro: balança sem resposta"));
+    EXPECT_EQ(vistos, (QStringList{
+                          QStringLiteral("primeiro: balança sem resposta | primeiro: balança sem "
+                                         "resposta"),
+                          QStringLiteral("segundo: leitor desconectado | segundo: leitor "
+                                         "desconectado"),
+                      }));
+    EXPECT_FALSE(erro.isVisible());
+
+    // The queue is empty afterwards: a later error is shown once, by itself.
+    vistos.clear();
+    erro.Translate(QStringLiteral("terceiro"));
+    EXPECT_EQ(vistos, QStringList{QStringLiteral("terceiro | terceiro")});
+}
+
+TEST_F(ErroTest, TheScreenFollowsTheLanguageInForceWhenShownQtsOwnTextsToo) {
+    // The screen exists before the language is chosen, as the module builds it at load.
+    struct Caso {
+        int idioma;
+        const char* titulo;
+        const char* ok;
+        const char* fechar;
+        const char* sim;  // a standard button of Qt's
+    };
+    const Caso casos[] = {
+        {2, "Mensaje", "&Aceptar", "Cerrar", "&Sí"},
+        {3, "Message", "&OK", "Close", "&Yes"},
+        {1, "Mensagem", "&OK", "Fechar", "&Sim"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        dm.siLangDispatcher_Main.SetActiveLanguage(c.idioma);
+        QString fechar;
+        RespostaModal resposta([&](QWidget* w) {
+            for (QAction* a : erro.PopupMenu1()->actions())
+                if (a->objectName() == QLatin1String("Fechar1")) fechar = a->text();
+            qobject_cast<QDialog*>(w)->accept();
+        });
+        erro.Translate(QStringLiteral("falha"));
+        ASSERT_TRUE(resposta.visto());
+        EXPECT_EQ(resposta.titulo(), QString::fromUtf8(c.titulo));
+        EXPECT_TRUE(resposta.contem(QString::fromUtf8(c.ok))) << resposta.texto().toStdString();
+        EXPECT_EQ(fechar, QString::fromUtf8(c.fechar));
+        QMessageBox caixa;
+        caixa.setStandardButtons(QMessageBox::Yes);
+        EXPECT_EQ(caixa.button(QMessageBox::Yes)->text(), QString::fromUtf8(c.sim));
+    }
 }
