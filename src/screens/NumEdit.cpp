@@ -10,6 +10,8 @@
 #include <QStyleOptionFrame>
 #include <QTimer>
 
+#include <utility>
+
 TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     reescreve();
@@ -132,16 +134,41 @@ void TNumEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     reescreve();
     selectAll();
+    // Qt gives the focus before it delivers the press that brought it: that press must not
+    // place the caret over the selection.
+    cliqueDeEntrada_ = event->reason() == Qt::MouseFocusReason;
+    // That press comes in the same delivery; a focus that came otherwise does not wait for one.
+    QMetaObject::invokeMethod(
+        this, [this] { cliqueDeEntrada_ = false; }, Qt::QueuedConnection);
 }
 
 void TNumEdit::mousePressEvent(QMouseEvent* event) {
-    if (!hasFocus()) {
-        setFocus(Qt::MouseFocusReason);
+    const bool entrada = !hasFocus() || std::exchange(cliqueDeEntrada_, false);
+    if (entrada) {
+        if (!hasFocus()) setFocus(Qt::MouseFocusReason);
         selectAll();
+        arrastoIgnorado_ = true;
         event->accept();
         return;
     }
     QLineEdit::mousePressEvent(event);
+}
+
+void TNumEdit::mouseMoveEvent(QMouseEvent* event) {
+    // The press that selected everything does not start a drag selection.
+    if (arrastoIgnorado_) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseMoveEvent(event);
+}
+
+void TNumEdit::mouseReleaseEvent(QMouseEvent* event) {
+    if (std::exchange(arrastoIgnorado_, false)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 bool TNumEdit::foraDaFaixa() const {

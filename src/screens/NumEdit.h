@@ -35,6 +35,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -45,4 +47,6 @@ private:
 
     int decimals_ = 2;
     bool showSeparator_ = true;
+    bool cliqueDeEntrada_ = false;  // the focus came with a press not yet delivered
+    bool arrastoIgnorado_ = false;  // the press selected everything; until its release
 };

@@ -112,3 +112,24 @@ TEST_F(NumEditTest, LeavingOutOfRangeKeepsTheFocus) {
     EXPECT_EQ(QApplication::focusWidget(), outro);
     EXPECT_EQ(saidas, 1);
 }
+
+TEST_F(NumEditTest, AClickIntoTheEditSelectsItAllAClickInsidePlacesTheCaret) {
+    edt->SetValue(1234.5);
+    outro->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), outro);
+    // Qt gives the focus on the press, before the edit sees it: the whole text stays selected.
+    const QPoint meio = edt->rect().center();
+    QTest::mouseClick(edt, Qt::LeftButton, {}, meio);
+    EXPECT_EQ(QApplication::focusWidget(), edt);
+    EXPECT_EQ(edt->selectedText(), QStringLiteral("1234,50"));
+    // Typing replaces it, as on entry by Tab.
+    QTest::keyClick(edt, '7');
+    EXPECT_EQ(edt->text(), QStringLiteral("7"));
+
+    // Already in the edit, a click only places the caret.
+    edt->selectAll();
+    QTest::qWait(1);  // the entry's own click is over
+    QTest::mouseClick(edt, Qt::LeftButton, {}, QPoint(edt->width() - 3, meio.y()));
+    EXPECT_FALSE(edt->hasSelectedText());
+    EXPECT_EQ(edt->cursorPosition(), edt->text().size());
+}
