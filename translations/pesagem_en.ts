@@ -385,6 +385,10 @@
         <source>A pesquisa não tem a coluna %1 para devolver.</source>
         <translation>The search has no column %1 to return.</translation>
     </message>
+    <message>
+        <source>Valor inválido para a coluna %1: &quot;%2&quot;.</source>
+        <translation>Invalid value for column %1: &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>TF_PortaImpressao</name>

@@ -385,6 +385,10 @@
         <source>A pesquisa não tem a coluna %1 para devolver.</source>
         <translation>La búsqueda no tiene la columna %1 para devolver.</translation>
     </message>
+    <message>
+        <source>Valor inválido para a coluna %1: &quot;%2&quot;.</source>
+        <translation>Valor no válido para la columna %1: &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>TF_PortaImpressao</name>

@@ -3,6 +3,7 @@
 #include "Guarda.h"
 #include "ModeloConsulta.h"
 #include "U_ClausulaPesquisa.h"
+#include "U_Mensagens.h"
 #include "ui_C_PesquisaGlobal5.h"
 
 #include <QApplication>
@@ -22,6 +23,9 @@ public:
     CursorEspera(const CursorEspera&) = delete;
     CursorEspera& operator=(const CursorEspera&) = delete;
 };
+
+// SQLSTATE class "data exception": a value the statement's types cannot take.
+const QString kClasseValorInvalido = QStringLiteral("22");
 
 bool EhRowid(const QString& nome) {
     return nome.compare(QStringLiteral("ROWID"), Qt::CaseInsensitive) == 0;
@@ -191,13 +195,22 @@ void TF_PesquisaGlobal5::Word_SearchChange() {
 }
 
 void TF_PesquisaGlobal5::Localizar1Click() {
-    B_LocalizaClick();
-    if (isVisible()) ui->DBGrid1->setFocus();
+    if (!Localiza()) {
+        ui->Word_Search->setFocus();
+        ui->Word_Search->selectAll();
+    } else if (isVisible()) {
+        ui->DBGrid1->setFocus();
+    }
 }
 
 void TF_PesquisaGlobal5::B_LocalizaClick() {
+    Localiza();
+}
+
+bool TF_PesquisaGlobal5::Localiza() {
     const int coluna = ui->ComboBox1->currentData().toInt();
-    if (ui->ComboBox1->currentIndex() < 0 || coluna >= static_cast<int>(colunas_.size())) return;
+    if (ui->ComboBox1->currentIndex() < 0 || coluna >= static_cast<int>(colunas_.size()))
+        return true;
     CursorEspera espera;
     const CasoPesquisa caso = ui->RadioMinuscula->isChecked()  ? CasoPesquisa::Minusculas
                               : ui->RadioIdentico->isChecked() ? CasoPesquisa::Identico
@@ -207,8 +220,18 @@ void TF_PesquisaGlobal5::B_LocalizaClick() {
         Predicado(colunas_[coluna], caso, operador, ui->Word_Search->text());
     QStringList linhas = linhas_;
     TrocaCondicao(linhas, condicao.condicao);
-    Reabre(linhas, condicao.valor);
+    try {
+        Reabre(linhas, condicao.valor);
+    } catch (const DatabaseError& e) {
+        // The server could not read the typed text as the column's type (a number, a date).
+        if (!e.sqlState().startsWith(kClasseValorInvalido)) throw;
+        ExibeMensagemPadrao(tr("Valor inválido para a coluna %1: \"%2\".")
+                                .arg(colunas_[coluna].name, ui->Word_Search->text().trimmed()),
+                            15, true);
+        return false;
+    }
     if (Query.recordCount() == 1) B_OKClick();
+    return true;
 }
 
 void TF_PesquisaGlobal5::DBGrid1TitleClick(int coluna) {

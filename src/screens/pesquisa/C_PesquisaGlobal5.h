@@ -52,6 +52,8 @@ protected:
 
 private:
     void PreparaEstilo(pgStyle estilo, int defaultField, int defaultOperator);
+    // The search of B_Localiza; false when the typed value was refused with a message.
+    bool Localiza();
     // Runs the statement lines with the value bound; when that fails the previous statement is
     // run again, so the list stays as it was, and the error goes on.
     void Reabre(const QStringList& linhas, const QString& valor);

@@ -22,14 +22,6 @@ QString ColunaComoTexto(const ResultColumn& coluna) {
     }
 }
 
-// "%" and "_" typed by the operator are plain characters, not wildcards ("\" is LIKE's escape).
-QString EscapaLike(QString texto) {
-    texto.replace(u'\\', QStringLiteral("\\\\"));
-    texto.replace(u'%', QStringLiteral("\\%"));
-    texto.replace(u'_', QStringLiteral("\\_"));
-    return texto;
-}
-
 QString Comparacao(OperadorPesquisa operador) {
     switch (operador) {
         case OperadorPesquisa::Igual:
@@ -94,16 +86,17 @@ CondicaoPesquisa Predicado(const ResultColumn& coluna, CasoPesquisa caso, Operad
                       operador == OperadorPesquisa::Finalizado ||
                       operador == OperadorPesquisa::Contendo;
 
+    // "%" and "_" typed by the operator are LIKE's wildcards; the value is only ever bound.
     CondicaoPesquisa saida;
     switch (operador) {
         case OperadorPesquisa::Iniciado:
-            saida.valor = EscapaLike(valor) + u'%';
+            saida.valor = valor + u'%';
             break;
         case OperadorPesquisa::Finalizado:
-            saida.valor = u'%' + EscapaLike(valor);
+            saida.valor = u'%' + valor;
             break;
         case OperadorPesquisa::Contendo:
-            saida.valor = u'%' + EscapaLike(valor) + u'%';
+            saida.valor = u'%' + valor + u'%';
             break;
         default:
             saida.valor = valor;
@@ -137,5 +130,7 @@ CondicaoPesquisa Predicado(const ResultColumn& coluna, CasoPesquisa caso, Operad
             break;
     }
     saida.condicao = QStringLiteral("WHERE %1 %2 %3").arg(coluna_, Comparacao(operador), valor_);
+    // A backslash is a plain character, as in Oracle's LIKE without an escape clause.
+    if (like) saida.condicao += QStringLiteral(" ESCAPE ''");
     return saida;
 }

@@ -1,8 +1,10 @@
 // The lookup dialog on a real database with real widgets: both styles, the operators and case
-// buttons, sorting by a title, hostile search text, the one-hit choice and keyboard use.
+// buttons, sorting by a title, typed text and its wildcards, values a column cannot take, the
+// one-hit choice and keyboard use.
 
 #include "C_PesquisaGlobal5.h"
 #include "Guarda.h"
+#include "RespostaModal.h"
 #include "Screenshots_Pesquisa.h"
 #include "TestDatabase.h"
 #include "U_ClausulaPesquisa.h"
@@ -27,6 +29,8 @@
 
 #include <algorithm>
 #include <functional>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -146,13 +150,13 @@ TEST_F(Pesquisa, WordSearchStyleOpensPresetAndHidesRowid) {
         QComboBox* colunas = W<QComboBox>(d, "ComboBox1");
         QStringList nomes;
         for (int i = 0; i < colunas->count(); ++i) nomes << colunas->itemText(i);
-        EXPECT_EQ(nomes, (QStringList{"CODIGO", "DESCRICAO"}));
+        EXPECT_EQ(nomes, (QStringList{u"CODIGO"_s, u"DESCRICAO"_s}));
         EXPECT_EQ(colunas->currentText(), QStringLiteral("DESCRICAO"));
         QComboBox* operadores = W<QComboBox>(d, "ComboBox2");
         QStringList ops;
         for (int i = 0; i < operadores->count(); ++i) ops << operadores->itemText(i);
-        EXPECT_EQ(ops, (QStringList{"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">",
-                                    ">=", "<>"}));
+        EXPECT_EQ(ops, (QStringList{u"Iniciado"_s, u"Finalizado"_s, u"Contendo"_s, u"="_s, u"<"_s,
+                                    u"<="_s, u">"_s, u">="_s, u"<>"_s}));
         EXPECT_EQ(operadores->currentText(), QStringLiteral("Contendo"));
         EXPECT_TRUE(W<QRadioButton>(d, "RadioMaiuscula")->isChecked());
         // The grid lists every row with ROWID hidden and bold titles.
@@ -217,44 +221,48 @@ TEST_F(Pesquisa, OperatorsAndCaseButtons) {
     const char* m = "RadioMinuscula";
     const char* I = "RadioIdentico";
     const std::vector<Caso> casos = {
-        {"DESCRICAO", Contendo, M, "picanha", {"1", "2"}},
-        {"DESCRICAO", Contendo, M, "  picanha  ", {"1", "2"}},  // trimmed
-        {"DESCRICAO", Contendo, m, "PICANHA", {"1", "2"}},
-        {"DESCRICAO", Contendo, I, "Picanha", {"2"}},  // one hit: chosen at once
-        {"DESCRICAO", Contendo, I, "picanha", {}},
-        {"DESCRICAO", Contendo, M, "coração", {"10"}},  // accented letters fold alike
-        {"DESCRICAO", Iniciado, M, "corte", {"7", "8"}},
-        {"DESCRICAO", Iniciado, M, "especial", {}},
-        {"DESCRICAO", Finalizado, M, "gramas", {"6"}},
-        {"DESCRICAO", Finalizado, M, "corte", {}},
-        {"DESCRICAO", Igual, M, "contra filé", {"3"}},
-        {"DESCRICAO", Igual, I, "contra filé", {}},
+        {"DESCRICAO", Contendo, M, u"picanha"_s, {u"1"_s, u"2"_s}},
+        {"DESCRICAO", Contendo, M, u"  picanha  "_s, {u"1"_s, u"2"_s}},  // trimmed
+        {"DESCRICAO", Contendo, m, u"PICANHA"_s, {u"1"_s, u"2"_s}},
+        {"DESCRICAO", Contendo, I, u"Picanha"_s, {u"2"_s}},  // one hit: chosen at once
+        {"DESCRICAO", Contendo, I, u"picanha"_s, {}},
+        {"DESCRICAO", Contendo, M, u"coração"_s, {u"10"_s}},  // accented letters fold alike
+        {"DESCRICAO", Iniciado, M, u"corte"_s, {u"7"_s, u"8"_s}},
+        {"DESCRICAO", Iniciado, M, u"especial"_s, {}},
+        {"DESCRICAO", Finalizado, M, u"gramas"_s, {u"6"_s}},
+        {"DESCRICAO", Finalizado, M, u"corte"_s, {}},
+        {"DESCRICAO", Igual, M, u"contra filé"_s, {u"3"_s}},
+        {"DESCRICAO", Igual, I, u"contra filé"_s, {}},
         {"DESCRICAO",
          Diferente,
          M,
-         "picanha bovina",
-         {"2", "3", "4", "5", "6", "7", "8", "9", "10"}},
-        {"DESCRICAO", Maior, M, "CORTE_ESPECIAL", {"1", "2", "4", "9"}},
+         u"picanha bovina"_s,
+         {u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s, u"9"_s, u"10"_s}},
+        {"DESCRICAO", Maior, M, u"CORTE_ESPECIAL"_s, {u"1"_s, u"2"_s, u"4"_s, u"9"_s}},
         // Numbers: compared as text through Upper/Lower, as numbers when identical.
-        {"CODIGO", Menor, M, "3", {"1", "2", "10"}},
-        {"CODIGO", Menor, I, "3", {"1", "2"}},
-        {"CODIGO", MenorIgual, I, "2", {"1", "2"}},
-        {"CODIGO", Maior, I, "9", {"10"}},
-        {"CODIGO", MaiorIgual, I, "9", {"9", "10"}},
-        {"CODIGO", Diferente, I, "1", {"2", "3", "4", "5", "6", "7", "8", "9", "10"}},
-        {"CODIGO", Iniciado, M, "1", {"1", "10"}},
-        {"CODIGO", Contendo, I, "0", {"10"}},
+        {"CODIGO", Menor, M, u"3"_s, {u"1"_s, u"2"_s, u"10"_s}},
+        {"CODIGO", Menor, I, u"3"_s, {u"1"_s, u"2"_s}},
+        {"CODIGO", MenorIgual, I, u"2"_s, {u"1"_s, u"2"_s}},
+        {"CODIGO", Maior, I, u"9"_s, {u"10"_s}},
+        {"CODIGO", MaiorIgual, I, u"9"_s, {u"9"_s, u"10"_s}},
+        {"CODIGO",
+         Diferente,
+         I,
+         u"1"_s,
+         {u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s, u"9"_s, u"10"_s}},
+        {"CODIGO", Iniciado, M, u"1"_s, {u"1"_s, u"10"_s}},
+        {"CODIGO", Contendo, I, u"0"_s, {u"10"_s}},
         // Dates: searched as the grid shows them.
-        {"FABRICADO", Contendo, M, "/05/2024", {"2", "4", "5"}},
-        {"FABRICADO", Finalizado, M, "06/2024", {"6", "7", "8", "10"}},
-        {"FABRICADO", Igual, I, "01/05/2024", {"2"}},
-        {"FABRICADO", MaiorIgual, I, "30/06/2024", {"6", "9"}},
+        {"FABRICADO", Contendo, M, u"/05/2024"_s, {u"2"_s, u"4"_s, u"5"_s}},
+        {"FABRICADO", Finalizado, M, u"06/2024"_s, {u"6"_s, u"7"_s, u"8"_s, u"10"_s}},
+        {"FABRICADO", Igual, I, u"01/05/2024"_s, {u"2"_s}},
+        {"FABRICADO", MaiorIgual, I, u"30/06/2024"_s, {u"6"_s, u"9"_s}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 op %2 %3 '%4'")
-                         .arg(c.coluna)
+                         .arg(QString::fromLatin1(c.coluna))
                          .arg(c.operador)
-                         .arg(c.caso, c.texto)
+                         .arg(QString::fromLatin1(c.caso), c.texto)
                          .toStdString());
         QStringList achados;
         bool aberto = true;
@@ -278,30 +286,33 @@ TEST_F(Pesquisa, DisplayedDatesAndSearchMatch) {
     });
 }
 
-TEST_F(Pesquisa, HostileTextIsOnlyASearchedValue) {
+TEST_F(Pesquisa, TypedTextIsOnlyABoundValueAndItsWildcardsWork) {
     struct Caso {
         QString texto;
-        QString codigo;
+        QStringList codigos;
     };
     const std::vector<Caso> casos = {
-        {"d'á", "4"},                                // apostrophe
-        {"50%", "5"},                                // a percent sign is no wildcard
-        {"e_e", "7"},                                // nor is an underscore
-        {"'); DELETE FROM pesquisa_item; --", "9"},  // SQL text
-        {"\\", ""},                                  // LIKE's escape character itself
+        {u"d'á"_s, {u"4"_s}},                                // apostrophe
+        {u"50%"_s, {u"5"_s, u"6"_s}},                        // "%" is LIKE's wildcard, as typed
+        {u"e_e"_s, {u"7"_s, u"8"_s, u"9"_s}},                // and so is "_"
+        {u"cor%esp"_s, {u"7"_s, u"8"_s}},                    // inside the text too
+        {u"'); DELETE FROM pesquisa_item; --"_s, {u"9"_s}},  // SQL text
+        {u"\\"_s, {}},                                       // a backslash is a plain character
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto.toStdString());
         QString sql;
         QStringList achados;
+        bool aberto = true;
         const QVariant r = Usa(kItens, 1, 2, 3, pgWordSearch, [&](TF_PesquisaGlobal5& d) {
             W<QLineEdit>(d, "Word_Search")->setText(c.texto);
             W<QToolButton>(d, "B_Localiza")->click();
             sql = d.Query.sql();
-            if (d.isVisible()) achados = Coluna(d);
+            aberto = d.isVisible();
+            if (aberto) achados = Coluna(d);
         });
-        EXPECT_EQ(r.isNull() ? QString() : r.toString(), c.codigo);
-        EXPECT_TRUE(achados.isEmpty());
+        if (!aberto) achados << r.toString();
+        EXPECT_EQ(Ordenado(achados), c.codigos);
         EXPECT_FALSE(sql.contains(c.texto)) << sql.toStdString();
         EXPECT_TRUE(sql.contains(u':' + kParametroPesquisa));
     }
@@ -318,7 +329,7 @@ TEST_F(Pesquisa, QuotedColumnNamesSearchAndSort) {
                   QStringLiteral("Cód\"igo"));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
         ClicaTitulo(d, 0);
-        EXPECT_EQ(Coluna(d).mid(0, 3), (QStringList{"1", "2", "3"}));
+        EXPECT_EQ(Coluna(d).mid(0, 3), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
         Busca(d, QStringLiteral("Cód\"igo"), Igual, "RadioIdentico", QStringLiteral("8"));
     });
     EXPECT_EQ(r, QVariant(8));
@@ -328,7 +339,8 @@ TEST_F(Pesquisa, TitleClickSortsAndKeepsTheSearch) {
     Usa(kItens, 1, 2, 3, pgWordSearch, [](TF_PesquisaGlobal5& d) {
         Busca(d, QStringLiteral("DESCRICAO"), Contendo, "RadioMaiuscula", QStringLiteral("o"));
         const QStringList filtrados = Coluna(d);
-        ASSERT_EQ(Ordenado(filtrados), (QStringList{"1", "3", "5", "7", "8", "9", "10"}));
+        ASSERT_EQ(Ordenado(filtrados),
+                  (QStringList{u"1"_s, u"3"_s, u"5"_s, u"7"_s, u"8"_s, u"9"_s, u"10"_s}));
         ASSERT_NE(filtrados, Ordenado(filtrados));
         QHeaderView* titulos = Grade(d)->horizontalHeader();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
@@ -347,7 +359,7 @@ TEST_F(Pesquisa, TitleClickSortsAndKeepsTheSearch) {
         EXPECT_EQ(titulos->sortIndicatorSection(), 0);
         // The search stays in force, and a new search keeps the order.
         Busca(d, QStringLiteral("DESCRICAO"), Contendo, "RadioMaiuscula", QStringLiteral("corte"));
-        EXPECT_EQ(Coluna(d), (QStringList{"7", "8"}));
+        EXPECT_EQ(Coluna(d), (QStringList{u"7"_s, u"8"_s}));
         EXPECT_TRUE(d.Query.sql().endsWith(QStringLiteral("ORDER BY \"codigo\"")));
         EXPECT_EQ(d.Query.sql().count(QStringLiteral("\nWHERE ")), 1);
     });
@@ -444,21 +456,67 @@ TEST_F(Pesquisa, RejectedQueryFailsBeforeShowing) {
               QVariant(5));
 }
 
-TEST_F(Pesquisa, FailingSearchReportsAndKeepsTheList) {
+TEST_F(Pesquisa, AValueTheColumnCannotTakeIsToldShortlyAndKeepsTheList) {
+    // Identical comparisons read the value as the column's type, as the server converts it.
+    struct Caso {
+        const char* coluna;
+        int operador;
+        QString texto;
+    };
+    const std::vector<Caso> casos = {
+        {"CODIGO", Igual, u"abc"_s},
+        {"CODIGO", Maior, u"99999999999"_s},  // beyond an integer
+        {"FABRICADO", Igual, u"31/02/2024"_s},
+        {"FABRICADO", Menor, u"ontem"_s},
+    };
     ErrosCapturados erros;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        Usa(kItens, 1, 1, 4, pgWordSearch, [&](TF_PesquisaGlobal5& d) {
+            Busca(d, QStringLiteral("DESCRICAO"), Contendo, "RadioMaiuscula",
+                  QStringLiteral("corte"));
+            ASSERT_EQ(Coluna(d).size(), 2);
+            const QString antes = d.Query.sql();
+            RespostaModal aviso;  // the message over the dialog
+            Busca(d, QString::fromLatin1(c.coluna), c.operador, "RadioIdentico", c.texto);
+            EXPECT_EQ(aviso.classe(), QStringLiteral("TF_MensagemPadrao"));
+            EXPECT_TRUE(aviso.contem(QStringLiteral("Valor inválido para a coluna %1: \"%2\".")
+                                         .arg(QString::fromLatin1(c.coluna), c.texto)))
+                << aviso.texto().toStdString();
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(Ordenado(Coluna(d)), (QStringList{u"7"_s, u"8"_s}));
+            EXPECT_EQ(d.Query.sql(), antes);
+            EXPECT_TRUE(d.Query.isOpen());
+        });
+    }
+    EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join(u'\n').toStdString();
+
+    // By the keyboard the search text keeps the focus, selected, to be typed again.
     Usa(kItens, 1, 1, 4, pgWordSearch, [&](TF_PesquisaGlobal5& d) {
-        Busca(d, QStringLiteral("DESCRICAO"), Contendo, "RadioMaiuscula", QStringLiteral("corte"));
-        ASSERT_EQ(Coluna(d).size(), 2);
-        const QString antes = d.Query.sql();
-        // Identical "=" reads the value as the column's number.
-        Busca(d, QStringLiteral("CODIGO"), Igual, "RadioIdentico", QStringLiteral("abc"));
-        EXPECT_EQ(erros.textos.size(), 1);
-        EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(Ordenado(Coluna(d)), (QStringList{"7", "8"}));
-        EXPECT_EQ(d.Query.sql(), antes);
-        EXPECT_TRUE(d.Query.isOpen());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        QLineEdit* texto = W<QLineEdit>(d, "Word_Search");
+        W<QRadioButton>(d, "RadioIdentico")->setChecked(true);
+        texto->setText(QStringLiteral("abc"));
+        RespostaModal aviso;
+        QTest::keyClick(texto, Qt::Key_Return);
+        EXPECT_TRUE(aviso.visto());
+        EXPECT_EQ(d.focusWidget(), texto);  // where the focus is when the dialog is active
+        EXPECT_EQ(texto->selectedText(), QStringLiteral("abc"));
     });
     EXPECT_EQ(Linhas(), 10);
+}
+
+TEST_F(Pesquisa, AnyOtherFailingSearchReachesTheErrorScreen) {
+    ErrosCapturados erros;
+    Usa(kItens, 1, 2, 3, pgWordSearch, [&](TF_PesquisaGlobal5& d) {
+        testDb.exec(QStringLiteral("alter table pesquisa_item rename to pesquisa_item_fora"));
+        Busca(d, QStringLiteral("DESCRICAO"), Contendo, "RadioMaiuscula", QStringLiteral("corte"));
+        testDb.exec(QStringLiteral("alter table pesquisa_item_fora rename to pesquisa_item"));
+        EXPECT_TRUE(d.isVisible());
+    });
+    ASSERT_EQ(erros.textos.size(), 1);
+    EXPECT_TRUE(erros.textos.front().contains(QStringLiteral("pesquisa_item")))
+        << erros.textos.front().toStdString();
 }
 
 TEST(Pesquisas, ModuleWideInstances) {
