@@ -2,9 +2,22 @@
 // Sound cues of the dialogs and stations. The files are settings: the folder in PESAGEM_SONS,
 // else the sounds shipped in share/sons.
 
+#include <QObject>
 #include <QString>
 
 QString ArquivoSom(const QString& nome);
-// Plays the file without waiting when it exists, else the system beep. A missing player or a
-// broken sound device never stops the caller.
+
+// How a cue came out: the file through the sound device, or the system beep.
+enum class SaidaSom { Arquivo, Bipe };
+
+// Plays the file without waiting. A missing file, no sound device, or a file or device that
+// fails gives the system beep instead: a cue is never silent and never stops the caller.
 void TocaSom(const QString& arquivo);
+
+// Tells how each cue came out, once that is known (a device may refuse a file a moment later).
+class TAvisoSom : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    void Saiu(const QString& arquivo, SaidaSom saida);
+};
+TAvisoSom& AvisoSom();
