@@ -27,7 +27,9 @@ TF_EtiquetasPendentes::TF_EtiquetasPendentes(QWidget* parent)
     relogio_->setInterval(kIntervaloMs);
     Conecta(relogio_, &QTimer::timeout, this, &TF_EtiquetasPendentes::Atualiza);
     relogio_->start();
-    Atualiza();
+    // Only the timer looks whether the jobs ended: it runs inside exec(), so the window never
+    // closes before it is shown (which would leave it open).
+    ui_->lblSituacao->setText(textoRestantes());
 }
 
 TF_EtiquetasPendentes::~TF_EtiquetasPendentes() = default;
@@ -51,9 +53,8 @@ void TF_EtiquetasPendentes::reject() {
 void TF_EtiquetasPendentes::Atualiza() {
     if (terminou_) return;
     if (GeradoresEtiquetaAtivos() > 0) {
-        ui_->lblSituacao->setText(
-            desistiu_ ? tr("Aguardando o fim da etiqueta em andamento...")
-                      : tr("Imprimindo etiquetas: %1 ainda em impressão.").arg(EtiquetasPendentes()));
+        ui_->lblSituacao->setText(desistiu_ ? tr("Aguardando o fim da etiqueta em andamento...")
+                                            : textoRestantes());
         return;
     }
     terminou_ = true;
@@ -64,12 +65,17 @@ void TF_EtiquetasPendentes::Atualiza() {
         return;
     }
     ui_->lblSituacao->setText(
-        tr("Etiquetas não impressas (%1). Imprima-as de novo como segunda via:").arg(caixas.size()));
+        tr("Etiquetas não impressas (%1). Imprima-as de novo como segunda via:")
+            .arg(caixas.size()));
     ui_->memCaixas->setPlainText(caixas.join(u'\n'));
     ui_->memCaixas->setVisible(true);
     ui_->btnDesistir->setText(tr("&OK"));
     ui_->btnDesistir->setEnabled(true);
     ui_->btnDesistir->setFocus();
+}
+
+QString TF_EtiquetasPendentes::textoRestantes() const {
+    return tr("Imprimindo etiquetas: %1 ainda em impressão.").arg(EtiquetasPendentes());
 }
 
 void TF_EtiquetasPendentes::btnDesistirClick() {

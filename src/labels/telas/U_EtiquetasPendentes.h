@@ -33,6 +33,7 @@ protected:
 private:
     void Atualiza();
     void btnDesistirClick();
+    QString textoRestantes() const;
 
     std::unique_ptr<Ui::TF_EtiquetasPendentes> ui_;
     QTimer* relogio_;

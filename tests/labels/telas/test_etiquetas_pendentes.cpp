@@ -138,3 +138,9 @@ TEST_F(EtiquetasPendentes, GivingUpOnAnUnreachablePrinterListsTheBoxNumbersNotPr
     EXPECT_EQ(listadas, esperadas);
     EXPECT_TRUE(EtiquetasNaoImpressas().isEmpty());  // the record ends with the exit
 }
+
+TEST_F(EtiquetasPendentes, AWindowMadeJustAfterTheLastJobEndedStillClosesByItself) {
+    TF_EtiquetasPendentes janela;
+    QTimer::singleShot(5000, &janela, [&] { janela.done(-1); });  // instead of hanging
+    EXPECT_EQ(janela.exec(), QDialog::Accepted);
+}
