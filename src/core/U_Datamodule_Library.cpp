@@ -101,8 +101,13 @@ void TDataModule_Library::Database1AfterConnect(TDatabase& db) {
 
 void TDataModule_Library::Database1AfterReconnect(TDatabase& db) {
     // An own connection was set up again by its after-connect handler already.
-    if (db.OwnsConnection() || !empresa_) return;
-    db.Execute(kSqlSetEmpresa, {{QStringLiteral("empresa"), FieldType::Float, *empresa_}});
+    if (db.OwnsConnection()) return;
+    // The host's connection: the host had set the national settings and the company of "DEFAULT
+    // COMPANY" on the session it handed over (its settings are now this component's parameters);
+    // the new session gets the same, or the company the module chose since.
+    db.Execute(kSqlSetNls);
+    db.Execute(kSqlSetEmpresa, {{QStringLiteral("empresa"), FieldType::Float,
+                                 empresa_.value_or(EmpresaPadrao(db))}});
 }
 
 void TDataModule_Library::SetEmpresa(double empresa) {

@@ -36,8 +36,8 @@ public:
 
     void Database1AfterConnect(TDatabase& db);
     // A lost connection reconnected: the new server session gets the session settings again
-    // (an own connection's are written by Database1AfterConnect; an attached one gets back the
-    // company the module chose). The session key is the new session's own.
+    // (an own connection's are written by Database1AfterConnect; the host's connection gets the
+    // national settings and company the host had set). The session key is the new session's own.
     void Database1AfterReconnect(TDatabase& db);
     void SetEmpresa(double empresa);
 

@@ -83,19 +83,23 @@ TEST_F(Reconexao, LostBetweenStatementsTheNextOneRunsOnAFreshSession) {
     EXPECT_EQ(contagem(), QStringLiteral("3"));
 }
 
-// The host's connection, attached: PQreset keeps the host's own handle and parameters; whoever
-// set the session up writes it again through AfterReconnect before any other statement; the
-// transaction open at the loss is never resumed.
+// The host's connection, attached to the data module's component: PQreset keeps the host's own
+// handle and parameters; before any other statement the new session gets the host's set-up again
+// (national settings, the company of "DEFAULT COMPANY") and whatever else owns session state
+// writes its rows through AfterReconnect; the transaction open at the loss is never resumed.
 TEST_F(Reconexao, LostDuringATransactionNothingHalfWrittenRemains) {
     PGconn* host =
         PQconnectdb(cluster.conninfo(QStringLiteral("pesagem"), QStringLiteral("pesagem"))
                         .toUtf8()
                         .constData());
     ASSERT_EQ(PQstatus(host), CONNECTION_OK);
-    TDatabase db(kDataBase);
+    TDataModule_Library dm;
+    TDatabase& db = dm.Database1;
+    db.Params = QStringList{QStringLiteral("DEFAULT COMPANY=5")};
     db.Attach(host);
     int reconexoes = 0;
-    db.AfterReconnect = [&reconexoes](TDatabase& d) {
+    db.AfterReconnect = [&reconexoes, modulo = db.AfterReconnect](TDatabase& d) {
+        modulo(d);
         ++reconexoes;
         d.Execute(
             QStringLiteral("insert into vorta.vorta_session (name, c_value, n_value) values "
@@ -119,6 +123,11 @@ TEST_F(Reconexao, LostDuringATransactionNothingHalfWrittenRemains) {
                                        "'*BDE*LANGUAGE'")),
               QStringLiteral("2"));
     EXPECT_EQ(reconexoes, 1);
+    EXPECT_EQ(valor(db, QStringLiteral("select current_setting('DateStyle')")),
+              QStringLiteral("ISO, DMY"));
+    EXPECT_EQ(valor(db, QStringLiteral("select vorta.pkg_vorta_get_empresa()")),
+              QStringLiteral("5"));
+    EXPECT_EQ(valor(db, QStringLiteral("select current_user")), QStringLiteral("pesagem"));
     EXPECT_EQ(db.Handle(), host);
     EXPECT_EQ(PQstatus(host), CONNECTION_OK);
     EXPECT_EQ(contagem(), QString());
