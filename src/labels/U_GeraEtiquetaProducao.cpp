@@ -633,8 +633,9 @@ bool TGeraEtiquetaTesteira::FinalizaLayoutCampos(double idLayout, const QString&
     bool resultado = gravada;
     const bool existe = !arquivo.isEmpty() && QFile::exists(arquivo);
     if (!Impressaodll) {
-        // A file partly written before a failure still goes out; the label stays "not printed".
-        const bool enviado = existe && EnviaArquivoPorta(arquivo, etiqueta.portaImpressora) == 0;
+        // A file cut short by a failure never goes out: half a label could spoil the next one.
+        const bool enviado =
+            gravada && existe && EnviaArquivoPorta(arquivo, etiqueta.portaImpressora) == 0;
         resultado = resultado && enviado;
     }
     if (existe) QFile::remove(arquivo);

@@ -316,7 +316,8 @@ TEST_F(LayoutCampos, APrintFileThatCannotBeWrittenWholeIsNotPrinted) {
         QStringLiteral("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r117 - ")))
         << mensagens[0].texto.toStdString();
     EXPECT_EQ(mensagens[0].tamanho, 9);
-    EXPECT_EQ(painel->vezes, 0);  // not counted as printed
+    EXPECT_EQ(painel->vezes, 0);                         // not counted as printed
+    EXPECT_TRUE(DadosRecebidos(*impressora).isEmpty());  // half a label never goes out
     EXPECT_TRUE(ArquivosTemporarios().isEmpty());
 }
 
