@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -37,8 +39,7 @@ double median(std::vector<double> v) {
 void must(PGconn* conn, const char* sql) {
     PGresult* r = PQexec(conn, sql);
     if (PQresultStatus(r) != PGRES_COMMAND_OK) {
-        std::fprintf(stderr, "%s: %s", sql, PQresultErrorMessage(r));
-        std::exit(1);
+        throw std::runtime_error(std::string(sql) + ": " + PQresultErrorMessage(r));
     }
     PQclear(r);
 }
@@ -93,8 +94,7 @@ int main(int argc, char** argv) {
             const char* values[] = {id.constData(), peso.constData(), "7"};
             PGresult* r = PQexecParams(conn, kRawInsert, 3, nullptr, values, nullptr, nullptr, 0);
             if (PQresultStatus(r) != PGRES_COMMAND_OK) {
-                std::fprintf(stderr, "insert: %s", PQresultErrorMessage(r));
-                std::exit(1);
+                throw std::runtime_error(std::string("insert: ") + PQresultErrorMessage(r));
             }
             PQclear(r);
         }

@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
-#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -24,13 +23,13 @@ struct U_PastaTemporaria {
 Situacao preparaPasta(const QString& pasta, QString& motivo) {
     const QByteArray caminho = QFile::encodeName(QDir::cleanPath(pasta));
     if (::mkdir(caminho.constData(), 0700) != 0 && errno != EEXIST) {
-        motivo = QString::fromLocal8Bit(std::strerror(errno));
+        motivo = qt_error_string(errno);
         return Situacao::Falha;
     }
     struct stat info {};
     // lstat: a link under the name is seen as a link, never followed.
     if (::lstat(caminho.constData(), &info) != 0) {
-        motivo = QString::fromLocal8Bit(std::strerror(errno));
+        motivo = qt_error_string(errno);
         return Situacao::Falha;
     }
     if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) return Situacao::Alheia;
@@ -46,7 +45,7 @@ Situacao preparaPasta(const QString& pasta, QString& motivo) {
                 .toStdString());
     // Closed to others but not exactly 0700 (a narrow umask, a special bit): the owner sets it.
     if (modo != 0700 && ::chmod(caminho.constData(), 0700) != 0) {
-        motivo = QString::fromLocal8Bit(std::strerror(errno));
+        motivo = qt_error_string(errno);
         return Situacao::Falha;
     }
     return Situacao::Propria;

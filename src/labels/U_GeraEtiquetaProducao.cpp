@@ -196,7 +196,8 @@ bool AguardaGeradoresEtiqueta(int limiteMs, bool interrompe) {
             if (ativos.empty()) break;
             if (relogio.elapsed() >= limiteMs) return false;
             if (!NaThreadPrincipal()) {
-                fimDeGerador.wait_for(trava, std::chrono::milliseconds(20));
+                fimDeGerador.wait_for(trava, std::chrono::milliseconds(20),
+                                      [&] { return ativos.empty(); });
                 continue;
             }
         }

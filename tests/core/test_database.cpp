@@ -235,6 +235,7 @@ TEST_F(Fixture, TransactionsHoldWhileOtherThreadsRunStatementsOnTheConnection) {
         }
     };
     std::vector<std::thread> jobs;
+    jobs.reserve(3);
     for (int i = 0; i < 3; ++i) jobs.emplace_back(etiqueta);
     const int porCaso = 150;
     int id = 0;

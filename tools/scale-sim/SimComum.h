@@ -29,7 +29,9 @@ public:
         master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
         if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0)
             throw std::runtime_error("posix_openpt failed");
-        caminho_ = QString::fromLocal8Bit(ptsname(master_));
+        char nome[128];
+        if (ptsname_r(master_, nome, sizeof nome) != 0) throw std::runtime_error("ptsname failed");
+        caminho_ = QString::fromLocal8Bit(nome);
         // Keep the far end open ourselves, raw, so the line never hangs up or translates bytes
         // while the module opens and closes it.
         escravo_ = ::open(caminho_.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
