@@ -433,8 +433,7 @@ void TGeraEtiquetaTesteira::ExibeMensagemSincronizada(const QString& texto, int 
     }
 }
 
-// --- box numbering
-// ---------------------------------------------------------------------------------
+// --- box numbering -------------------------------------------------------------------------------
 
 QString TGeraEtiquetaTesteira::GeraNumeroCaixa() {
     try {
@@ -477,8 +476,7 @@ QString TGeraEtiquetaTesteira::GeraNumeroCaixa() {
     }
 }
 
-// --- layouts
-// ---------------------------------------------------------------------------------------
+// --- layouts -------------------------------------------------------------------------------------
 
 bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundaria) {
     const bool semSecundaria = std::trunc(etiqueta.idLayoutImpressaoSecundaria) < 1;
@@ -644,8 +642,7 @@ bool TGeraEtiquetaTesteira::FinalizaLayoutCampos(double idLayout, const QString&
     return resultado;
 }
 
-// --- print files
-// ------------------------------------------------------------------------------------
+// --- print files ---------------------------------------------------------------------------------
 
 int TGeraEtiquetaTesteira::EnviaArquivoPorta(const QString& arquivo, const QString& porta) {
     bool falha = false;

@@ -55,8 +55,7 @@ public:
     virtual void Exibe(bool visivel) = 0;
 };
 
-// --- the job
-// --------------------------------------------------------------------------------------
+// --- the job -------------------------------------------------------------------------------------
 
 // Delphi's day zero: a date field nobody set.
 inline const QDateTime kDataZero{QDate(1899, 12, 30), QTime(0, 0)};
@@ -190,8 +189,7 @@ struct TEtiqueta {
 // The word that exempts a job from box numbering, compared without regard to case.
 bool NumeroCaixaIsento(const QString& numeroCaixa);
 
-// --- the module's generator lock and message hook
-// -------------------------------------------------
+// --- the module's generator lock and message hook ------------------------------------------------
 
 // The generator lock on a cache line of its own.
 struct alignas(64) TFixCriticalSection {
@@ -223,8 +221,7 @@ QStringList EtiquetasNaoImpressas();
 // current label. True when none is left. The module calls it before it unloads.
 bool AguardaGeradoresEtiqueta(int limiteMs, bool interrompe = false);
 
-// --- the generator
-// -----------------------------------------------------------------------------------
+// --- the generator -------------------------------------------------------------------------------
 
 // The pause after each printed label, with the lock held: it paces the printer.
 inline constexpr int kPausaEtiquetaMs = 800;

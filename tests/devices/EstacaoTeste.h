@@ -28,8 +28,8 @@ inline void ConfiguraBalancaEstacao(TBalanca& balanca) {
     balanca.setCaracterPesoEstavel(QStringLiteral("S"));
 }
 
-// A workstation with a serial scale sending that frame on `porta`, 8N1 (pseudo-terminals refuse
-// parity).
+// A workstation with a serial scale sending that frame on `porta`, 8N1: pseudo-terminals refuse
+// parity.
 inline TParametrizacaoPeriferico BalancaSerialEstacao(const QString& porta, int32_t bitsSegundos) {
     TParametrizacaoPeriferico p;
     p.Parametrizado = true;

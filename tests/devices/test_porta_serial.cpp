@@ -130,8 +130,8 @@ TEST_F(PortIni, TaxaPersonalizadaEChavesAusentes) {
     EXPECT_EQ(lida.Fluxo(), TFluxoPorta::Custom);
     EXPECT_EQ(lida.flowControl(), QSerialPort::NoFlowControl);
 
-    // A file written by hand: missing keys leave the port as it was; Custom without its rate is
-    // 9600.
+    // A file written by hand: missing keys leave the port as it was; a Custom rate without its
+    // value is 9600.
     QFile arquivo(pasta.caminho() + QStringLiteral("/MAO.INI"));
     ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
     arquivo.write("[ComPortLeitor]\nPort=COM4\nBaudRate=Custom\nParity=Odd\n");

@@ -257,8 +257,7 @@ TEST_F(Gerador, ScreenHooksRunOnTheMainThreadInOrder) {
     EXPECT_EQ(TextosDe(mensagens), QStringList{u"Problemas com a impressão da Etiqueta Pallet!"_s});
 }
 
-// --- second copies, on the demo plant's stock lots
-// ------------------------------------------------
+// --- second copies, on the demo plant's stock lots -----------------------------------------------
 
 namespace {
 
@@ -359,8 +358,7 @@ TEST_F(SegundaVia, AFailingLayoutStatementUndoesTheMarkToo) {
     EXPECT_EQ(Marca(), QStringLiteral("0"));
 }
 
-// --- the stations' job builders
-// ------------------------------------------------------------------------
+// --- the stations' job builders ------------------------------------------------------------------
 
 namespace {
 
