@@ -25,7 +25,7 @@ void Bipe(const QString& arquivo) {
 class Efeito : public QSoundEffect {
 public:
     Efeito(const QString& arquivo, const QAudioDevice& saida)
-        : QSoundEffect(saida, qApp), arquivo_(arquivo) {
+        : QSoundEffect(saida, &AvisoSom()), arquivo_(arquivo) {
         espera_.setSingleShot(true);
         connect(this, &QSoundEffect::statusChanged, this, [this] {
             if (status() == QSoundEffect::Error) falha();
@@ -82,5 +82,6 @@ void TocaSom(const QString& arquivo) {
         Bipe(arquivo);  // no sound device at this workstation
         return;
     }
-    new Efeito(arquivo, saida);  // owned by the application until it ends
+    // Owned by the module's own object until it ends, so an effect never outlives the module.
+    new Efeito(arquivo, saida);
 }

@@ -14,7 +14,8 @@ enum class SaidaSom { Arquivo, Bipe };
 // fails gives the system beep instead: a cue is never silent and never stops the caller.
 void TocaSom(const QString& arquivo);
 
-// Tells how each cue came out, once that is known (a device may refuse a file a moment later).
+// Tells how each cue came out, once that is known (a device may refuse a file a moment later);
+// holds the sounds still playing, so none outlives the module.
 class TAvisoSom : public QObject {
     Q_OBJECT
 Q_SIGNALS:
