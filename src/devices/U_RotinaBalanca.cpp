@@ -46,7 +46,7 @@ double TBalanca::ExtraiPeso(QStringView m) const {
         if (posicao >= inicio) campo.append(c.unicode());
         ++posicao;
     }
-    // The first comma is a thousands separator and goes.
+    // The first comma is a thousands separator and goes; only the first, so "01.234" stays 1.234.
     for (qsizetype i = 0; i < campo.size(); ++i)
         if (campo[i] == u',') {
             campo.remove(i);

@@ -119,6 +119,7 @@ std::vector<TArquivoGRF> BuscaArquivosGRF() {
     return arquivos;
 }
 
+// Without the generator lock, as the suite sends packages: a label printed meanwhile may mix in.
 int EnviaArquivosGRF(std::vector<TArquivoGRF>& arquivos, const QString& porta,
                      const TEnvioGRF& envio) {
     const auto log = [&](const QString& linha) {

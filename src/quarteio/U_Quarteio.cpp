@@ -60,6 +60,7 @@ const QString kSqlParametros = QStringLiteral(
     "  left join vorta_mat.tipo_movimentacao te on te.codigo_tipo_movimentacao = "
     "t.tipo_mov_quarteio_entrada "
     "  left join vorta_ven.layout_exp lq on lq.id_layout_exp = t.layout_quarteio "
+    // lg on layout_quarteio, as the suite's statement has it: other screens read ativo_gancheira.
     "  left join vorta_ven.layout_exp lg on lg.id_layout_exp = t.layout_quarteio "
     " where t.codigo_empresa = :codigo_empresa");
 
