@@ -29,6 +29,10 @@
         <source>Pesagem Gancheira</source>
         <translation>Hook-Rack Weighing</translation>
     </message>
+    <message>
+        <source>O parâmetro de sessão &quot;%1&quot; não pode ser assumido: o nome ou o valor tem uma quebra de linha, ou o nome tem &quot;=&quot;.</source>
+        <translation>Session parameter &quot;%1&quot; cannot be taken: its name or value has a line break, or its name has &quot;=&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>TDatabase</name>
@@ -47,6 +51,18 @@
     <message>
         <source>Já existe uma transação ativa em &quot;%1&quot;.</source>
         <translation>A transaction is already active on &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>A transação deste trecho já foi encerrada; nada dele foi confirmado.</source>
+        <translation>The transaction of this step has already ended; none of it was committed.</translation>
+    </message>
+    <message>
+        <source>A transação falhou e foi desfeita; nada foi gravado.</source>
+        <translation>The transaction failed and was rolled back; nothing was stored.</translation>
+    </message>
+    <message>
+        <source>Nenhuma transação ativa em &quot;%1&quot;.</source>
+        <translation>No transaction active on &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -105,6 +121,33 @@
     <message>
         <source>Fechar</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TF_EtiquetasPendentes</name>
+    <message>
+        <source>Etiquetas</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>&amp;Desistir</source>
+        <translation>&amp;Give up</translation>
+    </message>
+    <message>
+        <source>Aguardando o fim da etiqueta em andamento...</source>
+        <translation>Waiting for the label in progress to finish...</translation>
+    </message>
+    <message>
+        <source>Etiquetas não impressas (%1). Imprima-as de novo como segunda via:</source>
+        <translation>Labels not printed (%1). Print them again as second copies:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Imprimindo etiquetas: %1 ainda em impressão.</source>
+        <translation>Printing labels: %1 still being printed.</translation>
     </message>
 </context>
 <context>
@@ -763,6 +806,18 @@
         <source>Problemas ao fechar a conexão com a impressora !</source>
         <translation>Problems closing the connection to the printer!</translation>
     </message>
+    <message>
+        <source>lote %1</source>
+        <translation>lot %1</translation>
+    </message>
+    <message>
+        <source>pallet %1</source>
+        <translation>pallet %1</translation>
+    </message>
+    <message>
+        <source>layout %1</source>
+        <translation>layout %1</translation>
+    </message>
 </context>
 <context>
     <name>U_MontagemEtiqueta</name>
@@ -803,6 +858,17 @@
     </message>
 </context>
 <context>
+    <name>U_PastaTemporaria</name>
+    <message>
+        <source>A pasta %1 deste usuário está aberta a outros usuários (permissões %2); o que há nela pode ter sido trocado. Verifique-a e deixe-a só para este usuário (chmod 700) ou apague-a.</source>
+        <translation>This user&apos;s folder %1 is open to other users (permissions %2); what it holds may have been swapped. Check it and leave it to this user alone (chmod 700) or delete it.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar uma pasta própria deste usuário para %1 (a última tentativa foi %2%3).</source>
+        <translation>Could not make a folder of this user&apos;s own for %1 (the last attempt was %2%3).</translation>
+    </message>
+</context>
+<context>
     <name>U_PortaComunicacao</name>
     <message>
         <source>Porta de Comunicação parametrizada </source>
@@ -811,10 +877,6 @@
     <message>
         <source> não existe ou está indisponível.</source>
         <translation> does not exist or is unavailable.</translation>
-    </message>
-    <message>
-        <source>Dispositivo desconhecido.<byte value="xd"/>Entre em contato com o suporte técnico!</source>
-        <translation>Unknown device.<byte value="xd"/>Please contact technical support!</translation>
     </message>
     <message>
         <source>Endereço da balança não informado.</source>
@@ -857,6 +919,10 @@
     <message>
         <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>
         <translation>Problems opening the connection to printer port %1!</translation>
+    </message>
+    <message>
+        <source>a impressora não recebeu todos os dados</source>
+        <translation>the printer did not take all the data</translation>
     </message>
 </context>
 </TS>

@@ -29,6 +29,10 @@
         <source>Pesagem Gancheira</source>
         <translation>Pesaje en Ganchera</translation>
     </message>
+    <message>
+        <source>O parâmetro de sessão &quot;%1&quot; não pode ser assumido: o nome ou o valor tem uma quebra de linha, ou o nome tem &quot;=&quot;.</source>
+        <translation>El parámetro de sesión &quot;%1&quot; no puede asumirse: el nombre o el valor tiene un salto de línea, o el nombre tiene &quot;=&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>TDatabase</name>
@@ -47,6 +51,18 @@
     <message>
         <source>Já existe uma transação ativa em &quot;%1&quot;.</source>
         <translation>Ya existe una transacción activa en &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>A transação deste trecho já foi encerrada; nada dele foi confirmado.</source>
+        <translation>La transacción de este tramo ya fue cerrada; nada de él fue confirmado.</translation>
+    </message>
+    <message>
+        <source>A transação falhou e foi desfeita; nada foi gravado.</source>
+        <translation>La transacción falló y fue deshecha; no se grabó nada.</translation>
+    </message>
+    <message>
+        <source>Nenhuma transação ativa em &quot;%1&quot;.</source>
+        <translation>Ninguna transacción activa en &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -105,6 +121,33 @@
     <message>
         <source>Fechar</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_EtiquetasPendentes</name>
+    <message>
+        <source>Etiquetas</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>&amp;Desistir</source>
+        <translation>&amp;Desistir</translation>
+    </message>
+    <message>
+        <source>Aguardando o fim da etiqueta em andamento...</source>
+        <translation>Esperando el fin de la etiqueta en curso...</translation>
+    </message>
+    <message>
+        <source>Etiquetas não impressas (%1). Imprima-as de novo como segunda via:</source>
+        <translation>Etiquetas no impresas (%1). Imprímalas de nuevo como segunda vía:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Imprimindo etiquetas: %1 ainda em impressão.</source>
+        <translation>Imprimiendo etiquetas: %1 todavía en impresión.</translation>
     </message>
 </context>
 <context>
@@ -763,6 +806,18 @@
         <source>Problemas ao fechar a conexão com a impressora !</source>
         <translation>¡Problemas al cerrar la conexión con la impresora!</translation>
     </message>
+    <message>
+        <source>lote %1</source>
+        <translation>lote %1</translation>
+    </message>
+    <message>
+        <source>pallet %1</source>
+        <translation>pallet %1</translation>
+    </message>
+    <message>
+        <source>layout %1</source>
+        <translation>layout %1</translation>
+    </message>
 </context>
 <context>
     <name>U_MontagemEtiqueta</name>
@@ -803,6 +858,17 @@
     </message>
 </context>
 <context>
+    <name>U_PastaTemporaria</name>
+    <message>
+        <source>A pasta %1 deste usuário está aberta a outros usuários (permissões %2); o que há nela pode ter sido trocado. Verifique-a e deixe-a só para este usuário (chmod 700) ou apague-a.</source>
+        <translation>La carpeta %1 de este usuario está abierta a otros usuarios (permisos %2); lo que contiene puede haber sido cambiado. Verifíquela y déjela solo para este usuario (chmod 700) o bórrela.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar uma pasta própria deste usuário para %1 (a última tentativa foi %2%3).</source>
+        <translation>No fue posible crear una carpeta propia de este usuario para %1 (el último intento fue %2%3).</translation>
+    </message>
+</context>
+<context>
     <name>U_PortaComunicacao</name>
     <message>
         <source>Porta de Comunicação parametrizada </source>
@@ -811,10 +877,6 @@
     <message>
         <source> não existe ou está indisponível.</source>
         <translation> no existe o no está disponible.</translation>
-    </message>
-    <message>
-        <source>Dispositivo desconhecido.<byte value="xd"/>Entre em contato com o suporte técnico!</source>
-        <translation>Dispositivo desconocido.<byte value="xd"/>¡Póngase en contacto con el soporte técnico!</translation>
     </message>
     <message>
         <source>Endereço da balança não informado.</source>
@@ -857,6 +919,10 @@
     <message>
         <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>
         <translation>¡Problemas al abrir la conexión con el puerto %1 de la impresora!</translation>
+    </message>
+    <message>
+        <source>a impressora não recebeu todos os dados</source>
+        <translation>la impresora no recibió todos los datos</translation>
     </message>
 </context>
 </TS>
