@@ -46,7 +46,7 @@ void must(PGconn* conn, const char* sql) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int run(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 30;
     const int perRound = 500;
@@ -178,4 +178,13 @@ int main(int argc, char** argv) {
     db.Detach();
     PQfinish(conn);
     return overhead <= 10.0 && razao <= 1.25 ? 0 : 2;
+}
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
 }

@@ -236,6 +236,7 @@ int main(int argc, char** argv) {
         void* lib = dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
         if (!lib)
             throw Falha(QStringLiteral("não foi possível carregar o módulo %1: %2")
+                            // NOLINTNEXTLINE(concurrency-mt-unsafe): no other thread runs yet
                             .arg(path, QString::fromLocal8Bit(dlerror()))
                             .toStdString());
         auto dbSync = symbol<DBSyncFn>(lib, "DBSync", path);

@@ -63,7 +63,9 @@ bool benchEstacao(int tempoEspera, int segundos) {
     const int master = posix_openpt(O_RDWR | O_NOCTTY);
     grantpt(master);
     unlockpt(master);
-    const QString caminho = QString::fromLocal8Bit(ptsname(master));
+    char nome[128] = {};
+    if (ptsname_r(master, nome, sizeof nome) != 0) return 1;
+    const QString caminho = QString::fromLocal8Bit(nome);
     DefineMapaPortas({{QStringLiteral("COM1"), caminho}});
 
     const TParametrizacaoPeriferico p = BalancaSerialEstacao(QStringLiteral("COM1"), 115200);

@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     }
     InstalaExibeMensagemEtiqueta([](const QString& texto, int, bool) {
         std::fprintf(stderr, "unexpected label message: %s\n", texto.toUtf8().constData());
-        std::exit(2);
+        std::_Exit(2);
     });
 
     QTemporaryDir pasta;
@@ -129,6 +129,8 @@ int main(int argc, char** argv) {
         preenche.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count() / kPorRodada);
         copia.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count() / kPorRodada);
     }
+    // What was filled is used, so the loops cannot be optimised away.
+    std::printf("(%lld characters filled)\n", static_cast<long long>(tamanho));
     const QString preenchido = PreencheModeloEtiqueta(modelo, linha, 0);
     if (preenchido.contains(QLatin1String("<<"))) {
         std::fprintf(stderr, "placeholders left in the label\n");
@@ -147,7 +149,7 @@ int main(int argc, char** argv) {
         job.portaImpressora = impressora.endereco();
         const auto inicio = Relogio::now();
         TGeraEtiquetaTesteira::CriarEtq(job, false);
-        if (!aguardaEtiqueta(impressora.impressora(), static_cast<size_t>(j + 1))) {
+        if (!aguardaEtiqueta(impressora.impressora(), static_cast<size_t>(j) + 1)) {
             std::fprintf(stderr, "the label did not arrive\n");
             return 2;
         }

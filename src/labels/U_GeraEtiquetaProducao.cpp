@@ -698,7 +698,10 @@ int TGeraEtiquetaTesteira::EnviaArquivoPorta(const QString& arquivo, const QStri
     try {
         saida->Fecha();
     } catch (const std::exception&) {
-        mensagem(U_GeraEtiquetaProducao::tr("Problemas ao fechar a conexão com a impressora !"));
+        // A printer that already refused the data fails closing too: the operator hears it once.
+        if (!falha)
+            mensagem(
+                U_GeraEtiquetaProducao::tr("Problemas ao fechar a conexão com a impressora !"));
     }
     return falha ? 1 : 0;
 }

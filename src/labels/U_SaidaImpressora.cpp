@@ -38,7 +38,7 @@ const char* kTituloRaw = "Spooler Document Name";
 const char* kTituloTexto = "Etiqueta";
 
 QString textoErrno(int erro) {
-    return QString::fromLocal8Bit(std::strerror(erro));
+    return qt_error_string(erro);
 }
 
 // --- files, devices and sockets ------------------------------------------------------------

@@ -77,7 +77,7 @@ TEST_F(QuarteioTest, AWorkstationWithoutScaleSettingsIsToldOnEverySearch) {
     RespostaModal aviso;
     TF_Quarteio tela;
     tela.show();
-    unsetenv("ClientName");
+    qunsetenv("ClientName");
     ASSERT_TRUE(aviso.visto());
     EXPECT_TRUE(
         aviso.contem(QStringLiteral("Terminal: BALANCA-SEM-CADASTRO. É necessário parametrizar a "

@@ -9,6 +9,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <array>
 #include <stdexcept>
 
 namespace {
@@ -22,8 +23,11 @@ bool comoRoot() {
 // Under root the folder belongs to the postgres system user, which runs the server.
 void entregaAoPostgres(const QString& pasta) {
     if (!comoRoot()) return;
-    const passwd* pw = getpwnam("postgres");
-    if (!pw) throw std::runtime_error("no postgres system user to run a test cluster");
+    passwd pw{};
+    passwd* achado = nullptr;
+    std::array<char, 4096> buffer{};
+    if (getpwnam_r("postgres", &pw, buffer.data(), buffer.size(), &achado) != 0 || !achado)
+        throw std::runtime_error("no postgres system user to run a test cluster");
     QProcess chown;
     chown.start(QStringLiteral("chown"),
                 {QStringLiteral("-R"), QStringLiteral("postgres:postgres"), pasta});
