@@ -11,9 +11,7 @@ namespace {
 const QString kSqlSetRole = QStringLiteral("SET ROLE vorta_user");
 const QString kSqlSetNls = QStringLiteral("select vorta.set_nls_parameters()");
 const QString kSqlSetEmpresa = QStringLiteral("select vorta.pkg_vorta_set_empresa(:empresa)");
-}  // namespace
 
-namespace {
 // A translator installed in the application, or none when the file is missing.
 std::unique_ptr<QTranslator> instala(const QString& arquivo, const QString& pasta) {
     auto translator = std::make_unique<QTranslator>();
@@ -92,11 +90,16 @@ double EmpresaPadrao(const TDatabase& db) {
     return ok ? empresa : 1.0;
 }
 
-void TDataModule_Library::Database1AfterConnect(TDatabase& db) {
-    db.Execute(kSqlSetRole);
+// National settings and the company: the module's choice, else "DEFAULT COMPANY".
+void TDataModule_Library::AjustaSessao(TDatabase& db) {
     db.Execute(kSqlSetNls);
     db.Execute(kSqlSetEmpresa, {{QStringLiteral("empresa"), FieldType::Float,
                                  empresa_.value_or(EmpresaPadrao(db))}});
+}
+
+void TDataModule_Library::Database1AfterConnect(TDatabase& db) {
+    db.Execute(kSqlSetRole);
+    AjustaSessao(db);
 }
 
 void TDataModule_Library::Database1AfterReconnect(TDatabase& db) {
@@ -105,9 +108,7 @@ void TDataModule_Library::Database1AfterReconnect(TDatabase& db) {
     // The host's connection: the host had set the national settings and the company of "DEFAULT
     // COMPANY" on the session it handed over (its settings are now this component's parameters);
     // the new session gets the same, or the company the module chose since.
-    db.Execute(kSqlSetNls);
-    db.Execute(kSqlSetEmpresa, {{QStringLiteral("empresa"), FieldType::Float,
-                                 empresa_.value_or(EmpresaPadrao(db))}});
+    AjustaSessao(db);
 }
 
 void TDataModule_Library::SetEmpresa(double empresa) {

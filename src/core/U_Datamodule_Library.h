@@ -43,6 +43,7 @@ public:
 
 private:
     std::optional<double> empresa_;  // the company the module set on the session, if any
+    void AjustaSessao(TDatabase& db);
 };
 
 // The module-wide instance, from load to LibExit.
