@@ -4,6 +4,7 @@
 #include "HabilitaControles.h"
 #include "U_Mensagens.h"
 #include "U_PesagemGancheiraDetalhe.h"
+#include "U_PesagemGancheiraDetalheCorteMenor.h"
 #include "U_PesagemGancheiraMontagemPallet.h"
 
 #include <QToolButton>
@@ -112,18 +113,21 @@ void TF_PesagemGancheira::AvisaSemOrdem() {
 void TF_PesagemGancheira::AbreEstacao() {
     // A line without a running order opens no station at all.
     if (!contexto().ativa) return;
+    // Deboning lines weigh their smaller cuts, without carcass labels.
     if (OrigemDaOrdem(contexto().linha, true) != QLatin1Char('T')) {
-        // The smaller-cut station of deboning lines comes with its own screen.
-        ExibeMensagemPadrao(tr("A pesagem de cortes menores ainda não está disponível nesta "
-                               "estação."),
-                            20, true);
+        TF_PesagemGancheiraDetalheCorteMenor F_PesagemGancheiraDetalheCorteMenor(contexto(), this);
+        abre(F_PesagemGancheiraDetalheCorteMenor);
         return;
     }
     TF_PesagemGancheiraDetalhe F_PesagemGancheiraDetalhe(contexto(), this);
-    HabilitaControles(&F_PesagemGancheiraDetalhe, contexto().ativa);
-    F_PesagemGancheiraDetalhe.btnUltimaEtiqueta->setEnabled(contexto().ativa);
-    F_PesagemGancheiraDetalhe.B_Sair->setEnabled(true);
-    F_PesagemGancheiraDetalhe.exec();
+    abre(F_PesagemGancheiraDetalhe);
+}
+
+void TF_PesagemGancheira::abre(TF_PesagemGancheiraDetalhe& estacao) {
+    HabilitaControles(&estacao, contexto().ativa);
+    estacao.btnUltimaEtiqueta->setEnabled(contexto().ativa);
+    estacao.B_Sair->setEnabled(true);
+    estacao.exec();
 }
 
 void TF_PesagemGancheira::btnMontarGancheiraClick() {

@@ -7,6 +7,8 @@
 
 #include <QPointer>
 
+class TF_PesagemGancheiraDetalhe;
+
 class TF_PesagemGancheira : public TF_ListaEstacao {
     Q_OBJECT
 public:
@@ -20,6 +22,7 @@ protected:
     void AbreEstacao() override;
 
 private:
+    void abre(TF_PesagemGancheiraDetalhe& estacao);
     // The pallet assembly screen, modal; it needs the movement date like the station.
     void btnMontarGancheiraClick();
 };

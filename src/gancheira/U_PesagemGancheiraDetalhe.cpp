@@ -92,10 +92,23 @@ TTextosTelaEstacao textosGancheira() {
 }  // namespace
 
 TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TContextoEstacao& contexto, QWidget* parent)
-    : TF_EstacaoDetalhe(PerfilEstacao(TTipoEstacao::Gancheira), contexto, textosGancheira(),
-                        parent),
-      Q_Pallet(kDataBase, kSqlPallet),
-      Q_PesagemGancheira(kDataBase, kSqlPesagemGancheira) {
+    : TF_PesagemGancheiraDetalhe(TTipoEstacao::Gancheira, contexto, textosGancheira(), kSqlPallet,
+                                 kSqlPesagemGancheira, parent) {
+    Inicia();
+}
+
+TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TTipoEstacao tipo,
+                                                       TContextoEstacao& contexto,
+                                                       TTextosTelaEstacao textos,
+                                                       const QString& sqlPallet,
+                                                       const QString& sqlPesagem, QWidget* parent)
+    : TF_EstacaoDetalhe(PerfilEstacao(tipo), contexto, std::move(textos), parent),
+      Q_Pallet(kDataBase, sqlPallet),
+      Q_PesagemGancheira(kDataBase, sqlPesagem) {
+    monta();
+}
+
+void TF_PesagemGancheiraDetalhe::monta() {
     btnEtiquetaPallet = AdicionaBotao(QStringLiteral("btnEtiquetaPallet"),
                                       tr("F9-&Etiqueta Pallet"), tr("Imprimir Etiqueta Pallet"));
     btnUltimaEtiqueta->setToolTip(tr("Imprimir Ultima Etiqueta"));
@@ -111,13 +124,12 @@ TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TContextoEstacao& context
     tmMensagem_.setInterval(kIntervaloMensagem);
     Conecta(&tmMensagem_, &QTimer::timeout, this, [this] { estacao().tmMensagemTimer(); });
     resize(1150, 820);
-    Inicia();
 }
 
 TF_PesagemGancheiraDetalhe::~TF_PesagemGancheiraDetalhe() = default;
 
 void TF_PesagemGancheiraDetalhe::montaTopo() {
-    auto* pallet = new QGroupBox(tr("Pallet"), this);
+    auto* pallet = grpPallet_ = new QGroupBox(tr("Pallet"), this);
     pallet->setObjectName(QStringLiteral("grpPallet"));
     auto* linhaPallet = new QHBoxLayout(pallet);
     QFont grande = font();
@@ -225,9 +237,12 @@ bool TF_PesagemGancheiraDetalhe::TeclaEstacao(QKeyEvent* key) {
 }
 
 void TF_PesagemGancheiraDetalhe::btnEtiquetaPalletClick() {
-    ComLeitorSuspenso(estacao(), [this] {
+    AbreEtiquetaPallet(TReimpressaoEstacao(estacao()).UltimoPallet());
+}
+
+void TF_PesagemGancheiraDetalhe::AbreEtiquetaPallet(const QVariant& pallet) {
+    ComLeitorSuspenso(estacao(), [this, pallet] {
         TF_PesagemGancheiraDetalheEtiquetaPallet dialogo(estacao(), this);
-        const QVariant pallet = TReimpressaoEstacao(estacao()).UltimoPallet();
         if (!pallet.isNull()) dialogo.edtEtiqueta()->setText(QString::number(pallet.toLongLong()));
         dialogo.exec();
     });
@@ -242,7 +257,10 @@ void TF_PesagemGancheiraDetalhe::btnEstornoClick() {
     bool confirmou = false;
     auto retoma = [&] {
         if (confirmou) e.estado.Estorno = true;
-        if (e.PesagemAberta()) e.estado.Pesando = true;
+        // Without a label the product arms the readings.
+        if (e.PesagemAberta() &&
+            (e.perfil().etiqueta.leEtiqueta || !TextoProduto().trimmed().isEmpty()))
+            e.estado.Pesando = true;
         TLigacaoDispositivo* balanca = e.dispositivos().LigacaoBalanca();
         if (balanca && balanca->Aberta()) e.dispositivos().ComDataPacketBalanca.Limpa();
         AtualizaGrade();
@@ -292,9 +310,7 @@ void TF_PesagemGancheiraDetalhe::MostraPallet(const QString& pallet, const QStri
 void TF_PesagemGancheiraDetalhe::Atualiza_Grids() {
     // The rack on the scale stays in view; else the pallet the operator stood on; else the
     // newest.
-    const QVariant palletAtual = estacao().id_pallet != 0
-                                     ? QVariant(estacao().id_pallet)
-                                     : ValorLinhaPallet(QStringLiteral("ID_PALLET"));
+    const QVariant palletEscolhido = ValorLinhaPallet(QStringLiteral("ID_PALLET"));
     const QDate dia = contexto().dataMovimento;
     for (TQuery* q : {&Q_Pallet, &Q_PesagemGancheira}) {
         q->bind(QStringLiteral("codigo_empresa"), FieldType::Integer, contexto().CodigoEmpresa())
@@ -307,7 +323,8 @@ void TF_PesagemGancheiraDetalhe::Atualiza_Grids() {
     }
     modeloEtiquetas_->Carrega(Q_PesagemGancheira);
     modeloPallet_->Carrega(Q_Pallet);
-    if (!escolhePallet(palletAtual) && modeloPallet_->rowCount() > 0)
+    if (!escolhePallet(estacao().id_pallet != 0 ? QVariant(estacao().id_pallet) : QVariant()) &&
+        !escolhePallet(palletEscolhido) && modeloPallet_->rowCount() > 0)
         grdPallet_->grade()->setCurrentIndex(modeloPallet_->index(0, 0));
     mostraEtiquetasDoPallet();
     AtualizaRodape();
@@ -315,16 +332,29 @@ void TF_PesagemGancheiraDetalhe::Atualiza_Grids() {
 }
 
 void TF_PesagemGancheiraDetalhe::AtualizaRastreabilidade() {
+    TEstacao& e = estacao();
+    // Where the product comes from the order, its row decides.
+    if (e.perfil().produto.qualquerItemDaOrdem) {
+        e.VerificaControlePecas();
+        return;
+    }
     // Only a production order's first weighing decides whether pieces are counted.
     if (modeloEtiquetas_->rowCount() > 0 &&
         modeloEtiquetas_->valor(0, QStringLiteral("OPERACAO")).toString() == QStringLiteral("P"))
-        utilizaControlePC_ = UtilizaControlePeca(
+        e.utilizaControlePC = UtilizaControlePeca(
             modeloEtiquetas_->valor(0, QStringLiteral("ID_ORDEM_VENDA")),
             contexto().Linha(QStringLiteral("DESATIVAR_CONTROLE_PC_PRODUZ")).toInt() != 0);
-    gbRastreabilidadePc_->setVisible(utilizaControlePC_);
+    MostraRastreabilidade(e.utilizaControlePC,
+                          ValorLinhaGrade(QStringLiteral("CODIGO_PRODUTO")).toString(),
+                          ValorLinhaGrade(QStringLiteral("ID_ITEM_TABELA_PCP")));
+}
+
+void TF_PesagemGancheiraDetalhe::MostraRastreabilidade(bool visivel, const QString& codigoProduto,
+                                                       const QVariant& idItemTabelaPcp) {
+    gbRastreabilidadePc_->setVisible(visivel);
+    if (!visivel) return;
     const std::optional<TRastreabilidadePecas> pecas =
-        RastreabilidadePecas(ValorLinhaGrade(QStringLiteral("CODIGO_PRODUTO")).toString(),
-                             ValorLinhaGrade(QStringLiteral("ID_ITEM_TABELA_PCP")));
+        RastreabilidadePecas(codigoProduto, idItemTabelaPcp);
     if (!pecas) return;
     const double valores[] = {pecas->produzidas, pecas->restante, pecas->totais,
                               pecas->produzidasGrupo};

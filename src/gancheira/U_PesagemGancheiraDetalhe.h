@@ -45,11 +45,20 @@ public:
     void MostraPallet(const QString& pallet, const QString& contador) override;
     void MostraBotoesEtiqueta(bool visiveis) override;
     void IniciaTemporizadorMensagem() override;
+    void MostraRastreabilidade(bool visivel, const QString& codigoProduto,
+                               const QVariant& idItemTabelaPcp) override;
     // The piece-traceability counters of the current weighing, shown when the order counts
     // pieces (AtualizaRastreabilidadePecas).
     void AtualizaRastreabilidade();
 
 protected:
+    // A hook-rack station of another profile, with its grids' statements.
+    TF_PesagemGancheiraDetalhe(TTipoEstacao tipo, TContextoEstacao& contexto,
+                               TTextosTelaEstacao textos, const QString& sqlPallet,
+                               const QString& sqlPesagem, QWidget* parent);
+    QGroupBox* grpPallet() const { return grpPallet_; }
+    // F9: the pallet label dialog, the pallet given proposed.
+    void AbreEtiquetaPallet(const QVariant& pallet);
     TF_ImpressoraEstacao* CriaImpressora() override;
     bool TeclaEstacao(QKeyEvent* key) override;
     void btnEstornoClick() override;
@@ -59,6 +68,7 @@ protected:
 private:
     // F9: the pallet label again, the station's newest pallet proposed.
     void btnEtiquetaPalletClick();
+    void monta();
     void montaTopo();
     void montaGrades();
     void mostraEtiquetasDoPallet();
@@ -66,12 +76,12 @@ private:
     bool escolhePallet(const QVariant& pallet);
     void AtualizaRodape();
 
+    QGroupBox* grpPallet_;
     QPushButton* btnGancheira_;
     QLabel* lblPallet_;
     QLabel* lblContador_;
     QGroupBox* gbRastreabilidadePc_;
     QLabel* lblRastreabilidade_[4] = {};  // Produzidas, Restante, Peças Totais, Produzidas Grupo
-    bool utilizaControlePC_ = false;
     TGradeRodape* grdPallet_;
     QTableView* grdEtiquetas_;
     TModeloConsulta* modeloPallet_;

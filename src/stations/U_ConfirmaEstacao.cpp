@@ -70,22 +70,36 @@ const QString kSqlEndereco = QStringLiteral(
     "  join vorta_mat.almoxarifado a on a.codigo_almoxarifado = e.codigo_almoxarifado "
     " where e.id_endereco_almoxarifado = :id_endereco_almoxarifado and e.ativo = 1");
 
-// The hook-rack stations' address: allocated pallets other than the rack's, holding weighings
-// of the hook rack, count against its positions. Its storage mode is not checked ('C').
-const QString kSqlEnderecoPallet = QStringLiteral(
+// The hook-rack stations' address: pallets other than the rack's count against its positions
+// (%1: which ones). Its storage mode is not checked ('C').
+const QString kSqlEnderecoPalletBase = QStringLiteral(
     "select e.id_camara, e.descricao, e.busca || ' - ' || e.descricao endereco, e.alocado, "
     "       e.tipo_endereco, e.codigo_almoxarifado, e.numero_posicoes, "
     "       (select count(*) from vorta_pcp.pallet p "
     "         where p.id_endereco_almoxarifado = e.id_endereco_almoxarifado "
-    "           and p.data_alocacao is not null and p.id_pallet <> :id_pallet "
-    "           and exists (select 1 from vorta_pcp.quarteio q "
-    "                        where q.id_pallet = p.id_pallet and q.data_estorno is null "
-    "                          and q.origem = 'G')) quantidade_enderecada, "
+    "           and p.id_pallet <> :id_pallet and %1) quantidade_enderecada, "
     "       'C' modo_armazenagem, "
     "       coalesce(e.permite_misturar_produtos, 1) permite_misturar_produtos "
     "  from vorta_mat.endereco_almoxarifado e "
     "  join vorta_mat.almoxarifado a on a.codigo_almoxarifado = e.codigo_almoxarifado "
     " where e.id_endereco_almoxarifado = :id_endereco_almoxarifado and e.ativo = 1");
+
+// Hook rack: allocated pallets holding weighings of the hook rack.
+const QString kSqlEnderecoPallet = kSqlEnderecoPalletBase.arg(
+    QStringLiteral("p.data_alocacao is not null "
+                   "and exists (select 1 from vorta_pcp.quarteio q "
+                   "             where q.id_pallet = p.id_pallet and q.data_estorno is null "
+                   "               and q.origem = 'G')"));
+
+// Smaller cuts: pallets not allocated yet, unless a reversed weighing detached from its lot
+// lies on the pallet at that address (the suite's own count; kept as it stands).
+const QString kSqlEnderecoPalletNaoAlocado = kSqlEnderecoPalletBase.arg(QStringLiteral(
+    "p.data_alocacao is null "
+    "and not exists (select 1 from vorta_pcp.quarteio q "
+    "                 where q.id_pallet = p.id_pallet "
+    "                   and q.id_endereco_almoxarifado = p.id_endereco_almoxarifado "
+    "                   and q.data_estorno is not null and q.id_lote_entrada is null "
+    "                   and q.forma_pesagem = 'Q')"));
 
 const QString kSqlOutroProdutoNoEndereco = QStringLiteral(
     "select count(*) quantidade, p.codigo_produto, p.descricao from vorta_pcp.quarteio q "
@@ -145,8 +159,21 @@ const TEnderecoPorConteudo kEnderecoPallets{
                       "é permitido misturar Produtos! Por favor, verifique!"),
 };
 
+const TEnderecoPorConteudo kEnderecoPalletsNaoAlocados{
+    kSqlEnderecoPalletNaoAlocado, kSqlOutroProdutoNoEnderecoPallet, kEnderecoPallets.unico,
+    kEnderecoPallets.coletivo,    kEnderecoPallets.misturado,
+};
+
 const TEnderecoPorConteudo& ConteudoEndereco(const TPerfilEstacao& perfil) {
-    return perfil.confirmacao.enderecoPorPallet ? kEnderecoPallets : kEnderecoPecas;
+    switch (perfil.confirmacao.contagemEndereco) {
+        case TContagemEndereco::PalletsAlocados:
+            return kEnderecoPallets;
+        case TContagemEndereco::PalletsNaoAlocados:
+            return kEnderecoPalletsNaoAlocados;
+        case TContagemEndereco::Pecas:
+            break;
+    }
+    return kEnderecoPecas;
 }
 
 QString traduz(const char* texto) {
@@ -182,7 +209,7 @@ void TEstacao::btnConfirmaClick() {
     LocalizaParametros(static_cast<int>(CodBarra.size()), QStringLiteral("NUMERO_CAIXA"));
     const double sequencial = verificaConfirmacao();
     // After a refusal the hook rack's label must be read again before the readings count.
-    if (perfil_.gancheira && estado.erro) estado.Pesando = false;
+    if (perfil_.gancheira && perfil_.etiqueta.leEtiqueta && estado.erro) estado.Pesando = false;
     QString sucesso;
     if (tela_.ConfirmacaoLiberada() && !estado.Estorno && !estado.erro) {
         const std::optional<QString> gravada = grava(sequencial);
@@ -217,6 +244,11 @@ void TEstacao::falhaConfirmacao(const QString& texto, int tamanho) {
 // weighed against the rack's gross weight with this one on it.
 void TEstacao::avancaGancheira() {
     LiberaCampos(false);
+    // A piece by itself was a pallet of its own: the next one starts another.
+    if (!modoGancheira) {
+        IniciaNovoPallet();
+        return;
+    }
     estado.pesoGancheiraOLD = estado.pesoGancheiraOLD != 0
                                   ? estado.pesoGancheiraOLD + estado.pesoLiquido
                                   : estado.pesoLiquido + valor_tara;
@@ -230,7 +262,7 @@ double TEstacao::verificaConfirmacao() {
         falhaConfirmacao(U_ConfirmaEstacao::tr("Valor Tara (%1) não pode ser menor que zero!")
                              .arg(FormataNumero(*tara, 2, true)),
                          12);
-    if (tela_.TextoEndereco().trimmed().isEmpty())
+    if (perfil_.confirmacao.verificaTextoEndereco && tela_.TextoEndereco().trimmed().isEmpty())
         falhaConfirmacao(U_ConfirmaEstacao::tr("Atenção! Informe o Endereçamento"), 16);
     if (perfil_.gancheira && id_pallet == 0)
         falhaConfirmacao(U_ConfirmaEstacao::tr("É Necessário Iniciar uma Nova Gancheira!"), 18);
@@ -247,7 +279,8 @@ double TEstacao::verificaConfirmacao() {
         tela_.Foco(TCampoEstacao::Produto);
         tela_.DefineDescricaoProduto({});
     }
-    if (!estado.erro && tela_.TextoID().trimmed().isEmpty()) {
+    const bool leEtiqueta = perfil_.etiqueta.leEtiqueta;
+    if (!estado.erro && leEtiqueta && tela_.TextoID().trimmed().isEmpty()) {
         falhaConfirmacao(U_ConfirmaEstacao::tr("É necessário informar o Código de Barras!"), 24);
         erro_codigo_barras = true;
     }
@@ -258,8 +291,9 @@ double TEstacao::verificaConfirmacao() {
                                   true);
         estado.erro = true;
     }
+    if (perfil_.confirmacao.verificaSaldoPecas) ValidaSaldoPecas();
     if (!estado.erro) {
-        LerEtiqueta();
+        if (leEtiqueta) LerEtiqueta();
         if (!estado.erro) ValidaProdutoRendimento();
     }
     const double sequencial = SequencialProduto(tela_.TextoProduto().trimmed());
@@ -269,23 +303,30 @@ double TEstacao::verificaConfirmacao() {
     item.open();
     id_parametro_lote = item.isEmpty() ? 0 : item.field(0).asFloat();
     id_item_tabela_pcp = item.isEmpty() ? 0 : item.field(1).asFloat();
-    const bool limitesAntes = perfil_.confirmacao.limitesAntesDoEndereco;
-    if (!estado.erro && limitesAntes) verificaLimitesPeso(sequencial);
+    const TLimitesPeso limites = perfil_.confirmacao.limites;
+    if (!estado.erro && limites == TLimitesPeso::AntesDoEndereco) verificaLimitesPeso(sequencial);
     if (!estado.erro && !ValidaEndereco(sequencial, id_endereco_almox)) estado.erro = true;
-    if (!estado.erro && !limitesAntes) verificaLimitesPeso(sequencial);
+    if (!estado.erro && limites == TLimitesPeso::DepoisDoEndereco) verificaLimitesPeso(sequencial);
     return sequencial;
 }
 
 void TEstacao::verificaOrdem() {
+    // A station without labels starts again from its product: a refused order stops its
+    // readings until a product is chosen.
+    const bool leEtiqueta = perfil_.etiqueta.leEtiqueta;
     if (contexto_.id_tabela_pcp == 0) {
         falhaConfirmacao(U_ConfirmaEstacao::tr("Não existe Ordem de Produção de Tendal ativa!"),
                          12);
-        tela_.DefineTextoID({});
-        tela_.Foco(TCampoEstacao::ID);
+        if (!leEtiqueta) estado.Pesando = false;
+        if (leEtiqueta)
+            tela_.DefineTextoID({});
+        else
+            tela_.DefineTextoProduto({});
+        tela_.Foco(leEtiqueta ? TCampoEstacao::ID : TCampoEstacao::Produto);
         return;
     }
     TQuery q(kDataBase, kSqlOrdemAtiva);
-    q.bind(QStringLiteral("origem"), FieldType::Text, QStringLiteral("T"))
+    q.bind(QStringLiteral("origem"), FieldType::Text, QString(perfil_.confirmacao.origemOrdem))
         .bind(QStringLiteral("codigo_empresa"), FieldType::Integer, contexto_.CodigoEmpresa())
         .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, contexto_.id_tabela_pcp);
     q.open();
@@ -294,6 +335,7 @@ void TEstacao::verificaOrdem() {
                                            "Produção %1, não esta Ativa!")
                          .arg(contexto_.id_tabela_pcp),
                      12);
+    if (!leEtiqueta) estado.Pesando = false;
     tela_.Foco(TCampoEstacao::Produto);
     tela_.DefineDescricaoProduto({});
 }
@@ -387,7 +429,7 @@ void TEstacao::ValidaProdutoRendimento() {
             temProduto ? 24 : 26, true);
         estado.erro = true;
     }
-    const bool idVazio = tela_.TextoID().trimmed().isEmpty();
+    const bool idVazio = perfil_.etiqueta.leEtiqueta && tela_.TextoID().trimmed().isEmpty();
     if (!estado.erro && !idVazio && LeituraAtual.etiquetaLida) {
         if (!temProduto) {
             falhaConfirmacao(U_ConfirmaEstacao::tr("Produto não Encontrado!"), 24);
@@ -476,7 +518,7 @@ bool TEstacao::ValidaEndereco(double sequencialProduto, double idEndereco) {
     const TEnderecoPorConteudo& conteudo = ConteudoEndereco(perfil_);
     TQuery q(kDataBase, conteudo.sql);
     q.bind(QStringLiteral("id_endereco_almoxarifado"), FieldType::Float, idEndereco);
-    if (perfil_.confirmacao.enderecoPorPallet)
+    if (perfil_.confirmacao.contagemEndereco != TContagemEndereco::Pecas)
         q.bind(QStringLiteral("id_pallet"), FieldType::Float, id_pallet);
     q.open();
     QString texto;

@@ -28,6 +28,13 @@ const QString kSqlEnderecamento = QStringLiteral(
     "   and ea.ativo = 1 "
     " order by ea.busca");
 
+// The same in any cold room (an address's ID_CAMARA is then its own cold room, or none).
+const QString kSqlEnderecamentoQualquerCamara = QStringLiteral(
+    "select ea.id_endereco_almoxarifado, ea.descricao, ea.codigo_almoxarifado, ea.id_camara "
+    "  from vorta_mat.endereco_almoxarifado ea "
+    " where ea.codigo_almoxarifado = :codigo_almoxarifado and ea.ativo = 1 "
+    " order by ea.busca");
+
 // The storeroom of an active address.
 const QString kSqlAlmoxarifadoEndereco = QStringLiteral(
     "select e.codigo_almoxarifado from vorta_mat.endereco_almoxarifado e "
@@ -81,7 +88,9 @@ TEstacao::TEstacao(const TPerfilEstacao& perfil, TContextoEstacao& contexto, TTe
       Q_MotivoDesclassificacaoProduto(kDataBase),
       Q_ParametroQuarteioProdutoMotivo(kDataBase),
       Q_ParametroNumeroEtiqueta(kDataBase, kSqlParametroNumeroEtiqueta),
-      Q_Enderecamento(kDataBase, kSqlEnderecamento),
+      Q_Enderecamento(kDataBase, perfil.abertura.enderecosDeQualquerCamara
+                                     ? kSqlEnderecamentoQualquerCamara
+                                     : kSqlEnderecamento),
       Q_ParametoCodigoBarras(kDataBase),
       Q_RegistroAbate(kDataBase, kSqlRegistroAbate),
       Q_VerificaComposicao(kDataBase, kSqlVerificaComposicao),
@@ -122,7 +131,7 @@ void TEstacao::FormCreate() {
 void TEstacao::FormShow() {
     const double imprime =
         contexto_.Parametro(QStringLiteral("IMPRIME_ETIQ_ESTOQUE_QUARTOS")).toDouble();
-    ProcessoEtiqueta = imprime == 1;
+    ProcessoEtiqueta = imprime == 1 || perfil_.confirmacao.etiquetaSempre;
     ProcessoEtiquetaProduto = imprime == 2;
     Q_ParametroNumeroEtiqueta.bind(QStringLiteral("codigo_empresa"), FieldType::Integer,
                                    contexto_.CodigoEmpresa());
@@ -131,6 +140,10 @@ void TEstacao::FormShow() {
     abreEnderecos();
     LeituraAtual.idLinhaProducao = contexto_.IdLinha();
     LeituraAtual.dataAbertura = DataHoraServidor();
+    DataMovimentoAbertura = contexto_.dataMovimento;
+    // Weighings dated on the list's day count their expiry from it too.
+    if (perfil_.confirmacao.dataDoMovimento)
+        LeituraAtual.dataAbertura = DataMovimentoAbertura.startOfDay();
     verificaParametros();
     tela_.DefineOrdemProducao(QString::number(contexto_.id_tabela_pcp));
     if (perfil_.gancheira) tela_.MostraPallet({}, QStringLiteral("0"));
@@ -147,14 +160,23 @@ void TEstacao::FormShow() {
     tela_.BloqueiaPesagem();
     pesagemAberta_ = false;
     tela_.MostraPesagemAberta(false);
-    tela_.Foco(TCampoEstacao::ID);
+    tela_.Foco(campoDaPeca());
     LeituraAtual.etiquetaLida = false;
     estado.Pesando = false;
 
-    dispositivos_.AbreBalanca(true);
-    tela_.DefineManualID(dispositivos_.parametroPeriferico().TipoLeitor == QStringLiteral("L"));
-    chkManualClick();
+    dispositivos_.AbreBalanca(perfil_.abertura.detectaBalanca);
+    if (perfil_.etiqueta.leEtiqueta) {
+        tela_.DefineManualID(dispositivos_.parametroPeriferico().TipoLeitor == QStringLiteral("L"));
+        chkManualClick();
+    } else if (leitorSerial()) {
+        dispositivos_.AbreLeitor();  // no manual switch: the reader only moves the focus on
+    }
     LimpaLeitura(true);
+}
+
+// The field a piece starts from: its label, or the product where no label is read.
+TCampoEstacao TEstacao::campoDaPeca() const {
+    return perfil_.etiqueta.leEtiqueta ? TCampoEstacao::ID : TCampoEstacao::Produto;
 }
 
 void TEstacao::abreEnderecos() {
@@ -261,12 +283,22 @@ void TEstacao::FormClose() {
 
 void TEstacao::btnAbrirPesagemClick() {
     tela_.DefineTextoID({});
-    tela_.Foco(TCampoEstacao::ID);
     pesagemAberta_ = !pesagemAberta_;
     estado.Nova_Pesagem = pesagemAberta_;
     estado.Pesando = false;
     tela_.MostraPesagemAberta(pesagemAberta_);
-    chkManualClick();
+    if (perfil_.etiqueta.leEtiqueta) {
+        tela_.Foco(TCampoEstacao::ID);
+        chkManualClick();
+        return;
+    }
+    // Without labels the piece starts from the product; opening a weighing starts a pallet.
+    tela_.DefineTextoProduto({});
+    tela_.Foco(TCampoEstacao::Produto);
+    tela_.LiberaProduto(pesagemAberta_);
+    if (!pesagemAberta_) return;
+    IniciaNovoPallet();
+    VerificaControlePecas();
 }
 
 void TEstacao::chkManualClick() {
@@ -313,8 +345,10 @@ void TEstacao::LimpaLeitura(bool limpaProduto) {
     // The barcode items the reading and its confirmation shared are read afresh for the next.
     Q_ParametoCodigoBarras.close();
     AjustaSeparadores();
-    if (tela_.IDAceitaFoco() &&
-        dispositivos_.parametroPeriferico().TipoLeitor == QStringLiteral("L"))
+    if (!perfil_.etiqueta.leEtiqueta)
+        tela_.Foco(TCampoEstacao::Produto);
+    else if (tela_.IDAceitaFoco() &&
+             dispositivos_.parametroPeriferico().TipoLeitor == QStringLiteral("L"))
         tela_.Foco(TCampoEstacao::ID);
     Q_DadosEtiqueta.close();
     tela_.MostraDadosEtiqueta(nullptr);

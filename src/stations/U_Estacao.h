@@ -99,11 +99,31 @@ public:
     void tmMensagemTimer();
     // "Aguardando Pesagem Produto..." while the readings are armed and nothing failed.
     void MostraEspera();
+    // A new pallet for the next piece, the inputs unlocked (the smaller cuts' pallet start).
+    void IniciaNovoPallet();
+    // "Gancheira" ticked (hook racks, one pallet each) or not (a pallet for every piece).
+    void chkGancheiraClick(bool marcado);
+    bool modoGancheira = true;
     double id_pallet = 0;              // the current hook rack's pallet; 0 before F6
     bool IniciandoNovoPallet = false;  // its pallet row is written with the next piece
     int pecasGancheira = 0;            // pieces stored on it (lblContador)
     // The hook-rack label of a pallet; true when a job was handed to the generator.
     bool ImprimeEtiquetaPallet(double pallet);
+
+    // The order field of a station that chooses its order (U_OrdemEstacao.cpp).
+    void edtOrdemProducaoEnter();
+    // btnOrdemProducaoClick before its lookup: the lookup's statement.
+    QString IniciaPesquisaOrdem();
+    // false: the focus stays in the order field.
+    bool edtOrdemProducaoExit();
+    int OrdemNaEntrada = 0;
+    QDate DataMovimentoAbertura;  // the list's movement date at opening
+
+    // Piece traceability decided by the chosen product's order (U_PecasEstacao.cpp).
+    void VerificaControlePecas();
+    // Refuses the weighing (erro) when the order's input pieces are used up.
+    void ValidaSaldoPecas();
+    bool utilizaControlePC = false;
 
     // The confirmation (U_ConfirmaEstacao.cpp, U_GravaPesagem.cpp).
     void btnConfirmaClick();
@@ -184,6 +204,7 @@ public:
 
 private:
     bool leitorSerial() const;
+    TCampoEstacao campoDaPeca() const;
     void PreparaConsultasProduto();
     void PreparaConsultasEtiqueta();
     void abreEnderecos();

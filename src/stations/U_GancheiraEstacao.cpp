@@ -22,6 +22,10 @@ constexpr double kToleranciaUltimoPallet = 0.1;
 }  // namespace
 
 void TEstacao::btnGancheiraClick() {
+    if (!perfil_.ganchos.continuaUltimoPallet) {
+        IniciaNovoPallet();
+        return;
+    }
     if (tela_.IDAceitaFoco()) tela_.Foco(TCampoEstacao::ID);
     LiberaCampos(true);
     const double peso = tela_.PesoPecaMostrado();
@@ -53,12 +57,31 @@ void TEstacao::btnGancheiraClick() {
     estado.pesoGancheiraOLD = tela_.ValorTara().value_or(0) + peso;
 }
 
+// No weight question and no rack taken over: the scale routine takes the new reference once the
+// scale has become lighter.
+void TEstacao::IniciaNovoPallet() {
+    id_pallet = ProximoSequencial(QStringLiteral("VORTA_PCP.SQ_PALLET"));
+    tela_.MostraPallet(NumeroParaTexto(id_pallet), QStringLiteral("0"));
+    IniciandoNovoPallet = true;
+    pecasGancheira = 0;
+    estado.pesandoNovoPallet = true;
+    estado.Estorno = false;
+    estado.erro = false;
+    LiberaCampos(true);
+}
+
+void TEstacao::chkGancheiraClick(bool marcado) {
+    modoGancheira = marcado;
+    IniciaNovoPallet();
+}
+
 void TEstacao::LiberaCampos(bool liberar) {
     tela_.LiberaEnderecoETara(liberar);
     tela_.LiberaProduto(liberar);
     if (!liberar) return;
-    tela_.DefineTextoProduto({});
     tela_.DefineDescricaoProduto({});
+    if (perfil_.ganchos.liberaMantemProduto) return;
+    tela_.DefineTextoProduto({});
     Q_Produto.close();
     Q_DadosEtiqueta.close();
     tela_.MostraDadosEtiqueta(nullptr);

@@ -32,8 +32,8 @@ const QString kSqlGravaPesagem = QStringLiteral(
     "             destino, situacao, codigo_almoxarifado, desmontar_automatico, tipo, "
     "             nome_terminal) "
     "           select :id_pallet::bigint, :id_endereco_almoxarifado::integer, "
-    "                  :id_camara::integer, :data::timestamp, :data::timestamp, "
-    "                  trim(session_user), trim(session_user), 'PRD', 'C', "
+    "                  :id_camara_pallet::integer, :data::timestamp, :data::timestamp, "
+    "                  trim(session_user), trim(session_user), 'PRD', :situacao_pallet::varchar, "
     "                  :codigo_almoxarifado::integer, :desmontar_automatico::integer, 'M', "
     "                  :nome_terminal::varchar "
     "            where :inseri_pallet::integer = 1), "
@@ -69,8 +69,8 @@ const QString kSqlGravaPesagem = QStringLiteral(
     "  :peso::numeric, :tara::numeric, trim(session_user), :id_linha_producao::integer, "
     "  'Q', :tipo_peca::integer, null::bigint, "
     "  :id_registro_abate::bigint, :banda::integer, :origem::varchar, "
-    "  :historico_estoque::varchar, :nome_terminal::varchar, :id_tabela_pcp::integer, "
-    "  (select id_lote_entrada from lote), "
+    "  :historico_estoque::varchar, :nome_terminal::varchar, "
+    "  :id_tabela_pcp_pesagem::integer, (select id_lote_entrada from lote), "
     "  null::bigint, "
     "  :id_pallet::bigint "
     "  from ids "
@@ -169,7 +169,7 @@ std::optional<QString> TEstacao::grava(double sequencial) {
     // The jobs go once the rows are committed: a label is never printed for a weighing that
     // was rolled back. A hook rack's first piece may bring the rack's label first.
     const bool etiquetaPallet =
-        perfil_.gancheira && IniciandoNovoPallet &&
+        perfil_.gancheira && perfil_.confirmacao.etiquetaGancheira && IniciandoNovoPallet &&
         contexto_.Parametro(QStringLiteral("IMPRIMIR_ETQ_GANCHEIRA_PALLET")).toInt() == 1;
     if (perfil_.gancheira) {
         IniciandoNovoPallet = false;
@@ -221,26 +221,35 @@ void TEstacao::almoxarifadoDoProprietario() {
 }
 
 TEstacao::TPesagemGravada TEstacao::escrevePesagem(double sequencial) {
-    const QDateTime agora = DataHoraServidor();
-    const int tipoPeca = LeituraAtual.tipoPeca == 9 ? 2 : LeituraAtual.tipoPeca;
     const TRegrasConfirmacao& regras = perfil_.confirmacao;
+    // On the list's day at the workstation's time, or the server's clock.
+    const QDateTime agora = regras.dataDoMovimento
+                                ? QDateTime(DataMovimentoAbertura, QTime::currentTime())
+                                : DataHoraServidor();
+    const int tipoPeca = LeituraAtual.tipoPeca == 9 ? 2 : LeituraAtual.tipoPeca;
     const QVariant movimentacao = Q_Produto.field(QStringLiteral("FORMA_MOVIMENTACAO")).value();
     // A product that moves no stock (or says nothing) gets no lot, unless the station says so.
     const bool gravaLote = regras.loteSempre || (!movimentacao.isNull() &&
                                                  movimentacao.toString() != QStringLiteral("S"));
     const double idIdioma = idiomaDoLayout(id_layout);
     const QVariant pallet = perfil_.gancheira ? QVariant(id_pallet) : QVariant();
+    const QVariant camara = camaraDoEndereco();
     TQuery q(kDataBase, kSqlGravaPesagem);
     q.bind(QStringLiteral("origem"), FieldType::Text, QString(regras.origem))
         .bind(QStringLiteral("inseri_pallet"), FieldType::Integer,
               perfil_.gancheira && IniciandoNovoPallet ? 1 : 0)
         .bind(QStringLiteral("id_pallet"), FieldType::Float, pallet)
+        .bind(QStringLiteral("situacao_pallet"), FieldType::Text, QString(regras.situacaoPallet))
         .bind(QStringLiteral("desmontar_automatico"), FieldType::Integer,
-              contexto_.Parametro(QStringLiteral("DESMONTAR_GANCHEIRA_AUTOMATIC")))
+              regras.desmontaSempre
+                  ? QVariant(1)
+                  : contexto_.Parametro(QStringLiteral("DESMONTAR_GANCHEIRA_AUTOMATIC")))
         .bind(QStringLiteral("grava_lote"), FieldType::Integer, gravaLote ? 1 : 0)
         .bind(QStringLiteral("codigo_almoxarifado"), FieldType::Float, codigo_almox)
         .bind(QStringLiteral("id_endereco_almoxarifado"), FieldType::Float, id_endereco_almox)
-        .bind(QStringLiteral("id_camara"), FieldType::Float, camaraDoEndereco())
+        .bind(QStringLiteral("id_camara"), FieldType::Float, camara)
+        .bind(QStringLiteral("id_camara_pallet"), FieldType::Float,
+              regras.palletComCamara ? camara : QVariant())
         .bind(QStringLiteral("sequencial_produto"), FieldType::Float, sequencial)
         .bind(QStringLiteral("id_carcaca_pesagem"), FieldType::Float,
               nuloSeZero(LeituraAtual.idCarcacaPesagem))
@@ -258,6 +267,8 @@ TEstacao::TPesagemGravada TEstacao::escrevePesagem(double sequencial) {
         .bind(QStringLiteral("nome_terminal"), FieldType::Text, nomeTerminal)
         .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer,
               nuloSeZero(contexto_.id_tabela_pcp))
+        .bind(QStringLiteral("id_tabela_pcp_pesagem"), FieldType::Integer,
+              regras.ordemNaPesagem ? nuloSeZero(contexto_.id_tabela_pcp) : QVariant())
         .bind(QStringLiteral("numero_caixa"), FieldType::Text, LeituraAtual.numeroCaixa)
         .bind(QStringLiteral("tipo_movimento"), FieldType::Float, tipo_movimento_entrada)
         .bind(QStringLiteral("especie_movimento"), FieldType::Text, especie_movimento)

@@ -29,6 +29,7 @@ const TRegrasProduto kProdutoGancheira{
     .textoNaoEncontrado = QT_TRANSLATE_NOOP("U_Estacao", "Produto não Encontrado!"),
     .naoEncontradoRecomeca = true,
     .pesquisaExigeEtiqueta = true,
+    .qualquerItemDaOrdem = false,
     .taraSoComProdutoEditavel = true,
 };
 
@@ -40,19 +41,62 @@ const TRegrasAbertura kAberturaGancheira{
                                         "É necessário configurar o Layout de Etiqueta da "
                                         "Gancheira no Cadastro de Parâmetros de Produção! "),
     .minimoBaixoInterrompe = true,
+    .detectaBalanca = true,
+    .enderecosDeQualquerCamara = false,
+};
+
+// The smaller cuts' opening: the hook rack's, with addresses of any cold room and the scale
+// where it is configured.
+const TRegrasAbertura kAberturaCorteMenor{
+    .colunaLayout = kAberturaGancheira.colunaLayout,
+    .colunaAtivo = kAberturaGancheira.colunaAtivo,
+    .textoSemLayout = kAberturaGancheira.textoSemLayout,
+    .minimoBaixoInterrompe = true,
+    .detectaBalanca = false,
+    .enderecosDeQualquerCamara = true,
 };
 
 // The hook-rack stations' confirmation: pieces go onto pallets, each with its lot.
-constexpr TRegrasConfirmacao ConfirmacaoGancheira(QChar origem) {
+constexpr TRegrasConfirmacao ConfirmacaoGancheira() {
     return {
-        .origem = origem,
+        .origem = u'G',
+        .origemOrdem = u'T',
         .verificaQuantidadeOP = false,
         .layoutSoComEtiqueta = false,
-        .limitesAntesDoEndereco = true,
-        .enderecoPorPallet = true,
+        .verificaTextoEndereco = true,
+        .limites = TLimitesPeso::AntesDoEndereco,
+        .contagemEndereco = TContagemEndereco::PalletsAlocados,
         .sexoPelaProcedenciaFinal = true,
         .loteSempre = true,
+        .etiquetaSempre = false,
+        .verificaSaldoPecas = false,
+        .situacaoPallet = u'C',
+        .palletComCamara = true,
+        .desmontaSempre = false,
+        .etiquetaGancheira = true,
+        .ordemNaPesagem = true,
+        .dataDoMovimento = false,
     };
+}
+
+// The smaller cuts of a deboning line: the hook rack's confirmation without a carcass, for a
+// production order of its own, on pallets the pallet assembly allocates later.
+constexpr TRegrasConfirmacao ConfirmacaoCorteMenor() {
+    TRegrasConfirmacao r = ConfirmacaoGancheira();
+    r.origem = u'C';
+    r.origemOrdem = u'P';
+    r.verificaTextoEndereco = false;
+    r.limites = TLimitesPeso::Nenhum;
+    r.contagemEndereco = TContagemEndereco::PalletsNaoAlocados;
+    r.etiquetaSempre = true;
+    r.verificaSaldoPecas = true;
+    r.situacaoPallet = u'E';
+    r.palletComCamara = false;
+    r.desmontaSempre = true;
+    r.etiquetaGancheira = false;
+    r.ordemNaPesagem = false;
+    r.dataDoMovimento = true;
+    return r;
 }
 
 const TPerfilEstacao kQuarteio{
@@ -91,6 +135,7 @@ const TPerfilEstacao kQuarteio{
                 QT_TRANSLATE_NOOP("U_Estacao", "Produto não encontrado nesta ordem de produção!"),
             .naoEncontradoRecomeca = false,
             .pesquisaExigeEtiqueta = false,
+            .qualquerItemDaOrdem = false,
             .taraSoComProdutoEditavel = false,
         },
     .impressao =
@@ -102,13 +147,23 @@ const TPerfilEstacao kQuarteio{
         },
     .confirmacao =
         {
-            .origem = QLatin1Char('Q'),
+            .origem = u'Q',
+            .origemOrdem = u'T',
             .verificaQuantidadeOP = true,
             .layoutSoComEtiqueta = true,
-            .limitesAntesDoEndereco = false,
-            .enderecoPorPallet = false,
+            .verificaTextoEndereco = true,
+            .limites = TLimitesPeso::DepoisDoEndereco,
+            .contagemEndereco = TContagemEndereco::Pecas,
             .sexoPelaProcedenciaFinal = false,
             .loteSempre = false,
+            .etiquetaSempre = false,
+            .verificaSaldoPecas = false,
+            .situacaoPallet = u'C',
+            .palletComCamara = true,
+            .desmontaSempre = false,
+            .etiquetaGancheira = false,
+            .ordemNaPesagem = true,
+            .dataDoMovimento = false,
         },
     .estorno =
         {
@@ -134,7 +189,10 @@ const TPerfilEstacao kQuarteio{
                                                 "É necessário configurar o Layout de Etiqueta do "
                                                 "Quarteio no Cadastro de Parâmetros de Produção! "),
             .minimoBaixoInterrompe = false,
+            .detectaBalanca = true,
+            .enderecosDeQualquerCamara = false,
         },
+    .ganchos = {},
     .gancheira = false,
 };
 
@@ -180,9 +238,15 @@ const TPerfilEstacao kGancheira{
             .colunaNumeroCaixa = QStringLiteral("etiqueta"),
             .imprimePallet = true,
         },
-    .confirmacao = ConfirmacaoGancheira(QLatin1Char('G')),
+    .confirmacao = ConfirmacaoGancheira(),
     .estorno = EstornoGancheira(true),
     .abertura = kAberturaGancheira,
+    .ganchos =
+        {
+            .continuaUltimoPallet = true,
+            .liberaMantemProduto = false,
+            .pecaAvulsa = false,
+        },
     .gancheira = true,
 };
 
@@ -208,7 +272,14 @@ const TPerfilEstacao kCorteMenor{
             .especieRecusadaEncerra = false,
             .validadeCompleta = true,
         },
-    .produto = kProdutoGancheira,
+    .produto =
+        {
+            .textoNaoEncontrado = QT_TRANSLATE_NOOP("U_Estacao", "Produto não Encontrado!"),
+            .naoEncontradoRecomeca = false,
+            .pesquisaExigeEtiqueta = false,
+            .qualquerItemDaOrdem = true,
+            .taraSoComProdutoEditavel = false,
+        },
     .impressao =
         {
             .ativoPorLayoutAtivo = false,
@@ -216,9 +287,15 @@ const TPerfilEstacao kCorteMenor{
             .colunaNumeroCaixa = QStringLiteral("NUMERO_CAIXA"),
             .imprimePallet = true,
         },
-    .confirmacao = ConfirmacaoGancheira(QLatin1Char('C')),
+    .confirmacao = ConfirmacaoCorteMenor(),
     .estorno = EstornoGancheira(false),
-    .abertura = kAberturaGancheira,
+    .abertura = kAberturaCorteMenor,
+    .ganchos =
+        {
+            .continuaUltimoPallet = false,
+            .liberaMantemProduto = true,
+            .pecaAvulsa = true,
+        },
     .gancheira = true,
 };
 

@@ -46,6 +46,9 @@ struct TRegrasProduto {
     bool naoEncontradoRecomeca = false;
     // The product search needs the carcass of a read label first.
     bool pesquisaExigeEtiqueta = false;
+    // Any item of the order is a product (no family, species or piece type of a carcass), and
+    // the piece-traceability decision follows the chosen product's order.
+    bool qualquerItemDaOrdem = false;
     // The tare is computed only while the product field is writable.
     bool taraSoComProdutoEditavel = false;
 };
@@ -58,20 +61,55 @@ struct TDiferencasEstacao {
     bool imprimePallet = false;        // has hook-rack labels
 };
 
+// Where the weight limits of the order item and product are checked, if at all.
+enum class TLimitesPeso { DepoisDoEndereco, AntesDoEndereco, Nenhum };
+
+// What counts against an address's positions: loose pieces (quarter station), allocated
+// pallets holding hook-rack weighings (hook rack), or pallets still waiting for their
+// allocation (smaller cuts, whose pallets are allocated by the pallet assembly).
+enum class TContagemEndereco { Pecas, PalletsAlocados, PalletsNaoAlocados };
+
 // What the confirmation checks and writes differently. At a hook-rack station (the profile's
 // `gancheira`) a confirmation also needs a started hook rack, writes its pallet row with the
-// first piece and stops the readings on a failed check.
+// first piece and, where a label is read, stops the readings on a failed check.
 struct TRegrasConfirmacao {
     QChar origem;                      // QUARTEIO.ORIGEM of its weighings
+    QChar origemOrdem = u'T';          // TABELA_PCP.ORIGEM of the order it weighs for
     bool verificaQuantidadeOP = true;  // the order item's quantity left is checked
     // The station's layout (TRegrasAbertura) is checked only when stock labels are printed.
     bool layoutSoComEtiqueta = true;
-    bool limitesAntesDoEndereco = false;  // the weight limits refuse before the address
-    // The address counts pallets (allocated, other than the rack's) rather than loose pieces.
-    bool enderecoPorPallet = false;
+    bool verificaTextoEndereco = true;  // "Atenção! Informe o Endereçamento"
+    TLimitesPeso limites = TLimitesPeso::DepoisDoEndereco;
+    TContagemEndereco contagemEndereco = TContagemEndereco::Pecas;
     // The sex rule follows the record's final destination when it has one.
     bool sexoPelaProcedenciaFinal = false;
-    bool loteSempre = false;  // a stock lot even for products that move no stock
+    bool loteSempre = false;      // a stock lot even for products that move no stock
+    bool etiquetaSempre = false;  // every weighing gets a numbered stock label
+    // With piece traceability on, no weighing once the order's input pieces are used up.
+    bool verificaSaldoPecas = false;
+    // The pallet row a hook rack's first piece writes: its state, whether it carries the
+    // address's cold room, and whether it is always taken apart automatically (else as the
+    // parameters say); and whether that piece also prints the rack's label (as they say).
+    QChar situacaoPallet = u'C';
+    bool palletComCamara = true;
+    bool desmontaSempre = false;
+    bool etiquetaGancheira = true;
+    // The weighing row carries the order (the lot always does).
+    bool ordemNaPesagem = true;
+    // Weighings are dated on the list's movement date at the workstation clock's time, and their
+    // expiry counts from that date (else the server's clock, and the slaughter or opening day).
+    bool dataDoMovimento = false;
+};
+
+// How a hook-rack station starts its racks.
+struct TRegrasGancheira {
+    // F6 offers to go on with the last pallet while its rack is still on the scale, and a new
+    // rack starts from the tare (else a new pallet only, the scale routine takes the reference).
+    bool continuaUltimoPallet = true;
+    // Unlocking the inputs keeps the product (code and row; only its description is cleared).
+    bool liberaMantemProduto = false;
+    // "Gancheira" can be unticked: each piece is then a pallet of its own.
+    bool pecaAvulsa = false;
 };
 
 // The reversal rules that differ between the stations.
@@ -112,6 +150,11 @@ struct TRegrasAbertura {
     const char* textoSemLayout = nullptr;
     // A minimum weight percentage of 0 or less also stops the readings.
     bool minimoBaixoInterrompe = false;
+    // The scale's serial port is looked for when it does not answer where configured.
+    bool detectaBalanca = true;
+    // The addresses offered are those of the production storeroom in any cold room (else in
+    // production cold rooms only).
+    bool enderecosDeQualquerCamara = false;
 };
 
 struct TPerfilEstacao {
@@ -123,6 +166,7 @@ struct TPerfilEstacao {
     TRegrasConfirmacao confirmacao;
     TRegrasEstorno estorno;
     TRegrasAbertura abertura;
+    TRegrasGancheira ganchos;
     // Pieces hang one after the other on a hook rack on the scale (F6 starts or continues one,
     // each rack a pallet): a read label arms the readings, and clearing a reading keeps the
     // product, the label field and the panel.

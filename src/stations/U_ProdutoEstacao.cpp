@@ -31,6 +31,23 @@ const QString kSqlProduto = QStringLiteral(
     "   and pq.id_especie_gado = :id_especie_gado "
     "   and p.codigo_produto = :codigo_produto");
 
+// Any item of the order that moves stock, with the order's operation and sales order.
+const QString kSqlProdutoDaOrdem = QStringLiteral(
+    "select p.sequencial_produto, p.codigo_produto, p.descricao, p.sexo, "
+    "       p.tipo_classificacao, p.utiliza_gancheira, p.tara_gancheira, p.tara_carretilha, "
+    "       coalesce(p.dias_validade, 0) dias_validade, "
+    "       coalesce(p.quantidade_embalagem, 0) quantidade_embalagem, "
+    "       coalesce(vorta_ven.peso_bruto_produto(p.sequencial_produto, p.peso_liquido), 0) "
+    "peso_bruto, "
+    "       p.quantidade_caixa_pallet, ip.id_item_tabela_pcp, t.operacao, "
+    "       coalesce(t.id_ordem_venda, ip.id_ordem_venda) id_ordem_venda, "
+    "       p.forma_movimentacao, p.imprime_etiqueta_quarteio, p.quarto_traseiro "
+    "  from vorta_ven.produto p "
+    "  join vorta_pcp.item_tabela_pcp ip on ip.sequencial_produto = p.sequencial_produto "
+    "  join vorta_pcp.tabela_pcp t on t.id_tabela_pcp = ip.id_tabela_pcp "
+    " where coalesce(p.forma_movimentacao, 'X') <> 'S' and t.id_tabela_pcp = :id_tabela_pcp "
+    "   and p.codigo_produto = :codigo_produto");
+
 const QString kSqlTara = QStringLiteral(
     "select coalesce(p.embalagem_individual, 0) embalagem_individual, "
     "       coalesce(p.embalagem_coletiva, 0) embalagem_coletiva, "
@@ -77,7 +94,7 @@ const QString kSqlGruposDaCarcaca = QStringLiteral(
 }  // namespace
 
 void TEstacao::PreparaConsultasProduto() {
-    Q_Produto.setSql(kSqlProduto);
+    Q_Produto.setSql(perfil_.produto.qualquerItemDaOrdem ? kSqlProdutoDaOrdem : kSqlProduto);
     Q_Tara.setSql(kSqlTara);
     Q_MotivoDesclassificacaoProduto.setSql(kSqlMotivoDesclassificacaoProduto);
     Q_ParametroQuarteioProdutoMotivo.setSql(kSqlParametroQuarteioProdutoMotivo);
@@ -111,6 +128,8 @@ QString TEstacao::IniciaPesquisaProduto() {
     LeituraAtual.produtoAoEntrar = tela_.TextoProduto().trimmed();
     tela_.Foco(TCampoEstacao::Produto);
     QString sql = kSqlPesquisaProduto + QString::number(contexto_.id_tabela_pcp);
+    if (perfil_.produto.qualquerItemDaOrdem)
+        sql += QStringLiteral(" AND COALESCE(P.FORMA_MOVIMENTACAO, 'X') <> 'S'");
     const QString id = tela_.TextoID();
     if (id.size() > 15) {
         const int tipo = BandaDoCaracter(id[15]);
@@ -129,7 +148,13 @@ QString TEstacao::IniciaPesquisaProduto() {
 
 void TEstacao::edtProdutoExit() {
     LeituraAtual.produtoAoSair = tela_.TextoProduto().trimmed();
+    // Without a label the product arms the readings: no product, no weighing; a locked field
+    // keeps what it has.
+    const bool semEtiqueta = !perfil_.etiqueta.leEtiqueta;
+    if (semEtiqueta && LeituraAtual.produtoAoSair.isEmpty()) estado.Pesando = false;
+    if (semEtiqueta && !tela_.ProdutoEditavel()) return;
     if (LeituraAtual.produtoAoSair == LeituraAtual.produtoAoEntrar) return;
+    if (semEtiqueta) estado.erro = false;
     if (!propondoProduto_ && ValidaEtiquetaProduto(TCampoEstacao::Produto, tela_.TextoID())) {
         tela_.DefineTextoProduto({});
         tela_.Foco(TCampoEstacao::Produto);
@@ -155,10 +180,8 @@ void TEstacao::edtProdutoExit() {
         const TRegrasProduto& regras = perfil_.produto;
         tela_.ExibeMensagemPadrao(
             QCoreApplication::translate("U_Estacao", regras.textoNaoEncontrado), 24, true);
-        if (regras.naoEncontradoRecomeca) {
-            tela_.DefineTextoProduto({});
-            estado.Pesando = false;
-        }
+        if (regras.naoEncontradoRecomeca) tela_.DefineTextoProduto({});
+        if (regras.naoEncontradoRecomeca || semEtiqueta) estado.Pesando = false;
         tela_.Foco(TCampoEstacao::Produto);
         tela_.DefineDescricaoProduto({});
         estado.erro = true;
@@ -168,6 +191,7 @@ void TEstacao::edtProdutoExit() {
                                                 "informe o Peso Bruto"),
                                   22, true);
         estado.erro = true;
+        if (semEtiqueta) estado.Pesando = false;
     } else if (!aceitaProduto()) {
         return;  // the tare refused it, silently
     }
@@ -190,6 +214,7 @@ bool TEstacao::aceitaProduto() {
         Q_Produto.field(QStringLiteral("PESO_BRUTO")).asFloat();
     produtoImprimeEtiqueta =
         Q_Produto.field(QStringLiteral("IMPRIME_ETIQUETA_QUARTEIO")).asInteger() == 1;
+    if (perfil_.produto.qualquerItemDaOrdem) VerificaControlePecas();
     if (!perfil_.produto.taraSoComProdutoEditavel) {
         if (!CalculaTara()) return false;
         if (pesagemAberta_) estado.Pesando = true;

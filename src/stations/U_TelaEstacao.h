@@ -12,7 +12,7 @@
 class TQuery;
 
 // The controls the core moves the focus to.
-enum class TCampoEstacao { ID, Produto, Endereco, Tara };
+enum class TCampoEstacao { ID, Produto, Endereco, Tara, Ordem };
 
 class TTelaEstacao {
 public:
@@ -87,6 +87,16 @@ public:
     virtual void LiberaEnderecoETara(bool liberar) { Q_UNUSED(liberar); }
     // (Re)starts the 5-second timer after a confirmation (tmMensagem).
     virtual void IniciaTemporizadorMensagem() {}
+    // The group "Rastreabilidade Peças": shown or hidden, and when shown its counters for the
+    // product and order item.
+    virtual void MostraRastreabilidade(bool visivel, const QString& codigoProduto,
+                                       const QVariant& idItemTabelaPcp) {
+        Q_UNUSED(visivel);
+        Q_UNUSED(codigoProduto);
+        Q_UNUSED(idItemTabelaPcp);
+    }
+    // The order field (edtOrdemProducao) of a station that chooses its order.
+    virtual QString TextoOrdem() const { return {}; }
 
     // The operator's messages (each waits for its answer).
     virtual void ExibeAlerta(const QString& texto, int tamanho) = 0;

@@ -51,6 +51,9 @@ public:
     TRegistro linhaPallet;  // the pallet grid's current row
     QString pallet, contador;
     bool enderecoETaraLiberados = false;
+    bool rastreabilidade = false;  // "Rastreabilidade Peças" shown, for this product and item
+    QString rastreabilidadeProduto;
+    QVariant rastreabilidadeItem;
     QString dadosEtiqueta;  // DESCRICAO_TIPO of the carcass shown; empty = group emptied
     TCampoEstacao foco = TCampoEstacao::ID;
     int sonsOK = 0, atualizacoesGrade = 0, confirmacoes = 0, enderecos = 0;
@@ -109,6 +112,13 @@ public:
         contador = c;
     }
     void LiberaEnderecoETara(bool liberar) override { enderecoETaraLiberados = liberar; }
+    void MostraRastreabilidade(bool visivel, const QString& codigoProduto,
+                               const QVariant& idItemTabelaPcp) override {
+        rastreabilidade = visivel;
+        rastreabilidadeProduto = codigoProduto;
+        rastreabilidadeItem = idItemTabelaPcp;
+    }
+    QString TextoOrdem() const override { return ordemProducao; }
 
     void ExibeAlerta(const QString& texto, int tamanho) override;
     void ExibeAlertaLinhas(const QString& texto, int tamanhoPainel, int tamanhoTexto) override;

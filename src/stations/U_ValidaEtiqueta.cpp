@@ -143,13 +143,14 @@ void TEstacao::ComDataPacketLeitorPacket(const QString& pacote) {
     if (CodBarra.isEmpty()) return;
     TComPort& porta = dispositivos_.ComPortLeitor.Porta();
     if (leitorSerial()) porta.DiscardNull = true;
-    TrataCodigoLido();
+    // A station that reads no labels puts the code nowhere: the read only moves the focus on.
+    if (perfil_.etiqueta.leEtiqueta) TrataCodigoLido();
     tela_.FocoProximo();
     if (leitorSerial()) {
         porta.LimpaBuffers();
         porta.DiscardNull = false;
     }
-    tela_.DefineMensagem({});
+    if (perfil_.etiqueta.leEtiqueta || !estado.Estorno) tela_.DefineMensagem({});
 }
 
 void TEstacao::TrataCodigoLido() {

@@ -112,6 +112,18 @@ QBoxLayout* TF_EstacaoDetalhe::layoutTopoEstacao() const {
     return ui_->layoutTopoEstacao;
 }
 
+QGridLayout* TF_EstacaoDetalhe::layoutPesagem() const {
+    return ui_->layoutPesagem;
+}
+
+QLabel* TF_EstacaoDetalhe::lblOrdemProducao() const {
+    return ui_->lblOrdemProducao;
+}
+
+QWidget* TF_EstacaoDetalhe::grpEtiqueta() const {
+    return ui_->grpEtiqueta;
+}
+
 // --- controls ------------------------------------------------------------------------------
 
 QLineEdit* TF_EstacaoDetalhe::edtManualID() const {
@@ -290,11 +302,12 @@ void TF_EstacaoDetalhe::btnProdutoClick() {
 }
 
 void TF_EstacaoDetalhe::cbxEnderecamentoExit() {
-    if (estacao_->cbxEnderecamentoExit()) return;
-    // The exit does not happen: the focus goes back to the combo, and the control it had gone
-    // to counts as neither entered nor left.
+    if (!estacao_->cbxEnderecamentoExit()) VoltaFoco(ui_->cbxEnderecamento);
+}
+
+void TF_EstacaoDetalhe::VoltaFoco(QWidget* campo) {
     const QScopedValueRollback<bool> volta(voltandoFoco_, true);
-    ui_->cbxEnderecamento->setFocus(Qt::OtherFocusReason);
+    campo->setFocus(Qt::OtherFocusReason);
 }
 
 void TF_EstacaoDetalhe::btnConfirmaClick() {
@@ -486,6 +499,8 @@ void TF_EstacaoDetalhe::Foco(TCampoEstacao campo) {
         case TCampoEstacao::Tara:
             ui_->edtTara->setFocus(Qt::OtherFocusReason);
             break;
+        case TCampoEstacao::Ordem:
+            break;  // only a screen with an order field has it
     }
 }
 

@@ -16,6 +16,7 @@ class TF_EstacaoDetalhe;
 }
 class QBoxLayout;
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -121,6 +122,16 @@ protected:
     // Where a station screen puts its own parts: below the carcass group, and under the panel.
     QBoxLayout* layoutEstacao() const;
     QBoxLayout* layoutTopoEstacao() const;
+    // The weighing group's grid (its first row: the order), and the carcass label group.
+    QGridLayout* layoutPesagem() const;
+    QLabel* lblOrdemProducao() const;
+    QWidget* grpEtiqueta() const;
+    // A field's exit handler refused: the focus goes back to it, and the control it had gone to
+    // counts as neither entered nor left.
+    void VoltaFoco(QWidget* campo);
+    // Runs a field's exit handler unless that handler is already running (a handler that moves
+    // the focus would otherwise enter itself again).
+    void Sai(QWidget* campo, const std::function<void()>& handler);
     TContextoEstacao& contexto() const { return contexto_; }
     bool BotaoVisivel(QToolButton* botao) const;
     void MostraBotao(QToolButton* botao, bool visivel);
@@ -150,10 +161,6 @@ private:
     void cbxEnderecamentoExit();
     void btnUltimaEtiquetaClick();
     void btnImpressoraClick();
-    // Runs a field's exit handler unless that handler is already running (a handler that moves
-    // the focus would otherwise enter itself again).
-    void Sai(QWidget* campo, const std::function<void()>& handler);
-
     TContextoEstacao& contexto_;
     const TTextosTelaEstacao textos_;
     std::unique_ptr<Ui::TF_EstacaoDetalhe> ui_;

@@ -1,0 +1,287 @@
+#include "U_PesagemGancheiraDetalheCorteMenor.h"
+
+#include "C_ImpressoraEstacao.h"
+#include "Guarda.h"
+#include "SaidaCampo.h"
+#include "U_Pesquisas.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+// The smaller-cut weighings of the line, day and order, whichever workstation stored them.
+// %1: the columns.
+const QString kSqlCorteMenor = QStringLiteral(
+    "select %1 "
+    "  from vorta_pcp.quarteio q "
+    "  join vorta_mat.almoxarifado a on a.codigo_almoxarifado = q.codigo_almoxarifado "
+    "  left join vorta_pcp.lote_entrada le on le.id_lote_entrada = q.id_lote_entrada "
+    "  left join vorta_ven.produto pr on pr.sequencial_produto = le.sequencial_produto "
+    " where q.data_estorno is null and a.codigo_empresa = :codigo_empresa "
+    "   and q.data_movimentacao >= :data_movimentacao::date "
+    "   and q.data_movimentacao < :data_movimentacao::date + 1 "
+    "   and q.id_linha_producao = :linha_producao and le.id_tabela_pcp = :id_tabela_pcp "
+    "   and q.origem = 'C'");
+
+const QString kSqlPalletCorteMenor =
+    kSqlCorteMenor.arg(QStringLiteral(
+        "sum(coalesce(q.peso, 0) + coalesce(q.tara, 0)) peso_bruto, "
+        "sum(coalesce(le.quantidade, 0)) qtd_pecas, sum(coalesce(q.peso, 0)) peso_liquido, "
+        "coalesce(le.id_pallet, q.id_pallet) id_pallet")) +
+    QStringLiteral(" group by coalesce(le.id_pallet, q.id_pallet) order by id_pallet desc");
+
+const QString kSqlPesagemCorteMenor =
+    kSqlCorteMenor.arg(QStringLiteral(
+        "to_char(q.data_movimentacao, 'HH24:MI:SS') hora, le.numero_caixa etiqueta, "
+        "coalesce(q.peso, 0) peso, coalesce(le.quantidade, 0) pecas, "
+        "q.data_movimentacao::date data_impressao, "
+        "coalesce(le.id_pallet, q.id_pallet) pallet, le.id_lote_entrada, pr.codigo_produto, "
+        "pr.descricao, q.id_quarteio, le.id_pallet, "
+        "(select i.id_item_tabela_pcp from vorta_pcp.item_tabela_pcp i "
+        "  where i.id_tabela_pcp = le.id_tabela_pcp "
+        "    and i.sequencial_produto = le.sequencial_produto limit 1) id_item_tabela_pcp, "
+        "(select coalesce(t.id_ordem_venda, i.id_ordem_venda) "
+        "   from vorta_pcp.item_tabela_pcp i "
+        "   join vorta_pcp.tabela_pcp t on t.id_tabela_pcp = i.id_tabela_pcp "
+        "  where i.id_tabela_pcp = le.id_tabela_pcp "
+        "    and i.sequencial_produto = le.sequencial_produto limit 1) id_ordem_venda, "
+        "(select t.operacao from vorta_pcp.tabela_pcp t "
+        "  where t.id_tabela_pcp = le.id_tabela_pcp) operacao")) +
+    QStringLiteral(" order by pallet desc, id_quarteio desc");
+
+// Q_PesagemQuarteio: the order's weighings on the line that day, of any origin, newest first.
+const QString kSqlPesagemQuarteio = QStringLiteral(
+    "select q.id_quarteio, q.sequencial_produto, q.peso, q.tara, q.data_movimentacao, "
+    "       q.usuario_criacao, q.peso - q.tara peso_liquido, q.forma_pesagem, p.codigo_produto, "
+    "       p.descricao descricao_produto, l.numero_caixa, l.quantidade qtd_pecas, "
+    "       q.id_lote_entrada, q.origem, "
+    "       case q.origem when 'Q' then 'Quarteio' when 'E' then 'Expedição' end desc_origem, "
+    "       case q.forma_pesagem when 'Q' then 'Quarteio' when 'C' then 'Cortes Menores' "
+    "            when 'P' then 'Produção Tendal' when 'G' then 'Gancheira' "
+    "            when 'R' then 'Reprocesso' end desc_pesagem, "
+    "       e.descricao desc_endereco, l.id_gancheira "
+    "  from vorta_pcp.quarteio q "
+    "  join vorta_ven.produto p on p.sequencial_produto = q.sequencial_produto "
+    "  join vorta_pcp.lote_entrada l on l.id_lote_entrada = q.id_lote_entrada "
+    "  join vorta_mat.endereco_almoxarifado e "
+    "    on e.id_endereco_almoxarifado = q.id_endereco_almoxarifado "
+    " where q.data_estorno is null "
+    "   and q.data_movimentacao >= :data_movimentacao::date "
+    "   and q.data_movimentacao < :data_movimentacao::date + 1 "
+    "   and q.id_linha_producao = :linha_producao and l.id_tabela_pcp = :id_tabela_pcp "
+    " order by q.id_quarteio desc");
+
+const QString kColunaNumeroCaixa = QStringLiteral("NUMERO_CAIXA");
+// "Contendo", third of the lookup's operators.
+constexpr int kOperadorContendo = 3;
+
+TTextosTelaEstacao textosCorteMenor() {
+    return {
+        .titulo =
+            TF_PesagemGancheiraDetalheCorteMenor::tr("Detalhes da Pesagem Gancheira Corte Menor"),
+        .secaoImpressora = TF_PesagemGancheiraDetalheCorteMenor::kSecaoImpressora,
+        .manualID = {},
+        .tara = TF_PesagemGancheiraDetalheCorteMenor::tr("Tara Gancheira"),
+        .liquido = TF_PesagemGancheiraDetalheCorteMenor::tr("Peso Peça"),
+    };
+}
+
+}  // namespace
+
+TF_PesagemGancheiraDetalheCorteMenor::TF_PesagemGancheiraDetalheCorteMenor(
+    TContextoEstacao& contexto, QWidget* parent)
+    : TF_PesagemGancheiraDetalhe(TTipoEstacao::CorteMenor, contexto, textosCorteMenor(),
+                                 kSqlPalletCorteMenor, kSqlPesagemCorteMenor, parent),
+      Q_PesagemQuarteio(kDataBase, kSqlPesagemQuarteio) {
+    // No carcass label, no pallet counter, no order caption: the order is a field here.
+    grpEtiqueta()->hide();
+    txtOrdemProducao()->hide();
+    grpPallet()->hide();
+    btnConfirma()->setText(tr("  <F5> - &Confirma"));
+    for (QToolButton* botao :
+         {btnUltimaEtiqueta, btnSegundaViaGarrao, btnSegundaVia, btnImpressora, btnEtiquetaPallet})
+        botao->setToolTip({});
+    montaOrdem();
+    Inicia();
+}
+
+TF_PesagemGancheiraDetalheCorteMenor::~TF_PesagemGancheiraDetalheCorteMenor() = default;
+
+void TF_PesagemGancheiraDetalheCorteMenor::montaOrdem() {
+    lblOrdemProducao()->setText(tr("Ordem Produção <F2>:"));
+    edtOrdemProducao_ = new QLineEdit(this);
+    edtOrdemProducao_->setObjectName(QStringLiteral("edtOrdemProducao"));
+    edtOrdemProducao_->setMaximumWidth(160);
+    // The order is a number: nothing else can be typed.
+    edtOrdemProducao_->setValidator(new QIntValidator(0, 999999999, edtOrdemProducao_));
+    lblOrdemProducao()->setBuddy(edtOrdemProducao_);
+    btnOrdemProducao_ = new QToolButton(this);
+    btnOrdemProducao_->setObjectName(QStringLiteral("btnOrdemProducao"));
+    btnOrdemProducao_->setText(QStringLiteral("..."));
+    btnOrdemProducao_->setFocusPolicy(Qt::NoFocus);
+    auto* ordem = new QHBoxLayout;
+    ordem->addWidget(edtOrdemProducao_);
+    ordem->addWidget(btnOrdemProducao_);
+    ordem->addStretch();
+    layoutPesagem()->addLayout(ordem, 0, 1, 1, 2);
+    setTabOrder(edtOrdemProducao_, edtProduto());
+
+    // The hook-rack button in a panel of its own, beside the mode.
+    auto* painel = new QGroupBox(this);
+    painel->setObjectName(QStringLiteral("pnlGancheira"));
+    auto* linha = new QHBoxLayout(painel);
+    chkGancheira_ = new QCheckBox(tr("Gancheira"), painel);
+    chkGancheira_->setObjectName(QStringLiteral("chkGancheira"));
+    chkGancheira_->setChecked(true);
+    linha->addWidget(chkGancheira_);
+    linha->addWidget(btnGancheira());
+    layoutTopoEstacao()->insertWidget(0, painel);
+
+    Conecta(chkGancheira_, &QCheckBox::clicked, this,
+            &TF_PesagemGancheiraDetalheCorteMenor::chkGancheiraClick);
+    Conecta(btnOrdemProducao_, &QToolButton::clicked, this,
+            &TF_PesagemGancheiraDetalheCorteMenor::btnOrdemProducaoClick);
+    Conecta(btnAbrirPesagem, &QToolButton::clicked, this,
+            &TF_PesagemGancheiraDetalheCorteMenor::depoisAbrirPesagem);
+    // A typed character stops the readings until the product is taken.
+    Conecta(edtProduto(), &QLineEdit::textEdited, this,
+            [this] { estacao().estado.Pesando = false; });
+    edtOrdemProducao_->installEventFilter(this);
+}
+
+// --- lifecycle and keys --------------------------------------------------------------------
+
+void TF_PesagemGancheiraDetalheCorteMenor::FormShow() {
+    TF_PesagemGancheiraDetalhe::FormShow();
+    chkGancheiraClick();
+    // The printer is chosen as the station opens, once it is on screen.
+    if (BotaoVisivel(btnImpressora))
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible()) Guarda([this] { impressora()->exec(); });
+        });
+}
+
+void TF_PesagemGancheiraDetalheCorteMenor::FormKeyDown(QKeyEvent* key) {
+    const bool ctrl = key->modifiers().testFlag(Qt::ControlModifier);
+    if (key->key() == Qt::Key_F2) {
+        if (ctrl) btnEstorno->click();
+        edtOrdemProducao_->setFocus(Qt::ShortcutFocusReason);
+        key->accept();
+        return;
+    }
+    const bool naOrdem = key->key() == Qt::Key_F3 && focusWidget() == edtOrdemProducao_;
+    TF_PesagemGancheiraDetalhe::FormKeyDown(key);
+    // Inside the order field, F3 also opens the order search.
+    if (naOrdem) btnOrdemProducaoClick();
+}
+
+bool TF_PesagemGancheiraDetalheCorteMenor::TeclaEstacao(QKeyEvent* key) {
+    switch (key->key()) {
+        case Qt::Key_F6:
+            btnGancheira()->click();
+            return true;
+        case Qt::Key_F7:
+            return true;  // no label field here
+        case Qt::Key_F9:
+            // The pallet selected in the grid, also in single-piece mode.
+            AbreEtiquetaPallet(ValorLinhaPallet(QStringLiteral("ID_PALLET")));
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool TF_PesagemGancheiraDetalheCorteMenor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == edtOrdemProducao_ && MudancaDeCampo(event)) {
+        if (event->type() == QEvent::FocusIn)
+            Guarda([this] { estacao().edtOrdemProducaoEnter(); });
+        else if (event->type() == QEvent::FocusOut)
+            Sai(edtOrdemProducao_, [this] { edtOrdemProducaoExit(); });
+    }
+    return TF_PesagemGancheiraDetalhe::eventFilter(watched, event);
+}
+
+// --- handlers ------------------------------------------------------------------------------
+
+void TF_PesagemGancheiraDetalheCorteMenor::chkGancheiraClick() {
+    const bool gancheira = chkGancheira_->isChecked();
+    btnGancheira()->setEnabled(gancheira);
+    btnEtiquetaPallet->setEnabled(gancheira);
+    estacao().chkGancheiraClick(gancheira);
+}
+
+void TF_PesagemGancheiraDetalheCorteMenor::depoisAbrirPesagem() {
+    btnGancheira()->setEnabled(estacao().PesagemAberta() && chkGancheira_->isChecked());
+}
+
+void TF_PesagemGancheiraDetalheCorteMenor::btnOrdemProducaoClick() {
+    if (!btnOrdemProducao_->isEnabled()) return;
+    const QString sql = estacao().IniciaPesquisaOrdem();
+    const QVariant ordem = PesquisaGlobal5().Open(sql, 1, 2, kOperadorContendo, pgWordSearch);
+    if (ordem.isNull()) return;
+    edtOrdemProducao_->setText(QString::number(ordem.toLongLong()));
+    Sai(edtOrdemProducao_, [this] { edtOrdemProducaoExit(); });
+}
+
+void TF_PesagemGancheiraDetalheCorteMenor::edtOrdemProducaoExit() {
+    if (!estacao().edtOrdemProducaoExit() && edtOrdemProducao_->isEnabled())
+        VoltaFoco(edtOrdemProducao_);
+}
+
+// --- TTelaEstacao --------------------------------------------------------------------------
+
+QVariant TF_PesagemGancheiraDetalheCorteMenor::ValorLinhaGrade(const QString& coluna) const {
+    // A second copy's box number is the order's newest weighing (Q_PesagemQuarteio).
+    if (coluna.compare(kColunaNumeroCaixa, Qt::CaseInsensitive) == 0)
+        return Q_PesagemQuarteio.isOpen() && !Q_PesagemQuarteio.isEmpty()
+                   ? Q_PesagemQuarteio.field(kColunaNumeroCaixa).value()
+                   : QVariant();
+    return TF_PesagemGancheiraDetalhe::ValorLinhaGrade(coluna);
+}
+
+void TF_PesagemGancheiraDetalheCorteMenor::AtualizaGrade() {
+    const QDate dia = contexto().dataMovimento;
+    Q_PesagemQuarteio
+        .bind(QStringLiteral("data_movimentacao"), FieldType::Unknown,
+              dia.isValid() ? QVariant(dia) : QVariant())
+        .bind(QStringLiteral("linha_producao"), FieldType::Integer, contexto().IdLinha())
+        .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, contexto().id_tabela_pcp);
+    Q_PesagemQuarteio.open();
+    TF_PesagemGancheiraDetalhe::AtualizaGrade();
+}
+
+void TF_PesagemGancheiraDetalheCorteMenor::DefineOrdemProducao(const QString& texto) {
+    edtOrdemProducao_->setText(texto);
+}
+
+QString TF_PesagemGancheiraDetalheCorteMenor::TextoOrdem() const {
+    return edtOrdemProducao_->text();
+}
+
+// The order goes with the product: both writable, or both locked.
+void TF_PesagemGancheiraDetalheCorteMenor::LiberaProduto(bool liberar) {
+    TF_PesagemGancheiraDetalhe::LiberaProduto(liberar);
+    edtOrdemProducao_->setReadOnly(!liberar);
+    btnOrdemProducao_->setEnabled(liberar);
+}
+
+void TF_PesagemGancheiraDetalheCorteMenor::Foco(TCampoEstacao campo) {
+    if (campo == TCampoEstacao::Ordem)
+        edtOrdemProducao_->setFocus(Qt::OtherFocusReason);
+    else
+        TF_PesagemGancheiraDetalhe::Foco(campo);
+}
+
+void TF_PesagemGancheiraDetalheCorteMenor::MostraBotoesEtiqueta(bool visiveis) {
+    TF_EstacaoDetalhe::MostraBotoesEtiqueta(visiveis);
+}
