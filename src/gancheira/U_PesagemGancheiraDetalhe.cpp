@@ -318,7 +318,7 @@ void TF_PesagemGancheiraDetalhe::Atualiza_Grids() {
                   dia.isValid() ? QVariant(dia) : QVariant())
             .bind(QStringLiteral("linha_producao"), FieldType::Integer, contexto().IdLinha())
             .bind(QStringLiteral("nome_terminal"), FieldType::Text, estacao().nomeTerminal)
-            .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, contexto().id_tabela_pcp);
+            .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, estacao().OrdemProducao());
         q->open();
     }
     modeloEtiquetas_->Carrega(Q_PesagemGancheira);

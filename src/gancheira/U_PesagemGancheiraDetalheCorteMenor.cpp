@@ -255,7 +255,7 @@ void TF_PesagemGancheiraDetalheCorteMenor::AtualizaGrade() {
         .bind(QStringLiteral("data_movimentacao"), FieldType::Unknown,
               dia.isValid() ? QVariant(dia) : QVariant())
         .bind(QStringLiteral("linha_producao"), FieldType::Integer, contexto().IdLinha())
-        .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, contexto().id_tabela_pcp);
+        .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, estacao().OrdemProducao());
     Q_PesagemQuarteio.open();
     TF_PesagemGancheiraDetalhe::AtualizaGrade();
 }

@@ -298,7 +298,7 @@ double TEstacao::verificaConfirmacao() {
     }
     const double sequencial = SequencialProduto(tela_.TextoProduto().trimmed());
     TQuery item(kDataBase, kSqlItemOrdem);
-    item.bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, contexto_.id_tabela_pcp)
+    item.bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, OrdemProducao())
         .bind(QStringLiteral("seq_produto"), FieldType::Float, sequencial);
     item.open();
     id_parametro_lote = item.isEmpty() ? 0 : item.field(0).asFloat();
@@ -314,7 +314,7 @@ void TEstacao::verificaOrdem() {
     // A station without labels starts again from its product: a refused order stops its
     // readings until a product is chosen.
     const bool leEtiqueta = perfil_.etiqueta.leEtiqueta;
-    if (contexto_.id_tabela_pcp == 0) {
+    if (OrdemProducao() == 0) {
         falhaConfirmacao(U_ConfirmaEstacao::tr("Não existe Ordem de Produção de Tendal ativa!"),
                          12);
         if (!leEtiqueta) estado.Pesando = false;
@@ -328,12 +328,12 @@ void TEstacao::verificaOrdem() {
     TQuery q(kDataBase, kSqlOrdemAtiva);
     q.bind(QStringLiteral("origem"), FieldType::Text, QString(perfil_.confirmacao.origemOrdem))
         .bind(QStringLiteral("codigo_empresa"), FieldType::Integer, contexto_.CodigoEmpresa())
-        .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, contexto_.id_tabela_pcp);
+        .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, OrdemProducao());
     q.open();
     if (!q.isEmpty()) return;
     falhaConfirmacao(U_ConfirmaEstacao::tr("Não é possível Realizar a Pesagem, pois a Ordem de "
                                            "Produção %1, não esta Ativa!")
-                         .arg(contexto_.id_tabela_pcp),
+                         .arg(OrdemProducao()),
                      12);
     if (!leEtiqueta) estado.Pesando = false;
     tela_.Foco(TCampoEstacao::Produto);
@@ -400,7 +400,7 @@ void TEstacao::ValidaQuantidadeOP() {
     if (estado.erro) return;
     const QString produto = tela_.TextoProduto().trimmed();
     TQuery q(kDataBase, kSqlQuantidadeOP);
-    q.bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, contexto_.id_tabela_pcp)
+    q.bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, OrdemProducao())
         .bind(QStringLiteral("codigo_produto"), FieldType::Text, produto);
     q.open();
     if (q.isEmpty()) return;
@@ -411,7 +411,7 @@ void TEstacao::ValidaQuantidadeOP() {
                                                   "produzir do produto \"%1\"\r na OP %2 foi "
                                                   "esgotada!")
                                 .arg(produto)
-                                .arg(contexto_.id_tabela_pcp),
+                                .arg(OrdemProducao()),
                             14, 14);
     estado.erro = true;
 }
@@ -564,7 +564,7 @@ QString TEstacao::outroProdutoNoEndereco(double sequencialProduto, double idEnde
 
 void TEstacao::verificaLimitesPeso(double sequencialProduto) {
     TQuery q(kDataBase, kSqlLimitesPeso);
-    q.bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, contexto_.id_tabela_pcp)
+    q.bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, OrdemProducao())
         .bind(QStringLiteral("sequencial_produto"), FieldType::Float, sequencialProduto);
     q.open();
     if (q.isEmpty() || q.field(QStringLiteral("VERSAO_CONTROLE_ESTOQUE")).asInteger() != 2 ||

@@ -117,6 +117,9 @@ public:
     // false: the focus stays in the order field.
     bool edtOrdemProducaoExit();
     int OrdemNaEntrada = 0;
+    // The order weighed for: the number in the order field (0 when it holds none) where the
+    // station has one, else the list's.
+    int OrdemProducao() const;
     QDate DataMovimentoAbertura;  // the list's movement date at opening
 
     // Piece traceability decided by the chosen product's order (U_PecasEstacao.cpp).

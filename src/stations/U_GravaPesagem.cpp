@@ -265,10 +265,9 @@ TEstacao::TPesagemGravada TEstacao::escrevePesagem(double sequencial) {
         .bind(QStringLiteral("historico_estoque"), FieldType::Text,
               LeituraAtual.historicoEstoque.isEmpty() ? QVariant() : LeituraAtual.historicoEstoque)
         .bind(QStringLiteral("nome_terminal"), FieldType::Text, nomeTerminal)
-        .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer,
-              nuloSeZero(contexto_.id_tabela_pcp))
+        .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, nuloSeZero(OrdemProducao()))
         .bind(QStringLiteral("id_tabela_pcp_pesagem"), FieldType::Integer,
-              regras.ordemNaPesagem ? nuloSeZero(contexto_.id_tabela_pcp) : QVariant())
+              regras.ordemNaPesagem ? nuloSeZero(OrdemProducao()) : QVariant())
         .bind(QStringLiteral("numero_caixa"), FieldType::Text, LeituraAtual.numeroCaixa)
         .bind(QStringLiteral("tipo_movimento"), FieldType::Float, tipo_movimento_entrada)
         .bind(QStringLiteral("especie_movimento"), FieldType::Text, especie_movimento)

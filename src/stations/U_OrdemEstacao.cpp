@@ -38,6 +38,10 @@ int ordemDoTexto(const QString& texto, bool* ok = nullptr) {
 
 }  // namespace
 
+int TEstacao::OrdemProducao() const {
+    return perfil_.campoOrdem ? ordemDoTexto(tela_.TextoOrdem()) : contexto_.id_tabela_pcp;
+}
+
 void TEstacao::edtOrdemProducaoEnter() {
     OrdemNaEntrada = ordemDoTexto(tela_.TextoOrdem());
 }

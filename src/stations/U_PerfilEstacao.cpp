@@ -194,6 +194,7 @@ const TPerfilEstacao kQuarteio{
         },
     .ganchos = {},
     .gancheira = false,
+    .campoOrdem = false,
 };
 
 const TPerfilEstacao kGancheira{
@@ -248,6 +249,7 @@ const TPerfilEstacao kGancheira{
             .pecaAvulsa = false,
         },
     .gancheira = true,
+    .campoOrdem = false,
 };
 
 const TPerfilEstacao kCorteMenor{
@@ -297,6 +299,7 @@ const TPerfilEstacao kCorteMenor{
             .pecaAvulsa = true,
         },
     .gancheira = true,
+    .campoOrdem = true,
 };
 
 }  // namespace

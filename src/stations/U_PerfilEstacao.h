@@ -171,6 +171,9 @@ struct TPerfilEstacao {
     // each rack a pallet): a read label arms the readings, and clearing a reading keeps the
     // product, the label field and the panel.
     bool gancheira = false;
+    // The operator keeps or changes the production order in a field of the station (else the
+    // list's order holds).
+    bool campoOrdem = false;
 };
 
 const TPerfilEstacao& PerfilEstacao(TTipoEstacao tipo);

@@ -127,7 +127,7 @@ QString TEstacao::IniciaPesquisaProduto() {
     }
     LeituraAtual.produtoAoEntrar = tela_.TextoProduto().trimmed();
     tela_.Foco(TCampoEstacao::Produto);
-    QString sql = kSqlPesquisaProduto + QString::number(contexto_.id_tabela_pcp);
+    QString sql = kSqlPesquisaProduto + QString::number(OrdemProducao());
     if (perfil_.produto.qualquerItemDaOrdem)
         sql += QStringLiteral(" AND COALESCE(P.FORMA_MOVIMENTACAO, 'X') <> 'S'");
     const QString id = tela_.TextoID();
@@ -165,7 +165,7 @@ void TEstacao::edtProdutoExit() {
     const QString codigo = LeituraAtual.produtoAoSair;
     const bool dados = DadosEtiquetaAbertos();
     Q_Produto.bind(QStringLiteral("codigo_produto"), FieldType::Text, codigo)
-        .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, contexto_.id_tabela_pcp)
+        .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, OrdemProducao())
         .bind(QStringLiteral("tipo"), FieldType::Integer,
               dados ? Q_DadosEtiqueta.field(QStringLiteral("TIPO")).value() : QVariant())
         .bind(QStringLiteral("id_especie_gado"), FieldType::Integer,
@@ -276,7 +276,7 @@ void TEstacao::edtTaraExit() {
 bool TEstacao::produtoNaOrdem(const QString& codigo) const {
     TQuery q(kDataBase, kSqlProdutoNaOrdem);
     q.bind(QStringLiteral("sequencial_produto"), FieldType::Float, BuscaSequencialProduto(codigo))
-        .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, contexto_.id_tabela_pcp);
+        .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, OrdemProducao());
     q.open();
     return !q.isEmpty();
 }

@@ -30,6 +30,7 @@ inline const QString kTraseiro7 = QStringLiteral("R0000004000407A1");
 struct EstacaoDemo : ::testing::Test {
     // The station a derived fixture runs instead, handed over as its list would.
     TTipoEstacao tipoEstacao = TTipoEstacao::Quarteio;
+    int linhaProducao = 1;
     PastaPropria pasta;
     GravadorAvisos avisos;
     TestDatabase testDb{TestDatabase::Demo};
@@ -43,7 +44,7 @@ struct EstacaoDemo : ::testing::Test {
     void SetUp() override {
         dm.Database1.Attach(testDb.connect());
         AjustaSeparadores();
-        contexto = CarregaContextoEstacao(LeLinhaProducao(1), DataHoraServidor().date(),
+        contexto = CarregaContextoEstacao(LeLinhaProducao(linhaProducao), DataHoraServidor().date(),
                                           NomeEstacao(), tipoEstacao != TTipoEstacao::Quarteio);
         ASSERT_TRUE(contexto.ativa);
         estacao = std::make_unique<TEstacao>(PerfilEstacao(tipoEstacao), contexto, tela);
