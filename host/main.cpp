@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
@@ -168,7 +169,8 @@ struct Options {
         QStringLiteral("roteiro"),
         QStringLiteral("Sem operador: passos na tela aberta, separados por ';': \"espera MS\", "
                        "\"botao NOME\" (clica o botão de nome NOME), \"tecla TECLA\" (F1, "
-                       "Ctrl+F2...)."),
+                       "Ctrl+F2...), \"digita TEXTO\", \"escolhe CAIXA TEXTO\" (o item da "
+                       "caixa de nome CAIXA que contém TEXTO)."),
         QStringLiteral("passos")};
     QCommandLineOption preview{
         QStringLiteral("visualizar-layout"),
@@ -259,6 +261,31 @@ void runStep(const QString& passo) {
             destino, new QKeyEvent(QEvent::KeyPress, tecla.key(), tecla.keyboardModifiers()));
         QCoreApplication::postEvent(
             destino, new QKeyEvent(QEvent::KeyRelease, tecla.key(), tecla.keyboardModifiers()));
+    } else if (verbo == QLatin1String("digita")) {
+        // Each character as a key of its own, to the control with the focus.
+        QWidget* destino = QApplication::focusWidget() ? QApplication::focusWidget() : tela;
+        say(QStringLiteral("roteiro: digita %1").arg(alvo));
+        for (const QChar c : alvo) {
+            const int tecla = c.isDigit() || c.isLetter() ? c.toUpper().unicode() : 0;
+            QCoreApplication::postEvent(
+                destino, new QKeyEvent(QEvent::KeyPress, tecla, Qt::NoModifier, QString(c)));
+            QCoreApplication::postEvent(
+                destino, new QKeyEvent(QEvent::KeyRelease, tecla, Qt::NoModifier, QString(c)));
+        }
+    } else if (verbo == QLatin1String("escolhe")) {
+        // "escolhe COMBO TEXTO": the first item containing the text, chosen as with the mouse.
+        const QString nome = alvo.section(QLatin1Char(' '), 0, 0);
+        const QString texto = alvo.section(QLatin1Char(' '), 1);
+        auto* combo = tela->findChild<QComboBox*>(nome);
+        const int item = combo ? combo->findText(texto, Qt::MatchContains) : -1;
+        if (item < 0)
+            throw Falha(QStringLiteral("--roteiro: a tela não tem %1 com \"%2\"")
+                            .arg(nome, texto)
+                            .toStdString());
+        say(QStringLiteral("roteiro: escolhe %1 em %2").arg(texto, nome));
+        combo->setCurrentIndex(item);
+        if (combo->metaObject()->indexOfSignal("CloseUp()") >= 0)
+            QMetaObject::invokeMethod(combo, "CloseUp", Qt::QueuedConnection);
     } else {
         throw Falha(
             QStringLiteral("--roteiro: passo desconhecido \"%1\"").arg(passo).toStdString());
