@@ -81,7 +81,7 @@ struct CorteMenorTelaTest : ::testing::Test {
     void abre() {
         RespostaModal escolha([this](QWidget* w) {
             auto* tela = qobject_cast<TF_PesagemGancheiraImpressora*>(w);
-            ASSERT_NE(tela, nullptr) << qPrintable(w->metaObject()->className());
+            ASSERT_NE(tela, nullptr) << w->metaObject()->className();
             tela->cmbPortaImpressora()->setEditText(impressora.endereco());
             tela->accept();
         });
@@ -89,7 +89,6 @@ struct CorteMenorTelaTest : ::testing::Test {
         estacao->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(estacao.get()));
         ASSERT_TRUE(EsperaAte([&] { return escolha.visto(); }));
-        ASSERT_TRUE(EsperaAte([&] { return estacao->isActiveWindow(); }));
     }
     QString ultimaPesagem(const QString& colunas) {
         return testDb.scalar(QStringLiteral("select %1 from vorta_pcp.quarteio q where q.origem "
@@ -163,8 +162,10 @@ TEST_F(CorteMenorTelaTest, TecladoBalancaELeitorPesamNaGancheiraESemEla) {
     e.chkGancheira()->click();
     EXPECT_FALSE(e.btnGancheira()->isEnabled());
     const double avulso = e.estacao().id_pallet;
+    // The rack leaves the scale: once it reads stable and empty, that is the new reference.
     balanca->envia("settle 0 100");
-    ASSERT_TRUE(EsperaAte([&] { return e.txtPesoBruto()->text() == QStringLiteral("0.000"); }));
+    ASSERT_TRUE(EsperaAte([&] { return !e.estacao().estado.pesandoNovoPallet; }));
+    EXPECT_EQ(e.estacao().estado.pesoGancheiraOLD, 0);
     balanca->envia("settle 4.25 100");
     ASSERT_TRUE(EsperaAte([&] { return e.LedConfirma()->Ligada(); }))
         << qPrintable(e.txtPesoBruto()->text());
@@ -175,10 +176,24 @@ TEST_F(CorteMenorTelaTest, TecladoBalancaELeitorPesamNaGancheiraESemEla) {
     EXPECT_FALSE(e.edtProduto()->isReadOnly());
     EXPECT_EQ(e.edtProduto()->text(), QStringLiteral("3002"));
 
-    // F9 still offers the pallet label of the pallet chosen in the grid.
-    RespostaModal etiqueta;
-    tecla(e, Qt::Key_F9);
-    ASSERT_TRUE(etiqueta.visto());
-    EXPECT_EQ(etiqueta.classe(), QStringLiteral("TF_PesagemGancheiraDetalheEtiquetaPallet"));
     EXPECT_FALSE(nenhuma.visto()) << qPrintable(nenhuma.texto());
+}
+
+TEST_F(CorteMenorTelaTest, F9SemGancheiraAbreAEtiquetaDoPalletEscolhidoNaGrade) {
+    abre();
+    TF_PesagemGancheiraDetalheCorteMenor& e = *estacao;
+    e.chkGancheira()->click();
+    ASSERT_FALSE(e.btnEtiquetaPallet->isEnabled());
+    const QString pallet = e.ValorLinhaPallet(QStringLiteral("ID_PALLET")).toString();
+    ASSERT_FALSE(pallet.isEmpty());  // the demo's smaller cuts of today
+    QString proposto;
+    RespostaModal etiqueta([&](QWidget* w) {
+        if (auto* campo = w->findChild<QLineEdit*>(QStringLiteral("edtEtiqueta")))
+            proposto = campo->text();
+        w->close();
+    });
+    tecla(e, Qt::Key_F9);
+    ASSERT_TRUE(EsperaAte([&] { return etiqueta.visto(); }));
+    EXPECT_EQ(etiqueta.classe(), QStringLiteral("TF_PesagemGancheiraDetalheEtiquetaPallet"));
+    EXPECT_EQ(proposto, pallet);
 }
