@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -164,10 +165,15 @@ void TF_PesagemGancheiraDetalheCorteMenor::montaOrdem() {
 void TF_PesagemGancheiraDetalheCorteMenor::FormShow() {
     TF_PesagemGancheiraDetalhe::FormShow();
     chkGancheiraClick();
-    // The printer is chosen as the station opens, once it is on screen.
+    // The printer is chosen as the station opens, once it is on screen; the keys then go back
+    // to the field that had them.
     if (BotaoVisivel(btnImpressora))
         QTimer::singleShot(0, this, [this] {
-            if (isVisible()) Guarda([this] { impressora()->exec(); });
+            if (!isVisible()) return;
+            const QPointer<QWidget> campo = focusWidget();
+            Guarda([this] { impressora()->exec(); });
+            activateWindow();
+            if (campo) campo->setFocus(Qt::OtherFocusReason);
         });
 }
 
