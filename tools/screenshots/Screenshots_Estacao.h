@@ -37,8 +37,10 @@ void balancaEstavel(Estacao& estacao, double kg) {
     }
 }
 
+// `escolhe`, when given, runs on the list before "&Pesagem" (the line, say).
 template <class Lista, class Estacao>
-void RenderizaEstacao(const std::function<void(Estacao&)>& pesa) {
+void RenderizaEstacao(const std::function<void(Estacao&)>& pesa,
+                      const std::function<void(Lista&)>& escolhe = {}) {
     const QString diretorio = QDir::currentPath();
     QTemporaryDir temporario;
     if (!temporario.isValid() || !QDir::setCurrent(temporario.path()))
@@ -47,6 +49,7 @@ void RenderizaEstacao(const std::function<void(Estacao&)>& pesa) {
     Lista lista;
     lista.show();
     QApplication::processEvents();
+    if (escolhe) escolhe(lista);
     bool vista = false;
     std::exception_ptr erro;
     QTimer espera;

@@ -1,12 +1,14 @@
 #include "Screenshots_Gancheira.h"
 
 #include "Captura.h"
+#include "ComboLookup.h"
 #include "NumEdit.h"
 #include "Query.h"
 #include "Screenshots_Estacao.h"
 #include "U_Formatos.h"
 #include "U_PesagemGancheira.h"
 #include "U_PesagemGancheiraDetalhe.h"
+#include "U_PesagemGancheiraDetalheCorteMenor.h"
 #include "U_PesagemGancheiraMontagemPallet.h"
 #include "U_PesagemGancheiraSegundaViaGarrao.h"
 
@@ -59,6 +61,25 @@ void RenderizaEstacaoGancheira(const QString& pasta) {
             estacao.estacao().ComDataPacketLeitorPacket(QStringLiteral("R0000004000407A2"));
             balancaEstavel(estacao, 14.8);
             SalvaImagem(&estacao, pasta, QStringLiteral("gancheira_estacao"));
+        });
+}
+
+void RenderizaEstacaoCorteMenor(const QString& pasta) {
+    RenderizaEstacao<TF_PesagemGancheira, TF_PesagemGancheiraDetalheCorteMenor>(
+        [&](TF_PesagemGancheiraDetalheCorteMenor& estacao) {
+            // A striploin chosen and hung on the weighing's new hook rack, the scale stable.
+            estacao.btnAbrirPesagem->click();
+            estacao.edtProduto()->setText(QStringLiteral("3002"));
+            estacao.estacao().edtProdutoExit();
+            balancaEstavel(estacao, 5.32);
+            SalvaImagem(&estacao, pasta, QStringLiteral("corte_menor_estacao"));
+        },
+        [](TF_PesagemGancheira& lista) {
+            // The deboning line.
+            TComboLookup* linhas = lista.cmbLinha();
+            linhas->setCurrentIndex(linhas->findText(QStringLiteral("DESOSSA"), Qt::MatchContains));
+            Q_EMIT linhas->CloseUp();
+            QApplication::processEvents();
         });
 }
 

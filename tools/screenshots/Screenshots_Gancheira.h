@@ -11,6 +11,10 @@ void RenderizaSegundaViaGarrao(const QString& pasta);
 // stable, to <pasta>/gancheira_estacao.png. Needs the demo plant.
 void RenderizaEstacaoGancheira(const QString& pasta);
 
+// Renders the smaller-cut station of the deboning line with a striploin chosen and hung on the
+// weighing's hook rack, to <pasta>/corte_menor_estacao.png. Needs the demo plant.
+void RenderizaEstacaoCorteMenor(const QString& pasta);
+
 // Renders the pallet assembly screen with a pallet of the demo plant, two of its boxes read and
 // the pallet street chosen, to <pasta>/montagem_pallet.png. Needs the demo plant.
 void RenderizaMontagemPallet(const QString& pasta);

@@ -139,6 +139,7 @@ int main(int argc, char** argv) {
         RenderizaSegundaViaGarrao(pasta);
         RenderizaEstacaoQuarteio(pasta);
         RenderizaEstacaoGancheira(pasta);
+        RenderizaEstacaoCorteMenor(pasta);
         RenderizaMontagemPallet(pasta);
         LiberaPesquisas();
     } catch (const std::exception& e) {
