@@ -622,10 +622,6 @@
         <translation>Weighing cannot be started! <byte value="xd"/>There is no active Deboning Production Order  for line %1 !</translation>
     </message>
     <message>
-        <source>A pesagem de cortes menores ainda não está disponível nesta estação.</source>
-        <translation>Weighing smaller cuts is not available at this station yet.</translation>
-    </message>
-    <message>
         <source>Pesagem Gancheira</source>
         <translation>Hook-Rack Weighing</translation>
     </message>
@@ -771,6 +767,33 @@
     <message>
         <source>Data Impressão</source>
         <translation>Print Date</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesagemGancheiraDetalheCorteMenor</name>
+    <message>
+        <source>Detalhes da Pesagem Gancheira Corte Menor</source>
+        <translation>Smaller-Cut Hook-Rack Weighing Details</translation>
+    </message>
+    <message>
+        <source>Tara Gancheira</source>
+        <translation>Hook-Rack Tare</translation>
+    </message>
+    <message>
+        <source>Peso Peça</source>
+        <translation>Piece Weight</translation>
+    </message>
+    <message>
+        <source>  &lt;F5&gt; - &amp;Confirma</source>
+        <translation>  &lt;F5&gt; - &amp;Confirm</translation>
+    </message>
+    <message>
+        <source>Ordem Produção &lt;F2&gt;:</source>
+        <translation>Production order &lt;F2&gt;:</translation>
+    </message>
+    <message>
+        <source>Gancheira</source>
+        <translation>Hook rack</translation>
     </message>
 </context>
 <context>
@@ -2199,6 +2222,21 @@
     </message>
 </context>
 <context>
+    <name>U_OrdemEstacao</name>
+    <message>
+        <source>&apos;%1&apos; não é um número inteiro válido</source>
+        <translation>&apos;%1&apos; is not a valid whole number</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A Ordem de Produção %1 não está ativa no controle de produção. Por favor verifique.</source>
+        <translation>ATTENTION! Production order %1 is not active in production control. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Ordem de Produção não localizada para a linha de produção %1. Por favor verifique.</source>
+        <translation>ATTENTION! Production order not found for production line %1. Please check.</translation>
+    </message>
+</context>
+<context>
     <name>U_PacoteGRF</name>
     <message>
         <source>Arquivo não encontrado</source>
@@ -2238,6 +2276,13 @@
     <message>
         <source>Não foi possível criar uma pasta própria deste usuário para %1 (a última tentativa foi %2%3).</source>
         <translation>Could not make a folder of this user&apos;s own for %1 (the last attempt was %2%3).</translation>
+    </message>
+</context>
+<context>
+    <name>U_PecasEstacao</name>
+    <message>
+        <source>Rastreabilidade Ativada para esta OP!<byte value="xd"/><byte value="xd"/>Quantidade de Peças informada (%1) ultrapassou a quantidade restante possível(%2) em Relação a Matéria Prima que Entrou na Produção!</source>
+        <translation>Traceability enabled for this order!<byte value="xd"/><byte value="xd"/>The quantity of pieces given (%1) exceeded the possible remaining quantity(%2) for the raw material that entered production!</translation>
     </message>
 </context>
 <context>

@@ -622,10 +622,6 @@
         <translation>¡No es posible iniciar el pesaje! <byte value="xd"/>¡No existe una Orden de Producción de Desposte activa  para la línea %1 !</translation>
     </message>
     <message>
-        <source>A pesagem de cortes menores ainda não está disponível nesta estação.</source>
-        <translation>El pesaje de cortes menores todavía no está disponible en esta estación.</translation>
-    </message>
-    <message>
         <source>Pesagem Gancheira</source>
         <translation>Pesaje en Ganchera</translation>
     </message>
@@ -771,6 +767,33 @@
     <message>
         <source>Data Impressão</source>
         <translation>Fecha de impresión</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesagemGancheiraDetalheCorteMenor</name>
+    <message>
+        <source>Detalhes da Pesagem Gancheira Corte Menor</source>
+        <translation>Detalles del pesaje en ganchera - cortes menores</translation>
+    </message>
+    <message>
+        <source>Tara Gancheira</source>
+        <translation>Tara de ganchera</translation>
+    </message>
+    <message>
+        <source>Peso Peça</source>
+        <translation>Peso de la pieza</translation>
+    </message>
+    <message>
+        <source>  &lt;F5&gt; - &amp;Confirma</source>
+        <translation>  &lt;F5&gt; - &amp;Confirma</translation>
+    </message>
+    <message>
+        <source>Ordem Produção &lt;F2&gt;:</source>
+        <translation>Orden de producción &lt;F2&gt;:</translation>
+    </message>
+    <message>
+        <source>Gancheira</source>
+        <translation>Ganchera</translation>
     </message>
 </context>
 <context>
@@ -2199,6 +2222,21 @@
     </message>
 </context>
 <context>
+    <name>U_OrdemEstacao</name>
+    <message>
+        <source>&apos;%1&apos; não é um número inteiro válido</source>
+        <translation>&apos;%1&apos; no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A Ordem de Produção %1 não está ativa no controle de produção. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! La orden de producción %1 no está activa en el control de producción. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Ordem de Produção não localizada para a linha de produção %1. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Orden de producción no localizada para la línea de producción %1. Por favor verifique.</translation>
+    </message>
+</context>
+<context>
     <name>U_PacoteGRF</name>
     <message>
         <source>Arquivo não encontrado</source>
@@ -2238,6 +2276,13 @@
     <message>
         <source>Não foi possível criar uma pasta própria deste usuário para %1 (a última tentativa foi %2%3).</source>
         <translation>No fue posible crear una carpeta propia de este usuario para %1 (el último intento fue %2%3).</translation>
+    </message>
+</context>
+<context>
+    <name>U_PecasEstacao</name>
+    <message>
+        <source>Rastreabilidade Ativada para esta OP!<byte value="xd"/><byte value="xd"/>Quantidade de Peças informada (%1) ultrapassou a quantidade restante possível(%2) em Relação a Matéria Prima que Entrou na Produção!</source>
+        <translation>¡Trazabilidad activada para esta OP!<byte value="xd"/><byte value="xd"/>La cantidad de piezas informada (%1) superó la cantidad restante posible(%2) en relación a la materia prima que entró en la producción!</translation>
     </message>
 </context>
 <context>
