@@ -57,24 +57,10 @@ const QString kSqlPallet =
                        "coalesce(le.id_pallet, q.id_pallet) id_pallet")) +
     QStringLiteral(") u group by id_pallet order by id_pallet desc");
 
-const QString kSqlPesagemGancheira =
-    kSqlUniaoGancheira.arg(QStringLiteral(
-        "to_char(q.data_movimentacao, 'HH24:MI:SS') hora, le.numero_caixa etiqueta, "
-        "coalesce(q.peso, 0) peso, coalesce(le.quantidade, 0) pecas, "
-        "q.data_movimentacao::date data_impressao, "
-        "coalesce(le.id_pallet, q.id_pallet) pallet, le.id_lote_entrada, pr.codigo_produto, "
-        "pr.descricao, q.id_quarteio, le.id_pallet, "
-        "(select i.id_item_tabela_pcp from vorta_pcp.item_tabela_pcp i "
-        "  where i.id_tabela_pcp = le.id_tabela_pcp "
-        "    and i.sequencial_produto = le.sequencial_produto limit 1) id_item_tabela_pcp, "
-        "(select coalesce(t.id_ordem_venda, i.id_ordem_venda) "
-        "   from vorta_pcp.item_tabela_pcp i "
-        "   join vorta_pcp.tabela_pcp t on t.id_tabela_pcp = i.id_tabela_pcp "
-        "  where i.id_tabela_pcp = le.id_tabela_pcp "
-        "    and i.sequencial_produto = le.sequencial_produto limit 1) id_ordem_venda, "
-        "(select t.operacao from vorta_pcp.tabela_pcp t "
-        "  where t.id_tabela_pcp = le.id_tabela_pcp) operacao")) +
-    QStringLiteral(" order by pallet desc, id_quarteio desc");
+QString sqlPesagemGancheira() {
+    return kSqlUniaoGancheira.arg(TF_PesagemGancheiraDetalhe::ColunasPesagem()) +
+           QStringLiteral(" order by pallet desc, id_quarteio desc");
+}
 
 constexpr Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignVCenter;
 constexpr int kIntervaloMensagem = 5000;
@@ -91,9 +77,29 @@ TTextosTelaEstacao textosGancheira() {
 
 }  // namespace
 
+const QString& TF_PesagemGancheiraDetalhe::ColunasPesagem() {
+    static const QString colunas = QStringLiteral(
+        "to_char(q.data_movimentacao, 'HH24:MI:SS') hora, le.numero_caixa etiqueta, "
+        "coalesce(q.peso, 0) peso, coalesce(le.quantidade, 0) pecas, "
+        "q.data_movimentacao::date data_impressao, "
+        "coalesce(le.id_pallet, q.id_pallet) pallet, le.id_lote_entrada, pr.codigo_produto, "
+        "pr.descricao, q.id_quarteio, le.id_pallet, "
+        "(select i.id_item_tabela_pcp from vorta_pcp.item_tabela_pcp i "
+        "  where i.id_tabela_pcp = le.id_tabela_pcp "
+        "    and i.sequencial_produto = le.sequencial_produto limit 1) id_item_tabela_pcp, "
+        "(select coalesce(t.id_ordem_venda, i.id_ordem_venda) "
+        "   from vorta_pcp.item_tabela_pcp i "
+        "   join vorta_pcp.tabela_pcp t on t.id_tabela_pcp = i.id_tabela_pcp "
+        "  where i.id_tabela_pcp = le.id_tabela_pcp "
+        "    and i.sequencial_produto = le.sequencial_produto limit 1) id_ordem_venda, "
+        "(select t.operacao from vorta_pcp.tabela_pcp t "
+        "  where t.id_tabela_pcp = le.id_tabela_pcp) operacao");
+    return colunas;
+}
+
 TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TContextoEstacao& contexto, QWidget* parent)
     : TF_PesagemGancheiraDetalhe(TTipoEstacao::Gancheira, contexto, textosGancheira(), kSqlPallet,
-                                 kSqlPesagemGancheira, parent) {
+                                 sqlPesagemGancheira(), parent) {
     Inicia();
 }
 

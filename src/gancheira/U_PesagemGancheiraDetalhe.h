@@ -21,6 +21,9 @@ public:
     ~TF_PesagemGancheiraDetalhe() override;
 
     static inline const QString kSecaoImpressora = QStringLiteral("F_PesagemGancheiraDetalhe");
+    // The detail grid's columns over a weighing q, its lot le and its product pr: the
+    // weighing's row with its order item and operation.
+    static const QString& ColunasPesagem();
 
     TF_PesagemGancheiraImpressora* F_PesagemGancheiraImpressora() const;
 

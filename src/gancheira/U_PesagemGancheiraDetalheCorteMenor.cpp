@@ -41,46 +41,22 @@ const QString kSqlPalletCorteMenor =
         "coalesce(le.id_pallet, q.id_pallet) id_pallet")) +
     QStringLiteral(" group by coalesce(le.id_pallet, q.id_pallet) order by id_pallet desc");
 
-const QString kSqlPesagemCorteMenor =
-    kSqlCorteMenor.arg(QStringLiteral(
-        "to_char(q.data_movimentacao, 'HH24:MI:SS') hora, le.numero_caixa etiqueta, "
-        "coalesce(q.peso, 0) peso, coalesce(le.quantidade, 0) pecas, "
-        "q.data_movimentacao::date data_impressao, "
-        "coalesce(le.id_pallet, q.id_pallet) pallet, le.id_lote_entrada, pr.codigo_produto, "
-        "pr.descricao, q.id_quarteio, le.id_pallet, "
-        "(select i.id_item_tabela_pcp from vorta_pcp.item_tabela_pcp i "
-        "  where i.id_tabela_pcp = le.id_tabela_pcp "
-        "    and i.sequencial_produto = le.sequencial_produto limit 1) id_item_tabela_pcp, "
-        "(select coalesce(t.id_ordem_venda, i.id_ordem_venda) "
-        "   from vorta_pcp.item_tabela_pcp i "
-        "   join vorta_pcp.tabela_pcp t on t.id_tabela_pcp = i.id_tabela_pcp "
-        "  where i.id_tabela_pcp = le.id_tabela_pcp "
-        "    and i.sequencial_produto = le.sequencial_produto limit 1) id_ordem_venda, "
-        "(select t.operacao from vorta_pcp.tabela_pcp t "
-        "  where t.id_tabela_pcp = le.id_tabela_pcp) operacao")) +
-    QStringLiteral(" order by pallet desc, id_quarteio desc");
+QString sqlPesagemCorteMenor() {
+    return kSqlCorteMenor.arg(TF_PesagemGancheiraDetalhe::ColunasPesagem()) +
+           QStringLiteral(" order by pallet desc, id_quarteio desc");
+}
 
-// Q_PesagemQuarteio: the order's weighings on the line that day, of any origin, newest first.
+// Q_PesagemQuarteio: the order's newest weighing on the line that day, of any origin; only its
+// box number is used here (a second copy's).
 const QString kSqlPesagemQuarteio = QStringLiteral(
-    "select q.id_quarteio, q.sequencial_produto, q.peso, q.tara, q.data_movimentacao, "
-    "       q.usuario_criacao, q.peso - q.tara peso_liquido, q.forma_pesagem, p.codigo_produto, "
-    "       p.descricao descricao_produto, l.numero_caixa, l.quantidade qtd_pecas, "
-    "       q.id_lote_entrada, q.origem, "
-    "       case q.origem when 'Q' then 'Quarteio' when 'E' then 'Expedição' end desc_origem, "
-    "       case q.forma_pesagem when 'Q' then 'Quarteio' when 'C' then 'Cortes Menores' "
-    "            when 'P' then 'Produção Tendal' when 'G' then 'Gancheira' "
-    "            when 'R' then 'Reprocesso' end desc_pesagem, "
-    "       e.descricao desc_endereco, l.id_gancheira "
+    "select l.numero_caixa, q.id_lote_entrada "
     "  from vorta_pcp.quarteio q "
-    "  join vorta_ven.produto p on p.sequencial_produto = q.sequencial_produto "
     "  join vorta_pcp.lote_entrada l on l.id_lote_entrada = q.id_lote_entrada "
-    "  join vorta_mat.endereco_almoxarifado e "
-    "    on e.id_endereco_almoxarifado = q.id_endereco_almoxarifado "
     " where q.data_estorno is null "
     "   and q.data_movimentacao >= :data_movimentacao::date "
     "   and q.data_movimentacao < :data_movimentacao::date + 1 "
     "   and q.id_linha_producao = :linha_producao and l.id_tabela_pcp = :id_tabela_pcp "
-    " order by q.id_quarteio desc");
+    " order by q.id_quarteio desc limit 1");
 
 const QString kColunaNumeroCaixa = QStringLiteral("NUMERO_CAIXA");
 // "Contendo", third of the lookup's operators.
@@ -102,7 +78,7 @@ TTextosTelaEstacao textosCorteMenor() {
 TF_PesagemGancheiraDetalheCorteMenor::TF_PesagemGancheiraDetalheCorteMenor(
     TContextoEstacao& contexto, QWidget* parent)
     : TF_PesagemGancheiraDetalhe(TTipoEstacao::CorteMenor, contexto, textosCorteMenor(),
-                                 kSqlPalletCorteMenor, kSqlPesagemCorteMenor, parent),
+                                 kSqlPalletCorteMenor, sqlPesagemCorteMenor(), parent),
       Q_PesagemQuarteio(kDataBase, kSqlPesagemQuarteio) {
     // No carcass label, no pallet counter, no order caption: the order is a field here.
     grpEtiqueta()->hide();
