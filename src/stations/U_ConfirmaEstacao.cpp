@@ -322,7 +322,7 @@ void TEstacao::verificaOrdem() {
             tela_.DefineTextoID({});
         else
             tela_.DefineTextoProduto({});
-        tela_.Foco(leEtiqueta ? TCampoEstacao::ID : TCampoEstacao::Produto);
+        tela_.Foco(campoDaPeca());
         return;
     }
     TQuery q(kDataBase, kSqlOrdemAtiva);
