@@ -14,8 +14,8 @@ struct U_ValidaEtiqueta {
 };
 
 // The slaughter record's species and its side's line (side B falls back on side A's), and
-// whether the product limits the lines or species and allows these, in one round trip. One row
-// even without the record: its species then counts as 0.
+// whether the product limits the lines or species and allows these, and the server's clock, in
+// one round trip. One row even without the record: its species then counts as 0.
 const QString kSqlRegistroDaEtiqueta = QStringLiteral(
     "with r as (select r.id_especie, r.data_abate, "
     "                  case when :banda = 1 then r.id_linha_abate "
@@ -28,6 +28,7 @@ const QString kSqlRegistroDaEtiqueta = QStringLiteral(
     "             left join vorta_pec.linha_abate l on l.id_linha_abate = r.id_linha_abate "
     "             left join vorta_pec.linha_abate lb on lb.id_linha_abate = r.id_linha_abate_b) "
     "select r.id_especie, r.data_abate, r.linha id_linha_abate, r.descricao_linha, "
+    "       statement_timestamp() agora, "
     "       (select e.id_especie_gado || ' - ' || e.descricao from vorta_pec.especie_gado e "
     "         where e.id_especie_gado = coalesce(r.id_especie, 0)) descricao_especie, "
     "       (select count(*) from vorta_pcp.parametro_quarteio_linha "
@@ -110,6 +111,7 @@ bool TEstacao::registroDaEtiqueta() {
     id_linha_abate = campo("ID_LINHA_ABATE").asFloat();
     descricao_linha = campo("DESCRICAO_LINHA").asString();
     descricao_especie = campo("DESCRICAO_ESPECIE").asString();
+    diaDoRegistro_ = campo("AGORA").asDateTime().date();
     // A product that limits the values must allow this one.
     const auto permitido = [&](const char* limitadas, const char* permitidas) {
         return campo(limitadas).asInteger() == 0 || campo(permitidas).asInteger() > 0;
@@ -147,7 +149,7 @@ bool TEstacao::jaLida(const QString& campo) {
 
 bool TEstacao::abatidaHaMuito() {
     if (LeituraAtual.dataAbate.isNull()) return false;
-    const qint64 dias = LeituraAtual.dataAbate.toDate().daysTo(DataHoraServidor().date());
+    const qint64 dias = LeituraAtual.dataAbate.toDate().daysTo(diaDoRegistro_);
     const QVariant limite = contexto_.Linha(QStringLiteral("DIAS_LIMITE_DATA_ABATE"));
     if (dias <= limite.toLongLong()) return false;
     tela_.ExibeMensagemPadrao(
