@@ -11,10 +11,11 @@
 
 namespace {
 
+// The session's current company is read on the server, in the same round trip.
 const QString kSqlResolucao = QStringLiteral(
     "select B.RESOLUCAO_IMPRESSORA_ZEBRA\n"
     "from vorta_pcp.parametro_balanca b\n"
-    "where b.codigo_empresa = :codigo_empresa\n"
+    "where b.codigo_empresa = vorta.pkg_vorta_get_empresa()\n"
     "and b.estacao = :estacao");
 
 const QString kSqlLayout = QStringLiteral(
@@ -33,7 +34,6 @@ const QDateTime kDiaZero(QDate(1899, 12, 30), QTime(0, 0));
 
 QString resolucaoDaEstacao(const QString& databaseName) {
     TQuery q(databaseName, kSqlResolucao);
-    q.bind(QStringLiteral("codigo_empresa"), FieldType::Integer, EmpresaAtual(databaseName));
     q.bind(QStringLiteral("estacao"), FieldType::Text, NomeEstacao());
     q.open();
     return q.isEmpty() ? QStringLiteral("1")

@@ -32,20 +32,23 @@ const QString kSqlQuantidadeOP = QStringLiteral(
     "  join vorta_ven.produto p on p.sequencial_produto = i.sequencial_produto "
     " where i.id_tabela_pcp = :id_tabela_pcp and p.codigo_produto = :codigo_produto");
 
-// Q_ParametroRendimento: the product among the raw materials of the piece type's family.
-const QString kSqlParametroRendimento = QStringLiteral(
-    "select m.* from vorta_pcp.familia f "
-    "  join vorta_pcp.familia_materia_prima m on m.id_familia = f.id_familia "
-    "  join vorta_ven.produto p on p.codigo_material = m.codigo_material "
-    " where f.referencia_rastreabilidade = :tipo and p.sequencial_produto = :sequencial_produto");
-
-const QString kSqlValidaSexo = QStringLiteral(
-    "select d.validar_sexo_carcaca_quarteio from vorta_pec.registro_abate r "
-    "  join vorta_pec.lote_abate la on la.id_lote_abate = r.id_lote_abate "
-    "  join vorta_pec.destino_abate d on d.id_destino_abate = "
+// Q_ParametroRendimento (the product among the raw materials of the piece type's family) and
+// whether the carcass's destination checks its sex (when it has one), in one round trip.
+const QString kSqlRendimentoDaPeca = QStringLiteral(
+    "select case when exists (select 1 from vorta_pcp.familia f "
+    "                           join vorta_pcp.familia_materia_prima m "
+    "                             on m.id_familia = f.id_familia "
+    "                           join vorta_ven.produto p on p.codigo_material = m.codigo_material "
+    "                          where f.referencia_rastreabilidade = :tipo "
+    "                            and p.sequencial_produto = :sequencial_produto) "
+    "            then 1 else 0 end da_familia, "
+    "       d.id_destino_abate, d.validar_sexo_carcaca_quarteio "
+    "  from (select 1) um "
+    "  left join vorta_pec.registro_abate r on r.id_registro_abate = :id_registro_abate "
+    "  left join vorta_pec.lote_abate la on la.id_lote_abate = r.id_lote_abate "
+    "  left join vorta_pec.destino_abate d on d.id_destino_abate = "
     "       case when :pela_final = 1 then coalesce(r.procedencia_final, la.id_destino_abate) "
-    "            else la.id_destino_abate end "
-    " where r.id_registro_abate = :id_registro_abate");
+    "            else la.id_destino_abate end");
 
 const QString kSqlTraseiroDoLado = QStringLiteral(
     "select count(*) from vorta_pcp.quarteio q "
@@ -342,6 +345,7 @@ void TEstacao::verificaOrdem() {
 
 // Movement types and the label layout, taken again from the parameters.
 void TEstacao::verificaParametrosConfirmacao() {
+    layoutVerificado_ = 0;
     const QVariant entrada = contexto_.Parametro(QStringLiteral("TIPO_MOV_QUARTEIO_ENTRADA"));
     if (entrada.isNull()) {
         falhaConfirmacao(U_ConfirmaEstacao::tr("Informe o Tipo de Movimento de Entrada do Quarteio "
@@ -369,6 +373,7 @@ void TEstacao::verificaParametrosConfirmacao() {
                          12);
     } else if (const double ativo = layoutAtivoDaEstacao(layout.toDouble()); ativo != 0) {
         id_layout = ativo;
+        layoutVerificado_ = layout.toDouble();
     } else {
         falhaConfirmacao(
             U_ConfirmaEstacao::tr("O Layout (%1) encontra-se inativo! Por favor, verifique!")
@@ -452,11 +457,15 @@ void TEstacao::ValidaProdutoRendimento() {
 // The product belongs to the piece's family; a bull's quarter is no heifer's product.
 void TEstacao::rendimentoDaPeca(double sequencial) {
     const int tipo = LeituraAtual.tipoPeca == 9 ? 2 : LeituraAtual.tipoPeca;
-    TQuery q(kDataBase, kSqlParametroRendimento);
+    TQuery q(kDataBase, kSqlRendimentoDaPeca);
     q.bind(QStringLiteral("tipo"), FieldType::Integer, tipo)
-        .bind(QStringLiteral("sequencial_produto"), FieldType::Float, sequencial);
+        .bind(QStringLiteral("sequencial_produto"), FieldType::Float, sequencial)
+        .bind(QStringLiteral("pela_final"), FieldType::Integer,
+              perfil_.confirmacao.sexoPelaProcedenciaFinal ? 1 : 0)
+        .bind(QStringLiteral("id_registro_abate"), FieldType::Integer,
+              LeituraAtual.idRegistroAbate);
     q.open();
-    if (q.isEmpty()) {
+    if (q.field(QStringLiteral("DA_FAMILIA")).asInteger() != 1) {
         const QString familia = tipo == 1   ? U_ConfirmaEstacao::tr("Traseiro")
                                 : tipo == 2 ? U_ConfirmaEstacao::tr("PA")
                                             : U_ConfirmaEstacao::tr("Dianteiro");
@@ -468,14 +477,8 @@ void TEstacao::rendimentoDaPeca(double sequencial) {
         tela_.Foco(TCampoEstacao::Produto);
         return;
     }
-    TQuery destino(kDataBase, kSqlValidaSexo);
-    destino
-        .bind(QStringLiteral("pela_final"), FieldType::Integer,
-              perfil_.confirmacao.sexoPelaProcedenciaFinal ? 1 : 0)
-        .bind(QStringLiteral("id_registro_abate"), FieldType::Integer,
-              LeituraAtual.idRegistroAbate);
-    destino.open();
-    const bool verifica = destino.isEmpty() || destino.field(0).asInteger() == 1;
+    const bool verifica = q.field(QStringLiteral("ID_DESTINO_ABATE")).isNull() ||
+                          q.field(QStringLiteral("VALIDAR_SEXO_CARCACA_QUARTEIO")).asInteger() == 1;
     const QString sexo = Q_Produto.field(QStringLiteral("SEXO")).asString();
     if (verifica && !LeituraAtual.sexoCarcaca.isEmpty() && LeituraAtual.sexoCarcaca != sexo) {
         falhaConfirmacao(U_ConfirmaEstacao::tr("O Sexo do produto informado não confere com o "

@@ -268,4 +268,6 @@ private:
     bool propondoProduto_ = false;                    // the label check proposes a product
     std::pair<int, QString> parametrosCodigoBarras_;  // what Q_ParametoCodigoBarras holds
     std::map<double, double> idiomas_;                // layout -> language, while shown
+    double layoutVerificado_ = 0;                     // found active by this confirmation
+    QDate diaDoRegistro_;  // the server's day when the label's record was read
 };

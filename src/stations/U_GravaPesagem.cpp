@@ -178,7 +178,7 @@ std::optional<QString> TEstacao::grava(double sequencial) {
     if (etiquetaPallet) ImprimeEtiquetaPallet(id_pallet);
     if (ProcessoEtiqueta || (ProcessoEtiquetaProduto && produtoImprimeEtiqueta)) {
         TEstacaoEtiqueta etiqueta = EstacaoEtiqueta(LeituraAtual.numeroCaixa);
-        etiqueta.layoutAtivoConhecido = id_layout;  // checked by this confirmation
+        etiqueta.layoutAtivoConhecido = layoutVerificado_;
         ::Imprime_Etiquetas(etiqueta, gravada.idLote, gravada.idIdioma, 0, 0);
         return QString();
     }

@@ -13,26 +13,35 @@ struct U_ValidaEtiqueta {
     Q_DECLARE_TR_FUNCTIONS(U_ValidaEtiqueta)
 };
 
-const QString kSqlRegistroAbateLinhas = QStringLiteral(
-    "select r.id_especie, r.data_abate, r.id_linha_abate, l.descricao descricao_linha, "
-    "       coalesce(r.id_linha_abate_b, r.id_linha_abate) id_linha_abate_b, "
-    "       coalesce(lb.descricao, l.descricao) descricao_linha_b "
-    "  from vorta_pec.registro_abate r "
-    "  left join vorta_pec.linha_abate l on l.id_linha_abate = r.id_linha_abate "
-    "  left join vorta_pec.linha_abate lb on lb.id_linha_abate = r.id_linha_abate_b "
-    " where r.id_registro_abate = :id_registro_abate");
-
-const QString kSqlDescricaoEspecie = QStringLiteral(
-    "select e.id_especie_gado || ' - ' || e.descricao from vorta_pec.especie_gado e "
-    " where e.id_especie_gado = :id_especie_gado");
-
-// Whether the product limits the slaughter lines (or species), and whether it allows this one.
-const QString kSqlLinhaPermitida = QStringLiteral(
-    "select count(*) limitadas, count(*) filter (where id_linha_abate = :chave) permitidas "
-    "  from vorta_pcp.parametro_quarteio_linha where sequencial_produto = :sequencial_produto");
-const QString kSqlEspeciePermitida = QStringLiteral(
-    "select count(*) limitadas, count(*) filter (where id_especie_gado = :chave) permitidas "
-    "  from vorta_pcp.parametro_quarteio_especie where sequencial_produto = :sequencial_produto");
+// The slaughter record's species and its side's line (side B falls back on side A's), and
+// whether the product limits the lines or species and allows these, and the server's clock, in
+// one round trip. One row even without the record: its species then counts as 0.
+const QString kSqlRegistroDaEtiqueta = QStringLiteral(
+    "with r as (select r.id_especie, r.data_abate, "
+    "                  case when :banda = 1 then r.id_linha_abate "
+    "                       else coalesce(r.id_linha_abate_b, r.id_linha_abate) end linha, "
+    "                  case when :banda = 1 then l.descricao "
+    "                       else coalesce(lb.descricao, l.descricao) end descricao_linha "
+    "             from (select 1) um "
+    "             left join vorta_pec.registro_abate r "
+    "               on r.id_registro_abate = :id_registro_abate "
+    "             left join vorta_pec.linha_abate l on l.id_linha_abate = r.id_linha_abate "
+    "             left join vorta_pec.linha_abate lb on lb.id_linha_abate = r.id_linha_abate_b) "
+    "select r.id_especie, r.data_abate, r.linha id_linha_abate, r.descricao_linha, "
+    "       statement_timestamp() agora, "
+    "       (select e.id_especie_gado || ' - ' || e.descricao from vorta_pec.especie_gado e "
+    "         where e.id_especie_gado = coalesce(r.id_especie, 0)) descricao_especie, "
+    "       (select count(*) from vorta_pcp.parametro_quarteio_linha "
+    "         where sequencial_produto = :sequencial_produto) linhas_limitadas, "
+    "       (select count(*) from vorta_pcp.parametro_quarteio_linha "
+    "         where sequencial_produto = :sequencial_produto and id_linha_abate = r.linha) "
+    "       linhas_permitidas, "
+    "       (select count(*) from vorta_pcp.parametro_quarteio_especie "
+    "         where sequencial_produto = :sequencial_produto) especies_limitadas, "
+    "       (select count(*) from vorta_pcp.parametro_quarteio_especie "
+    "         where sequencial_produto = :sequencial_produto "
+    "           and id_especie_gado = coalesce(r.id_especie, 0)) especies_permitidas "
+    "  from r");
 
 const QString kSqlCarcacaAnomalias = QStringLiteral(
     "select p.id_carcaca_pesagem, r.sexo, r.data_abate, h.motivo_desclassificacao "
@@ -41,16 +50,6 @@ const QString kSqlCarcacaAnomalias = QStringLiteral(
     "  left join vorta_pec.historico_anomalia h on h.id_registro_abate = r.id_registro_abate "
     " where r.id_registro_abate = :id_registro_abate "
     " order by h.id_historico_anomalia");
-
-// Whether a product that limits the values allows this one.
-bool permitido(const QString& sql, double sequencialProduto, const QVariant& chave) {
-    TQuery q(kDataBase, sql);
-    q.bind(QStringLiteral("sequencial_produto"), FieldType::Float, sequencialProduto)
-        .bind(QStringLiteral("chave"), FieldType::Integer, chave);
-    q.open();
-    return q.field(QStringLiteral("LIMITADAS")).asInteger() == 0 ||
-           q.field(QStringLiteral("PERMITIDAS")).asInteger() > 0;
-}
 
 bool contemSigla(TQuery& motivos, const QString& sigla) {
     if (!motivos.isOpen()) return false;
@@ -99,39 +98,37 @@ bool TEstacao::codigoValido() {
 
 // Steps on the slaughter record: its species, date and line; false stops the check.
 bool TEstacao::registroDaEtiqueta() {
-    TQuery r(kDataBase, kSqlRegistroAbateLinhas);
-    r.bind(QStringLiteral("id_registro_abate"), FieldType::Integer, LeituraAtual.idRegistroAbate);
-    r.open();
-    const bool lado1 = LeituraAtual.banda == 1;
-    id_especie = r.isEmpty() ? 0 : r.field(QStringLiteral("ID_ESPECIE")).asFloat();
-    LeituraAtual.dataAbate =
-        r.isEmpty() ? QVariant() : r.field(QStringLiteral("DATA_ABATE")).value();
-    id_linha_abate = r.isEmpty() ? 0
-                                 : r.field(lado1 ? QStringLiteral("ID_LINHA_ABATE")
-                                                 : QStringLiteral("ID_LINHA_ABATE_B"))
-                                       .asFloat();
-    descricao_linha = r.isEmpty() ? QString()
-                                  : r.field(lado1 ? QStringLiteral("DESCRICAO_LINHA")
-                                                  : QStringLiteral("DESCRICAO_LINHA_B"))
-                                        .asString();
-    TQuery especie(kDataBase, kSqlDescricaoEspecie);
-    especie.bind(QStringLiteral("id_especie_gado"), FieldType::Float, id_especie);
-    especie.open();
-    descricao_especie = especie.isEmpty() ? QString() : especie.field(0).asString();
-
     const double produto = SequencialProduto(tela_.TextoProduto().trimmed());
+    TQuery r(kDataBase, kSqlRegistroDaEtiqueta);
+    r.bind(QStringLiteral("id_registro_abate"), FieldType::Integer, LeituraAtual.idRegistroAbate)
+        .bind(QStringLiteral("banda"), FieldType::Integer, LeituraAtual.banda)
+        .bind(QStringLiteral("sequencial_produto"), FieldType::Float, produto);
+    r.open();
+    const auto campo = [&](const char* nome) { return r.field(QString::fromLatin1(nome)); };
+    id_especie = campo("ID_ESPECIE").asFloat();
+    LeituraAtual.dataAbate =
+        campo("DATA_ABATE").isNull() ? QVariant() : campo("DATA_ABATE").value();
+    id_linha_abate = campo("ID_LINHA_ABATE").asFloat();
+    descricao_linha = campo("DESCRICAO_LINHA").asString();
+    descricao_especie = campo("DESCRICAO_ESPECIE").asString();
+    diaDoRegistro_ = campo("AGORA").asDateTime().date();
+    // A product that limits the values must allow this one.
+    const auto permitido = [&](const char* limitadas, const char* permitidas) {
+        return campo(limitadas).asInteger() == 0 || campo(permitidas).asInteger() > 0;
+    };
+
     const auto recusa = [this](const QString& texto) {
         tela_.ExibeAlertaLinhas(texto, perfil_.etiqueta.tamanhoPainelLerEtiqueta, 0);
         tela_.Foco(TCampoEstacao::ID);
         estado.erro = true;
         return false;
     };
-    if (id_linha_abate != 0 && !permitido(kSqlLinhaPermitida, produto, id_linha_abate))
+    if (id_linha_abate != 0 && !permitido("LINHAS_LIMITADAS", "LINHAS_PERMITIDAS"))
         return recusa(U_ValidaEtiqueta::tr("\rOperação não permitida! \rA carcaça lida pertence a "
                                            "linha  \"%1\",  que não é permitida para esse "
                                            "produto.")
                           .arg(descricao_linha));
-    if (!permitido(kSqlEspeciePermitida, produto, id_especie) &&
+    if (!permitido("ESPECIES_LIMITADAS", "ESPECIES_PERMITIDAS") &&
         !recusa(U_ValidaEtiqueta::tr("\rOperação não permitida! \rA carcaça lida é da "
                                      "espécie \"%1\" que não é permitida para esse produto.")
                     .arg(descricao_especie)))
@@ -152,7 +149,7 @@ bool TEstacao::jaLida(const QString& campo) {
 
 bool TEstacao::abatidaHaMuito() {
     if (LeituraAtual.dataAbate.isNull()) return false;
-    const qint64 dias = LeituraAtual.dataAbate.toDate().daysTo(DataHoraServidor().date());
+    const qint64 dias = LeituraAtual.dataAbate.toDate().daysTo(diaDoRegistro_);
     const QVariant limite = contexto_.Linha(QStringLiteral("DIAS_LIMITE_DATA_ABATE"));
     if (dias <= limite.toLongLong()) return false;
     tela_.ExibeMensagemPadrao(

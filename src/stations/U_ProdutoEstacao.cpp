@@ -275,7 +275,7 @@ void TEstacao::edtTaraExit() {
 
 bool TEstacao::produtoNaOrdem(const QString& codigo) const {
     TQuery q(kDataBase, kSqlProdutoNaOrdem);
-    q.bind(QStringLiteral("sequencial_produto"), FieldType::Float, BuscaSequencialProduto(codigo))
+    q.bind(QStringLiteral("sequencial_produto"), FieldType::Float, SequencialProduto(codigo))
         .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, OrdemProducao());
     q.open();
     return !q.isEmpty();

@@ -7,6 +7,7 @@
 #include "U_Funcoes.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 namespace {
 
@@ -119,9 +120,19 @@ const QString kSqlCandidatos = QStringLiteral(
     " where pr.tipo_peca = :tipo_peca and p.id_especie_gado = :id_especie_gado "
     "   and i.id_tabela_pcp = :id_tabela_pcp");
 
-const QString kSqlEspecieDoProduto = QStringLiteral(
-    "select 1 from vorta_pcp.parametro_quarteio_especie p "
-    " where p.sequencial_produto = :sequencial_produto and p.id_especie_gado = :id_especie_gado");
+// The product's rules against the label's species, in one round trip: whether the species is
+// allowed, and the sexes compared (unless the product ignores them).
+const QString kSqlRegrasDoProduto = QStringLiteral(
+    "select case when exists (select 1 from vorta_pcp.parametro_quarteio_especie p "
+    "                          where p.sequencial_produto = :sequencial_produto "
+    "                            and p.id_especie_gado = :id_especie_gado) "
+    "            then 1 else 0 end especie_permitida, "
+    "       (select pr.ignorar_sexo from vorta_ven.produto pr "
+    "         where pr.codigo_produto = :codigo_produto limit 1) ignorar_sexo, "
+    "       (select pr.sexo from vorta_ven.produto pr "
+    "         where pr.codigo_produto = :codigo_produto limit 1) sexo_produto, "
+    "       (select e.sexo from vorta_pec.especie_gado e "
+    "         where e.id_especie_gado = :id_especie_gado limit 1) sexo_especie");
 
 QString traduz(const char* texto) {
     return QCoreApplication::translate("U_ValidaEtiqueta", texto);
@@ -409,40 +420,38 @@ void TEstacao::propoeProduto(const QString& codigo) {
 
 void TEstacao::regrasDoProduto(TCampoEstacao origem, bool& erro) {
     const QString produto = tela_.TextoProduto().trimmed();
-    if (produto.isEmpty()) return;
+    if (produto.isEmpty() || erro) return;
     const double sequencial = SequencialProduto(produto);
     const QVariant especie = DadoEtiqueta(QStringLiteral("ID_ESPECIE"));
-    if (!erro) {
-        TQuery q(kDataBase, kSqlEspecieDoProduto);
-        q.bind(QStringLiteral("sequencial_produto"), FieldType::Float, sequencial)
-            .bind(QStringLiteral("id_especie_gado"), FieldType::Integer, especie);
-        q.open();
-        if (q.isEmpty()) {
-            tela_.ExibeAlertaLinhas(
-                U_ValidaEtiqueta::tr("\rOperação não permitida! A espécie da matéria prima não "
-                                     "esta cadastrada como espécie de gado permitida nos "
-                                     "Parâmetros do Quarteio do Produto."),
-                perfil_.etiqueta.tamanhoPainelRecusas, kTamanhoAlerta);
-            erro = true;
-            estado.Pesando = false;
-        }
+    TQuery q(kDataBase, kSqlRegrasDoProduto);
+    q.bind(QStringLiteral("sequencial_produto"), FieldType::Float, sequencial)
+        .bind(QStringLiteral("id_especie_gado"), FieldType::Integer, especie)
+        .bind(QStringLiteral("codigo_produto"), FieldType::Text, produto);
+    q.open();
+    if (q.field(QStringLiteral("ESPECIE_PERMITIDA")).asInteger() != 1) {
+        tela_.ExibeAlertaLinhas(
+            U_ValidaEtiqueta::tr("\rOperação não permitida! A espécie da matéria prima não "
+                                 "esta cadastrada como espécie de gado permitida nos "
+                                 "Parâmetros do Quarteio do Produto."),
+            perfil_.etiqueta.tamanhoPainelRecusas, kTamanhoAlerta);
+        erro = true;
+        estado.Pesando = false;
+        return;
     }
-    if (!erro) {
-        const auto valorProduto = [&](const QString& coluna) {
-            return BuscaValor(QStringLiteral("VORTA_VEN.PRODUTO"), coluna,
-                              QStringLiteral("CODIGO_PRODUTO"), produto);
-        };
-        const QVariant sexoEspecie =
-            BuscaValor(QStringLiteral("VORTA_PEC.ESPECIE_GADO"), QStringLiteral("SEXO"),
-                       QStringLiteral("ID_ESPECIE_GADO"), especie);
-        if (valorProduto(QStringLiteral("IGNORAR_SEXO")).toInt() != 1 &&
-            sexoEspecie.toString() != valorProduto(QStringLiteral("SEXO")).toString()) {
-            tela_.ExibeAlertaLinhas(U_ValidaEtiqueta::tr("\rO sexo do produto não é o mesmo da "
-                                                         "espécie de gado da matéria-prima!"),
-                                    perfil_.etiqueta.tamanhoPainelRecusas, kTamanhoAlerta);
-            erro = true;
-            estado.Pesando = false;
-        }
+    if (q.field(QStringLiteral("IGNORAR_SEXO")).asInteger() != 1 &&
+        q.field(QStringLiteral("SEXO_ESPECIE")).asString() !=
+            q.field(QStringLiteral("SEXO_PRODUTO")).asString()) {
+        tela_.ExibeAlertaLinhas(U_ValidaEtiqueta::tr("\rO sexo do produto não é o mesmo da "
+                                                     "espécie de gado da matéria-prima!"),
+                                perfil_.etiqueta.tamanhoPainelRecusas, kTamanhoAlerta);
+        erro = true;
+        estado.Pesando = false;
+        return;
     }
-    if (!erro && origem == TCampoEstacao::ID) edtProdutoExit();
+    if (origem != TCampoEstacao::ID) return;
+    // The label was just checked with this product: its exit handler takes the product up
+    // without checking the label a second time.
+    propondoProduto_ = true;
+    const auto fim = qScopeGuard([this] { propondoProduto_ = false; });
+    edtProdutoExit();
 }

@@ -89,6 +89,29 @@ TEST_F(Funcoes, LeConfiguracaoELayoutAtivo) {
             .isEmpty());
 }
 
+// The layout's use is written once a day: a use earlier today stays as it was, a use of an
+// earlier day becomes today's.
+TEST_F(Funcoes, RegistraUsoLayoutUmaVezPorDia) {
+    const QString usoDoLayout = QStringLiteral(
+        "select data_utilizacao = %1 from vorta_ven.layout_exp where id_layout_exp = 10");
+    testDb.exec(
+        QStringLiteral("update vorta_ven.layout_exp set data_utilizacao = "
+                       "date_trunc('day', localtimestamp) where id_layout_exp = 10"));
+    RegistraUsoLayout(QStringLiteral("data_base"), 10);
+    EXPECT_EQ(testDb.scalar(usoDoLayout.arg(QStringLiteral("date_trunc('day', localtimestamp)"))),
+              QStringLiteral("t"));
+    testDb.exec(
+        QStringLiteral("update vorta_ven.layout_exp set data_utilizacao = "
+                       "localtimestamp - interval '1 day' where id_layout_exp = 10"));
+    RegistraUsoLayout(QStringLiteral("data_base"), 10);
+    EXPECT_EQ(testDb.scalar(QStringLiteral("select data_utilizacao::date = localtimestamp::date "
+                                           "from vorta_ven.layout_exp where id_layout_exp = 10")),
+              QStringLiteral("t"));
+    EXPECT_EQ(testDb.scalar(QStringLiteral("select data_utilizacao from vorta_ven.layout_exp "
+                                           "where id_layout_exp = 11")),
+              QString());  // another layout is not touched
+}
+
 TEST_F(Funcoes, ProximoSequencial) {
     EXPECT_EQ(ProximoSequencial(QStringLiteral("  Vorta_Pcp.SQ_teste ")), 7.0);
     EXPECT_EQ(ProximoSequencial(QStringLiteral("vorta_pcp.sq_teste")), 8.0);

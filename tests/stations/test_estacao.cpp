@@ -207,6 +207,32 @@ TEST_F(EstacaoDemo, EtiquetasRecusadasNaConfirmacao) {
     }
 }
 
+// A product limited to some slaughter lines: each side is checked against its own line.
+TEST_F(EstacaoDemo, LinhaDeAbateDeCadaBandaNaConfirmacao) {
+    abre();
+    testDb.exec(
+        QStringLiteral("insert into vorta_pcp.parametro_quarteio_linha "
+                       "(sequencial_produto, id_linha_abate) values (21, 1)"));
+    estacao->estado.pesoLiquido = 80;
+    const auto confirmaLado = [&](const QString& codigo) {
+        tela.mensagens.clear();
+        tela.id = codigo;
+        tela.produto = QStringLiteral("2001");
+        estacao->Q_MotivoDesclassificacaoProduto.bind(QStringLiteral("sequencial_produto"),
+                                                      FieldType::Integer, 21);
+        estacao->Q_MotivoDesclassificacaoProduto.open();
+        estacao->btnConfirmaClick();
+        return tela.textos().join(u'\n');
+    };
+    // Side B comes from line 2, which the product does not allow.
+    EXPECT_EQ(confirmaLado(QStringLiteral("R0000004000407B1")),
+              QStringLiteral("\rOperação não permitida! \rA carcaça lida pertence a linha  "
+                             "\"LINHA DE ABATE BOVINOS - BANDA B\",  que não é permitida para "
+                             "esse produto."));
+    // Side A comes from line 1: every check passes.
+    EXPECT_EQ(confirmaLado(QStringLiteral("R0000004000407A1")), QString());
+}
+
 // The scale drives the station: the weight panel, arming at the minimum, the lamp, and the
 // automatic confirmation, which runs the label check.
 TEST_F(EstacaoDemo, BalancaELeitorConduzemAEstacao) {
