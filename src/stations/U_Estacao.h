@@ -246,6 +246,7 @@ private:
     void verificaLimitesPeso(double sequencialProduto);
     bool quartoTraseiro(double sequencialProduto) const;
     void avancaGancheira();
+    void novoPallet();
     std::optional<QString> grava(double sequencial);
     std::optional<QString> falhaGravacao();
     bool pesagemGravada(double idQuarteio);

@@ -33,12 +33,7 @@ void TEstacao::btnGancheiraClick() {
     const bool carregada = peso > estado.PesoMinimoNovaPesagem && !pesoPallet.isNull() &&
                            std::abs(pesoPallet.toDouble() - peso) <= kToleranciaUltimoPallet;
     if (!carregada) {
-        id_pallet = ProximoSequencial(QStringLiteral("VORTA_PCP.SQ_PALLET"));
-        tela_.MostraPallet(NumeroParaTexto(id_pallet), QStringLiteral("0"));
-        IniciandoNovoPallet = true;
-        pecasGancheira = 0;
-        estado.pesandoNovoPallet = true;
-        estado.Estorno = false;
+        novoPallet();
         estado.pesoGancheiraOLD = 0;
         if (valor_tara > 0) tela_.DefineTara(valor_tara);
         return;
@@ -57,15 +52,20 @@ void TEstacao::btnGancheiraClick() {
     estado.pesoGancheiraOLD = tela_.ValorTara().value_or(0) + peso;
 }
 
-// No weight question and no rack taken over: the scale routine takes the new reference once the
-// scale has become lighter.
-void TEstacao::IniciaNovoPallet() {
+// A new pallet number, its row written with the next stored piece.
+void TEstacao::novoPallet() {
     id_pallet = ProximoSequencial(QStringLiteral("VORTA_PCP.SQ_PALLET"));
     tela_.MostraPallet(NumeroParaTexto(id_pallet), QStringLiteral("0"));
     IniciandoNovoPallet = true;
     pecasGancheira = 0;
     estado.pesandoNovoPallet = true;
     estado.Estorno = false;
+}
+
+// No weight question and no rack taken over: the scale routine takes the new reference once the
+// scale has become lighter.
+void TEstacao::IniciaNovoPallet() {
+    novoPallet();
     estado.erro = false;
     LiberaCampos(true);
 }
