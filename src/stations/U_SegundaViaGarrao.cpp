@@ -157,7 +157,10 @@ TPosicaoIni localiza(const QStringList& linhas, const QString& secao, const QStr
 TResultadoGarrao TSegundaViaGarrao::B_ConfirmarClick(const TEscolhaGarrao& escolha) {
     if (!EscolhaValida(escolha)) return TResultadoGarrao::Recusado;
     GravaEscolhaGarrao(escolha);
-    return ImprimeSegundaViaGarrao(escolha.dataAbate, escolha.sequencia, escolha.porta);
+    // The statement carries the choice itself: a generator job runs it later, when another
+    // choice may stand in CLAUSULA_IN, and must print the pieces chosen now.
+    return ImprimeSegundaViaGarrao(escolha.dataAbate, escolha.sequencia, escolha.porta,
+                                   ListasDaEscolha(escolha));
 }
 
 bool TSegundaViaGarrao::EscolhaValida(const TEscolhaGarrao& escolha) {
@@ -186,10 +189,11 @@ bool TSegundaViaGarrao::EscolhaValida(const TEscolhaGarrao& escolha) {
 
 TResultadoGarrao TSegundaViaGarrao::ImprimeSegundaViaGarrao(const QDate& dataAbate,
                                                             double sequencia,
-                                                            const QString& portaEscolhida) {
+                                                            const QString& portaEscolhida,
+                                                            const TListasEscolhaGarrao& listas) {
     porta = portaEscolhida;
     const std::optional<TImpressaoGarrao> impressao =
-        PreparaImpressao(dataAbate, sequencia, ListasClausulaIn());
+        PreparaImpressao(dataAbate, sequencia, listas);
     if (!impressao) return TResultadoGarrao::Recusado;
     const TParametrosGarrao& parametros = impressao->parametros;
     if (parametros.novoLayout != 0) {

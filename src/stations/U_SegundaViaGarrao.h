@@ -92,9 +92,11 @@ public:
 
     // "&Confirmar": the checks, the choice into CLAUSULA_IN, then the print.
     TResultadoGarrao B_ConfirmarClick(const TEscolhaGarrao& escolha);
-    // The print of the carcass on `porta` with the choice already in CLAUSULA_IN.
-    TResultadoGarrao ImprimeSegundaViaGarrao(const QDate& dataAbate, double sequencia,
-                                             const QString& porta);
+    // The print of the carcass on `porta` with the pieces of `listas` (by default the choice
+    // already in CLAUSULA_IN).
+    TResultadoGarrao ImprimeSegundaViaGarrao(
+        const QDate& dataAbate, double sequencia, const QString& porta,
+        const TListasEscolhaGarrao& listas = ListasClausulaIn());
     // The checks of "&Confirmar" on the choice; false after a notice.
     bool EscolhaValida(const TEscolhaGarrao& escolha);
     // The generator's job of the choice, made as "&Confirmar" makes it but with the choice in

@@ -8,6 +8,7 @@
 #include "RespostaModal.h"
 #include "U_ConfiguracaoImpressora.h"
 #include "U_Formatos.h"
+#include "U_Funcoes.h"
 #include "U_GeraEtiquetaProducao.h"
 #include "U_PesagemGancheiraSegundaViaGarrao.h"
 #include "U_ThreadPrincipal.h"
@@ -384,6 +385,28 @@ TEST_F(SegundaViaGarrao, TheFieldLayoutWaitsForARunningJobWhileServingItsMessage
     ASSERT_EQ(recebidos.size(), 1);
     EXPECT_EQ(recebidos[0], LinhasCampos(1, u"A"_s));
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
+}
+
+TEST_F(SegundaViaGarrao, AJobPrintsThePiecesChosenWhenItWasMade) {
+    // Two copies to a closed port: each copy tried is told. Another choice (here none) stands in
+    // CLAUSULA_IN by the time the job runs; the job still builds both copies of its own pieces.
+    Parametros(kLayoutModelo, u"2"_s);
+    auto tela = Tela(PortaFechada());
+    Escolhe(*tela, u"1"_s, u"A"_s);
+    {
+        const std::lock_guard parado(TravaGeradorEtiquetas().trava);
+        tela->B_Confirmar->click();
+        LimpaClausulaIn(kChavePecasGarrao);
+        LimpaClausulaIn(kChaveBandasGarrao);
+    }
+    QElapsedTimer relogio;
+    relogio.start();
+    while (mensagens.size() < 2 && relogio.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(mensagens.size(), 2u);
+    for (const Mensagem& m : mensagens)
+        EXPECT_TRUE(m.texto.contains(u"Problemas ao abrir conexão com a porta"_s))
+            << m.texto.toStdString();
 }
 
 TEST_F(SegundaViaGarrao, TheScreenOpensReadyAndKeepsItsPortBesideThePackagesPort) {
