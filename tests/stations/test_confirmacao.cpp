@@ -127,6 +127,22 @@ TEST_F(Confirmacao, RecusasNaoGravamNada) {
                                   "600 where id_endereco_almoxarifado = 101"),
          .liquido = 25,
          .tamanho = 15},
+        {.nome = "endereço bloqueado: o motivo do bloqueio mais recente",
+         .preparo = QStringLiteral(
+             "insert into vorta_mat.motivo_bloqueio_endereco values (901, 'LIMPEZA'), "
+             "(902, 'MANUTENÇÃO'); "
+             "insert into vorta_mat.historico_bloqueio_endereco (id_endereco_almoxarifado, "
+             "id_motivo_bloqueio_endereco, tipo, data) values "
+             "(101, 901, 'B', localtimestamp - interval '2 days'), "
+             "(101, 902, 'B', localtimestamp - interval '1 day'); "
+             "update vorta_mat.endereco_almoxarifado set situacao = 'B' "
+             "where id_endereco_almoxarifado = 101"),
+         .desfaz = QStringLiteral("update vorta_mat.endereco_almoxarifado set situacao = 'L' "
+                                  "where id_endereco_almoxarifado = 101"),
+         .liquido = 25,
+         .mensagem = QStringLiteral("Endereço não pode ser utilizado porque ele está bloqueado "
+                                    "pelo Motivo: \"MANUTENÇÃO\" !"),
+         .tamanho = 20},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
