@@ -72,6 +72,24 @@ TEST_F(Confirmacao, GravaAPesagemOLoteEImprimeAEtiqueta) {
     EXPECT_TRUE(zpl.contains(u"TRASEIRO ESPECIAL BOVINO MACHO (PISTOLA)")) << qPrintable(zpl);
 }
 
+// Cattle slaughtered on behalf of their owner go to the owner's storeroom (the demo's 90).
+TEST_F(Confirmacao, CarcacaDeTerceiroVaiAoAlmoxarifadoDoProprietario) {
+    testDb.exec(
+        QStringLiteral("update vorta_pec.ordem_compra_gado set tipo_abate = 'T', "
+                       "id_entidade_proprietario = 5001 where id_ordem_compra_gado = "
+                       "(select la.id_ordem_compra_gado from vorta_pec.registro_abate r "
+                       "join vorta_pec.lote_abate la on la.id_lote_abate = r.id_lote_abate "
+                       "where r.id_registro_abate = 4000407)"));
+    abre();
+    confirma(kTraseiro7, 80.5);
+    ASSERT_TRUE(tela.mensagens.empty()) << qPrintable(tela.textos().join(u'\n'));
+    EXPECT_EQ(testDb.scalar(QStringLiteral(
+                  "select concat_ws('|', q.codigo_almoxarifado, l.codigo_almoxarifado) "
+                  "from vorta_pcp.quarteio q join vorta_pcp.lote_entrada l "
+                  "on l.id_lote_entrada = q.id_lote_entrada where q.id_registro_abate = 4000407")),
+              QStringLiteral("90|90"));
+}
+
 // Each refusal shows its message and writes nothing.
 TEST_F(Confirmacao, RecusasNaoGravamNada) {
     abre();
