@@ -14,23 +14,27 @@ struct U_ConfirmaEstacao {
     Q_DECLARE_TR_FUNCTIONS(U_ConfirmaEstacao)
 };
 
+// The active order and, when asked, its item's quantity to produce and produced so far (pieces
+// for items counted in units, else kg): one round trip.
 const QString kSqlOrdemAtiva = QStringLiteral(
-    "select h.id_tabela_pcp from vorta_pcp.historico_horas_tabela_pcp h "
+    "select h.id_tabela_pcp, o.quantidade_produzir, o.produzido "
+    "  from vorta_pcp.historico_horas_tabela_pcp h "
     "  join vorta_pcp.tabela_pcp t on t.id_tabela_pcp = h.id_tabela_pcp "
+    "  left join lateral ( "
+    "    select coalesce(i.quantidade_produzir, 0) quantidade_produzir, "
+    "           (select case when i.tipo_unidade_medida = 'U' then count(*) "
+    "                        else coalesce(sum(l.peso), 0) end "
+    "              from vorta_pcp.lote_entrada l "
+    "             where l.id_tabela_pcp = i.id_tabela_pcp "
+    "               and l.sequencial_produto = i.sequencial_produto and l.quarteio = 1) produzido "
+    "      from vorta_pcp.item_tabela_pcp i "
+    "      join vorta_ven.produto p on p.sequencial_produto = i.sequencial_produto "
+    "     where :com_quantidade::integer = 1 and i.id_tabela_pcp = h.id_tabela_pcp "
+    "       and p.codigo_produto = :codigo_produto::varchar "
+    "     limit 1) o on true "
     " where t.origem = :origem and h.situacao = 'A' and h.data_fim is null "
-    "   and t.codigo_empresa = :codigo_empresa and h.id_tabela_pcp = :id_tabela_pcp");
-
-// Quantity to produce and produced so far (pieces for items counted in units, else kg).
-const QString kSqlQuantidadeOP = QStringLiteral(
-    "select coalesce(i.quantidade_produzir, 0) quantidade_produzir, "
-    "       (select case when i.tipo_unidade_medida = 'U' then count(*) "
-    "                    else coalesce(sum(l.peso), 0) end "
-    "          from vorta_pcp.lote_entrada l "
-    "         where l.id_tabela_pcp = i.id_tabela_pcp "
-    "           and l.sequencial_produto = i.sequencial_produto and l.quarteio = 1) produzido "
-    "  from vorta_pcp.item_tabela_pcp i "
-    "  join vorta_ven.produto p on p.sequencial_produto = i.sequencial_produto "
-    " where i.id_tabela_pcp = :id_tabela_pcp and p.codigo_produto = :codigo_produto");
+    "   and t.codigo_empresa = :codigo_empresa and h.id_tabela_pcp = :id_tabela_pcp "
+    " limit 1");
 
 // Q_ParametroRendimento (the product among the raw materials of the piece type's family) and
 // whether the carcass's destination checks its sex (when it has one), in one round trip.
@@ -50,15 +54,19 @@ const QString kSqlRendimentoDaPeca = QStringLiteral(
     "       case when :pela_final = 1 then coalesce(r.procedencia_final, la.id_destino_abate) "
     "            else la.id_destino_abate end");
 
-const QString kSqlTraseiroDoLado = QStringLiteral(
-    "select count(*) from vorta_pcp.quarteio q "
-    "  join vorta_ven.produto p on p.sequencial_produto = q.sequencial_produto "
-    " where q.id_registro_abate = :id_registro_abate and q.banda = :banda "
-    "   and p.quarto_traseiro = 1");
-const QString kSqlPontaDoLado = QStringLiteral(
-    "select count(*) from vorta_pcp.quarteio q "
-    " where q.id_registro_abate = :id_registro_abate and q.banda = :banda "
-    "   and q.tipo_peca in (2, 9)");
+// The address's storeroom (no row: not an active address) and its most recent block, in one.
+const QString kSqlEnderecoEBloqueio = QStringLiteral(
+    "select e.codigo_almoxarifado, b.descricao, b.tipo "
+    "  from vorta_mat.endereco_almoxarifado e "
+    "  join vorta_mat.almoxarifado a on a.codigo_almoxarifado = e.codigo_almoxarifado "
+    "  left join lateral ( "
+    "    select mb.descricao, h.tipo from vorta_mat.historico_bloqueio_endereco h "
+    "      join vorta_mat.motivo_bloqueio_endereco mb "
+    "        on mb.id_motivo_bloqueio_endereco = h.id_motivo_bloqueio_endereco "
+    "     where h.tipo = 'B' and e.situacao = 'B' "
+    "       and h.id_endereco_almoxarifado = e.id_endereco_almoxarifado "
+    "     order by h.data desc limit 1) b on true "
+    " where e.id_endereco_almoxarifado = :id_endereco_almoxarifado and e.ativo = 1");
 
 const QString kSqlEndereco = QStringLiteral(
     "select e.id_camara, e.descricao, e.busca || ' - ' || e.descricao endereco, e.alocado, "
@@ -183,18 +191,17 @@ QString traduz(const char* texto) {
     return QCoreApplication::translate("U_ConfirmaEstacao", texto);
 }
 
-const QString kSqlLimitesPeso = QStringLiteral(
-    "select i.limite_minimo_peso pcp_peso_min, i.limite_maximo_peso pcp_peso_max, "
+// The order item's lot rule and its weight limits (the item's, else the product's), in one.
+const QString kSqlItemOrdem = QStringLiteral(
+    "select i.id_parametro_lote, i.id_item_tabela_pcp, "
+    "       i.limite_minimo_peso pcp_peso_min, i.limite_maximo_peso pcp_peso_max, "
     "       p.limite_peso_minimo prd_peso_min, p.limite_peso_maximo prd_peso_max, "
-    "       l.valida_peso, (select c.versao_controle_estoque from vorta.config_vorta c limit 1) "
+    "       p.sequencial_produto produto, l.valida_peso, "
+    "       (select c.versao_controle_estoque from vorta.config_vorta c limit 1) "
     "versao_controle_estoque "
     "  from vorta_pcp.item_tabela_pcp i "
-    "  join vorta_ven.produto p on p.sequencial_produto = i.sequencial_produto "
+    "  left join vorta_ven.produto p on p.sequencial_produto = i.sequencial_produto "
     "  left join vorta_pcp.parametro_lote l on l.id_parametro_lote = i.id_parametro_lote "
-    " where i.id_tabela_pcp = :id_tabela_pcp and i.sequencial_produto = :sequencial_produto");
-
-const QString kSqlItemOrdem = QStringLiteral(
-    "select i.id_parametro_lote, i.id_item_tabela_pcp from vorta_pcp.item_tabela_pcp i "
     " where i.id_tabela_pcp = :id_tabela_pcp and i.sequencial_produto = :seq_produto");
 
 const QString kSqlIdiomaLayout = QStringLiteral(
@@ -271,7 +278,6 @@ double TEstacao::verificaConfirmacao() {
         falhaConfirmacao(U_ConfirmaEstacao::tr("É Necessário Iniciar uma Nova Gancheira!"), 18);
     valor_tara = tara.value_or(0);
     verificaOrdem();
-    if (!estado.erro && perfil_.confirmacao.verificaQuantidadeOP) ValidaQuantidadeOP();
     if (contexto_.Linha(QStringLiteral("CODIGO_FABRICA")).isNull())
         falhaConfirmacao(U_ConfirmaEstacao::tr("É Necessário Configurar o Código de Fábrica no "
                                                "Cadastro de Linha de Produção!"),
@@ -306,10 +312,11 @@ double TEstacao::verificaConfirmacao() {
     item.open();
     id_parametro_lote = item.isEmpty() ? 0 : item.field(0).asFloat();
     id_item_tabela_pcp = item.isEmpty() ? 0 : item.field(1).asFloat();
+    const TRegistro limitesItem = TRegistro::LinhaAtual(item);
     const TLimitesPeso limites = perfil_.confirmacao.limites;
-    if (!estado.erro && limites == TLimitesPeso::AntesDoEndereco) verificaLimitesPeso(sequencial);
+    if (!estado.erro && limites == TLimitesPeso::AntesDoEndereco) verificaLimitesPeso(limitesItem);
     if (!estado.erro && !ValidaEndereco(sequencial, id_endereco_almox)) estado.erro = true;
-    if (!estado.erro && limites == TLimitesPeso::DepoisDoEndereco) verificaLimitesPeso(sequencial);
+    if (!estado.erro && limites == TLimitesPeso::DepoisDoEndereco) verificaLimitesPeso(limitesItem);
     return sequencial;
 }
 
@@ -331,9 +338,15 @@ void TEstacao::verificaOrdem() {
     TQuery q(kDataBase, kSqlOrdemAtiva);
     q.bind(QStringLiteral("origem"), FieldType::Text, QString(perfil_.confirmacao.origemOrdem))
         .bind(QStringLiteral("codigo_empresa"), FieldType::Integer, contexto_.CodigoEmpresa())
-        .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, OrdemProducao());
+        .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, OrdemProducao())
+        .bind(QStringLiteral("com_quantidade"), FieldType::Integer,
+              !estado.erro && perfil_.confirmacao.verificaQuantidadeOP ? 1 : 0)
+        .bind(QStringLiteral("codigo_produto"), FieldType::Text, tela_.TextoProduto().trimmed());
     q.open();
-    if (!q.isEmpty()) return;
+    if (!q.isEmpty()) {
+        if (!estado.erro && perfil_.confirmacao.verificaQuantidadeOP) ValidaQuantidadeOP(q);
+        return;
+    }
     falhaConfirmacao(U_ConfirmaEstacao::tr("Não é possível Realizar a Pesagem, pois a Ordem de "
                                            "Produção %1, não esta Ativa!")
                          .arg(OrdemProducao()),
@@ -392,23 +405,21 @@ void TEstacao::verificaEnderecoConfirmacao() {
         return;
     }
     id_endereco_almox = endereco.toDouble();
-    const QVariant almox = AlmoxarifadoDoEndereco(endereco);
-    if (almox.isNull()) {
+    TQuery q(kDataBase, kSqlEnderecoEBloqueio);
+    q.bind(QStringLiteral("id_endereco_almoxarifado"), FieldType::Integer, endereco);
+    q.open();
+    if (q.isEmpty() || q.field(0).isNull()) {
         falhaConfirmacao(U_ConfirmaEstacao::tr("Endereço do Almoxarifado Inválido!!"), 12);
         return;
     }
-    codigo_almox = almox.toDouble();
-    if (!ValidaEnderecoBloqueado(endereco)) estado.erro = true;
+    codigo_almox = q.field(0).asFloat();
+    if (!EnderecoLivre(q)) estado.erro = true;
 }
 
-void TEstacao::ValidaQuantidadeOP() {
-    if (estado.erro) return;
+// The active order's row brings its item's quantities (null when the product is not in it).
+void TEstacao::ValidaQuantidadeOP(const TQuery& q) {
+    if (estado.erro || q.field(QStringLiteral("QUANTIDADE_PRODUZIR")).isNull()) return;
     const QString produto = tela_.TextoProduto().trimmed();
-    TQuery q(kDataBase, kSqlQuantidadeOP);
-    q.bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, OrdemProducao())
-        .bind(QStringLiteral("codigo_produto"), FieldType::Text, produto);
-    q.open();
-    if (q.isEmpty()) return;
     if (q.field(QStringLiteral("QUANTIDADE_PRODUZIR")).asFloat() >
         q.field(QStringLiteral("PRODUZIDO")).asFloat())
         return;
@@ -490,23 +501,19 @@ void TEstacao::rendimentoDaPeca(double sequencial) {
     }
 }
 
-bool TEstacao::ValidaQuartoTraseiro(int tipoPeca, int banda, double sequencialProduto,
-                                    int64_t idRegistroAbate) {
-    const auto conta = [&](const QString& sql) {
-        TQuery q(kDataBase, sql);
-        q.bind(QStringLiteral("id_registro_abate"), FieldType::Integer,
-               QVariant::fromValue(idRegistroAbate))
-            .bind(QStringLiteral("banda"), FieldType::Integer, banda);
-        q.open();
-        return q.field(0).asInteger();
+// The counts come from the statement before the write (TRASEIROS; PONTAS only for a hind
+// quarter's product, null otherwise).
+bool TEstacao::ValidaQuartoTraseiro(int tipoPeca, const TRegistro& contagens) {
+    const auto conta = [&](const char* coluna) {
+        return contagens.valor(QString::fromLatin1(coluna)).toLongLong();
     };
     QString texto;
     if (tipoPeca == 2 || tipoPeca == 9) {
-        if (conta(kSqlTraseiroDoLado) > 0)
+        if (conta("TRASEIROS") > 0)
             texto = U_ConfirmaEstacao::tr(
                 "Operação não permitida! Etiqueta de P.A. já baixada, "
                 "foi produzido o quarto traseiro dessa carcaça.");
-    } else if (quartoTraseiro(sequencialProduto) && conta(kSqlPontaDoLado) > 0) {
+    } else if (conta("PONTAS") > 0) {
         texto = U_ConfirmaEstacao::tr(
             "Operação não permitida! Não é possivel produzir quarto "
             "traseiro dessa carcaça pois a etiqueta de P.A já foi "
@@ -565,18 +572,15 @@ QString TEstacao::outroProdutoNoEndereco(double sequencialProduto, double idEnde
              q.field(QStringLiteral("DESCRICAO")).asString());
 }
 
-void TEstacao::verificaLimitesPeso(double sequencialProduto) {
-    TQuery q(kDataBase, kSqlLimitesPeso);
-    q.bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, OrdemProducao())
-        .bind(QStringLiteral("sequencial_produto"), FieldType::Float, sequencialProduto);
-    q.open();
-    if (q.isEmpty() || q.field(QStringLiteral("VERSAO_CONTROLE_ESTOQUE")).asInteger() != 2 ||
-        q.field(QStringLiteral("VALIDA_PESO")).asInteger() != 1)
+void TEstacao::verificaLimitesPeso(const TRegistro& q) {
+    if (q.vazio() || q.valor(QStringLiteral("PRODUTO")).isNull() ||
+        q.valor(QStringLiteral("VERSAO_CONTROLE_ESTOQUE")).toInt() != 2 ||
+        q.valor(QStringLiteral("VALIDA_PESO")).toInt() != 1)
         return;
     const auto limite = [&](const char* ordem, const char* produto) {
-        const double daOrdem = q.field(QString::fromLatin1(ordem)).asFloat();
+        const double daOrdem = q.valor(QString::fromLatin1(ordem)).toDouble();
         if (daOrdem > 0) return daOrdem;
-        const double doProduto = q.field(QString::fromLatin1(produto)).asFloat();
+        const double doProduto = q.valor(QString::fromLatin1(produto)).toDouble();
         return doProduto > 0 ? doProduto : 0.0;
     };
     const double minimo = limite("PCP_PESO_MIN", "PRD_PESO_MIN");

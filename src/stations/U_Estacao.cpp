@@ -323,6 +323,11 @@ bool TEstacao::ValidaEnderecoBloqueado(const QVariant& id_endereco_almoxarifado)
     q.bind(QStringLiteral("id_endereco_almoxarifado"), FieldType::Integer,
            id_endereco_almoxarifado);
     q.open();
+    return EnderecoLivre(q);
+}
+
+// The address's most recent block, as read (TIPO 'B' and its DESCRICAO, or no row).
+bool TEstacao::EnderecoLivre(const TQuery& q) {
     if (q.isEmpty() || q.field(QStringLiteral("TIPO")).asString() != QStringLiteral("B"))
         return true;
     tela_.ExibeMensagemPadrao(

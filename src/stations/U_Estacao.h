@@ -87,6 +87,7 @@ public:
     // Storage address: false keeps the focus on the combo.
     bool cbxEnderecamentoExit();
     bool ValidaEnderecoBloqueado(const QVariant& id_endereco_almoxarifado);
+    bool EnderecoLivre(const TQuery& bloqueio);
 
     // limpaProduto: at the hook-rack stations, refresh the grids first (nothing else differs).
     void LimpaLeitura(bool limpaProduto);
@@ -130,12 +131,11 @@ public:
 
     // The confirmation (U_ConfirmaEstacao.cpp, U_GravaPesagem.cpp).
     void btnConfirmaClick();
-    void ValidaQuantidadeOP();
+    void ValidaQuantidadeOP(const TQuery& ordemAtiva);
     void ValidaProdutoRendimento();
     // Both answer whether the weighing may go on (a refusal was shown otherwise).
     bool ValidaEndereco(double sequencialProduto, double idEndereco);
-    bool ValidaQuartoTraseiro(int tipoPeca, int banda, double sequencialProduto,
-                              int64_t idRegistroAbate);
+    bool ValidaQuartoTraseiro(int tipoPeca, const TRegistro& contagens);
     // The stock label of a lot; p_setar2Via = 1 makes it a second copy with reason
     // p_idMotivo2Via; numeroCaixa, when known, is the box a notice of an unprinted label names.
     // True when a job was handed to the generator.
@@ -146,7 +146,7 @@ public:
     static double IdiomaLayout(double idLayout);
     double idiomaDoLayout(double idLayout);
     // The stock label number of the weighing being stored.
-    QString NumeroCaixaConfirmacao();
+    QString NumeroCaixaConfirmacao(double sequencia);
     QDate DataValidade() const;
     void LeituraGenerica(const QString& vString);
 
@@ -243,14 +243,14 @@ private:
     void verificaEnderecoConfirmacao();
     void rendimentoDaPeca(double sequencial);
     QString outroProdutoNoEndereco(double sequencialProduto, double idEndereco);
-    void verificaLimitesPeso(double sequencialProduto);
+    void verificaLimitesPeso(const TRegistro& itemOrdem);
     bool quartoTraseiro(double sequencialProduto) const;
     void avancaGancheira();
     void novoPallet();
     std::optional<QString> grava(double sequencial);
     std::optional<QString> falhaGravacao();
     bool pesagemGravada(double idQuarteio);
-    void almoxarifadoDoProprietario();
+    TRegistro antesDaGravacao(double sequencial);
     struct TPesagemGravada {
         double idQuarteio = 0;
         double idLote = 0;

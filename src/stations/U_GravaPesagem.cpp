@@ -26,17 +26,21 @@ struct U_GravaPesagem {
 // Parameters in select lists carry their column's type: nothing else tells the server.
 const QString kSqlGravaPesagem = QStringLiteral(
     "with ids as (select nextval('vorta_pcp.sq_quarteio') id_quarteio, "
-    "                    nextval('vorta_pcp.sq_lote_entrada') id_lote_entrada), "
+    "                    nextval('vorta_pcp.sq_lote_entrada') id_lote_entrada, "
+    "                    coalesce(:data::timestamp, "
+    "                             date_trunc('milliseconds', "
+    "                                        timezone('UTC', statement_timestamp())) + "
+    "                             make_interval(secs => :deslocamento_utc::integer)) data_hora), "
     "pallet as (insert into vorta_pcp.pallet (id_pallet, id_endereco_almoxarifado, id_camara, "
     "             data_abertura, data_encerramento, usuario_abertura, usuario_encerramento, "
     "             destino, situacao, codigo_almoxarifado, desmontar_automatico, tipo, "
     "             nome_terminal) "
     "           select :id_pallet::bigint, :id_endereco_almoxarifado::integer, "
-    "                  :id_camara_pallet::integer, :data::timestamp, :data::timestamp, "
+    "                  :id_camara_pallet::integer, ids.data_hora, ids.data_hora, "
     "                  trim(session_user), trim(session_user), 'PRD', :situacao_pallet::varchar, "
     "                  :codigo_almoxarifado::integer, :desmontar_automatico::integer, 'M', "
     "                  :nome_terminal::varchar "
-    "            where :inseri_pallet::integer = 1), "
+    "             from ids where :inseri_pallet::integer = 1), "
     "lote as (insert into vorta_pcp.lote_entrada (id_lote_entrada, numero_caixa, data_producao, "
     "           sequencial_produto, peso, tipo_movimento, especie_movimento, data_validade, "
     "           quantidade, tipo_embalagem, tara_total, reimpressao, producao, reprocessamento, "
@@ -46,7 +50,7 @@ const QString kSqlGravaPesagem = QStringLiteral(
     "           corte_menor, quarteio_sem_corte_menor, id_gancheira, quantidade_gancheira, "
     "           id_pallet, nome_terminal, id_parametro_lote, id_linha_producao, "
     "           id_item_tabela_pcp) "
-    "         select ids.id_lote_entrada, :numero_caixa::varchar, :data::date, "
+    "         select ids.id_lote_entrada, :numero_caixa::varchar, ids.data_hora::date, "
     "           :sequencial_produto::integer, :peso::numeric, :tipo_movimento::integer, "
     "           :especie_movimento::varchar, :data_validade::date, 1, 1, :tara_total::numeric, "
     "           0, 1, 0, :tara_embalagem::numeric, :tara_caixa::numeric, :id_idioma::integer, "
@@ -65,7 +69,7 @@ const QString kSqlGravaPesagem = QStringLiteral(
     "  banda, origem, historico_estoque, nome_terminal, id_tabela_pcp, id_lote_entrada, "
     "  id_lote_anterior, id_pallet) "
     "select ids.id_quarteio, :codigo_almoxarifado::integer, :id_endereco_almoxarifado::integer, "
-    "  :sequencial_produto::integer, :id_carcaca_pesagem::integer, :data::timestamp, "
+    "  :sequencial_produto::integer, :id_carcaca_pesagem::integer, ids.data_hora, "
     "  :peso::numeric, :tara::numeric, trim(session_user), :id_linha_producao::integer, "
     "  'Q', :tipo_peca::integer, null::bigint, "
     "  :id_registro_abate::bigint, :banda::integer, :origem::varchar, "
@@ -79,13 +83,30 @@ const QString kSqlGravaPesagem = QStringLiteral(
 const QString kSqlQuarteioGravado =
     QStringLiteral("select 1 from vorta_pcp.quarteio where id_quarteio = :id_quarteio");
 
-// The storeroom of the cattle's owner when the carcass was slaughtered on their behalf.
-const QString kSqlAlmoxarifadoProprietario = QStringLiteral(
-    "select a.codigo_almoxarifado from vorta_pec.registro_abate r "
-    "  join vorta_pec.lote_abate la on la.id_lote_abate = r.id_lote_abate "
-    "  join vorta_pec.ordem_compra_gado o on o.id_ordem_compra_gado = la.id_ordem_compra_gado "
-    "  join vorta_mat.almoxarifado a on a.id_entidade_relacionada = o.id_entidade_proprietario "
-    " where r.id_registro_abate = :id_registro_abate and o.tipo_abate = 'T'");
+// Before the write, in one round trip: the box number's sequence (when the station numbers its
+// boxes), the carcass side's hind quarters and needle points already stored (each counted only
+// when the needle point and hind quarter rule needs it), and the storeroom of the cattle's owner
+// when the carcass was slaughtered on their behalf.
+const QString kSqlAntesDaGravacao = QStringLiteral(
+    "select case when :numera::integer = 1 then nextval('vorta_pcp.sq_numero_caixa') end "
+    "sequencial, "
+    "       case when :conta_traseiros::integer = 1 then "
+    "         (select count(*) from vorta_pcp.quarteio q "
+    "            join vorta_ven.produto p on p.sequencial_produto = q.sequencial_produto "
+    "           where q.id_registro_abate = :id_registro_abate::bigint "
+    "             and q.banda = :banda::integer and p.quarto_traseiro = 1) end traseiros, "
+    "       case when :conta_pontas::integer = 1 then "
+    "         (select count(*) from vorta_pcp.quarteio q "
+    "           where q.id_registro_abate = :id_registro_abate::bigint "
+    "             and q.banda = :banda::integer and q.tipo_peca in (2, 9)) end pontas, "
+    "       (select a.codigo_almoxarifado from vorta_pec.registro_abate r "
+    "          join vorta_pec.lote_abate la on la.id_lote_abate = r.id_lote_abate "
+    "          join vorta_pec.ordem_compra_gado o "
+    "            on o.id_ordem_compra_gado = la.id_ordem_compra_gado "
+    "          join vorta_mat.almoxarifado a "
+    "            on a.id_entidade_relacionada = o.id_entidade_proprietario "
+    "         where r.id_registro_abate = :id_registro_abate::bigint and o.tipo_abate = 'T' "
+    "         limit 1) almoxarifado_proprietario");
 
 QVariant nuloSeZero(double valor) {
     return valor == 0 ? QVariant() : QVariant(valor);
@@ -108,9 +129,8 @@ QString descricaoPeca(int tipoPeca) {
 
 }  // namespace
 
-QString TEstacao::NumeroCaixaConfirmacao() {
+QString TEstacao::NumeroCaixaConfirmacao(double sequencia) {
     if (!ProcessoEtiqueta) return CodBarra;
-    const double sequencia = ProximoSequencial(QStringLiteral("VORTA_PCP.SQ_NUMERO_CAIXA"));
     const bool temParametro = !Q_ParametroNumeroEtiqueta.isEmpty();
     QString figura =
         temParametro
@@ -135,17 +155,18 @@ QString TEstacao::NumeroCaixaConfirmacao() {
 // needle point and hind quarter rule refused the piece.
 std::optional<QString> TEstacao::grava(double sequencial) {
     LeituraAtual.codigoFabrica = contexto_.Linha(QStringLiteral("CODIGO_FABRICA")).toString();
-    LeituraAtual.numeroCaixa = NumeroCaixaConfirmacao();
-    if (LeituraAtual.idRegistroAbate != 0 &&
-        !ValidaQuartoTraseiro(LeituraAtual.tipoPeca, LeituraAtual.banda, sequencial,
-                              LeituraAtual.idRegistroAbate)) {
+    const TRegistro antes = antesDaGravacao(sequencial);
+    LeituraAtual.numeroCaixa =
+        NumeroCaixaConfirmacao(antes.valor(QStringLiteral("SEQUENCIAL")).toDouble());
+    if (LeituraAtual.idRegistroAbate != 0 && !ValidaQuartoTraseiro(LeituraAtual.tipoPeca, antes)) {
         // The piece stays on the scale: disarmed, an automatic confirmation does not repeat the
         // refusal at every reading until it has been taken off.
         estado.Nova_Pesagem = false;
         tela_.LiberaConfirmacao(false);
         return std::nullopt;
     }
-    almoxarifadoDoProprietario();
+    const QVariant proprietario = antes.valor(QStringLiteral("ALMOXARIFADO_PROPRIETARIO"));
+    if (!proprietario.isNull()) codigo_almox = proprietario.toDouble();
     TPesagemGravada gravada;
     try {
         TTransaction transacao(*FindDatabase(kDataBase));
@@ -212,20 +233,30 @@ bool TEstacao::pesagemGravada(double idQuarteio) {
     return false;
 }
 
-void TEstacao::almoxarifadoDoProprietario() {
-    if (LeituraAtual.idRegistroAbate == 0) return;
-    TQuery q(kDataBase, kSqlAlmoxarifadoProprietario);
-    q.bind(QStringLiteral("id_registro_abate"), FieldType::Integer, LeituraAtual.idRegistroAbate);
+TRegistro TEstacao::antesDaGravacao(double sequencial) {
+    const bool carcaca = LeituraAtual.idRegistroAbate != 0;
+    const bool pontaDeAgulha = LeituraAtual.tipoPeca == 2 || LeituraAtual.tipoPeca == 9;
+    const bool contaPontas = carcaca && !pontaDeAgulha && quartoTraseiro(sequencial);
+    if (!ProcessoEtiqueta && !carcaca) return {};
+    TQuery q(kDataBase, kSqlAntesDaGravacao);
+    q.bind(QStringLiteral("numera"), FieldType::Integer, ProcessoEtiqueta ? 1 : 0)
+        .bind(QStringLiteral("conta_traseiros"), FieldType::Integer,
+              carcaca && pontaDeAgulha ? 1 : 0)
+        .bind(QStringLiteral("conta_pontas"), FieldType::Integer, contaPontas ? 1 : 0)
+        .bind(QStringLiteral("id_registro_abate"), FieldType::Integer,
+              carcaca ? QVariant::fromValue(LeituraAtual.idRegistroAbate) : QVariant())
+        .bind(QStringLiteral("banda"), FieldType::Integer, LeituraAtual.banda);
     q.open();
-    if (!q.isEmpty()) codigo_almox = q.field(0).asFloat();
+    return TRegistro::LinhaAtual(q);
 }
 
 TEstacao::TPesagemGravada TEstacao::escrevePesagem(double sequencial) {
     const TRegrasConfirmacao& regras = perfil_.confirmacao;
-    // On the list's day at the workstation's time, or the server's clock.
-    const QDateTime agora = regras.dataDoMovimento
-                                ? QDateTime(DataMovimentoAbertura, QTime::currentTime())
-                                : DataHoraServidor();
+    // On the list's day at the workstation's time, or the server's clock read by the write
+    // itself, in the workstation's local time (null here).
+    const QVariant agora = regras.dataDoMovimento
+                               ? QVariant(QDateTime(DataMovimentoAbertura, QTime::currentTime()))
+                               : QVariant();
     const int tipoPeca = LeituraAtual.tipoPeca == 9 ? 2 : LeituraAtual.tipoPeca;
     const QVariant movimentacao = Q_Produto.field(QStringLiteral("FORMA_MOVIMENTACAO")).value();
     // A product that moves no stock (or says nothing) gets no lot, unless the station says so.
@@ -254,6 +285,8 @@ TEstacao::TPesagemGravada TEstacao::escrevePesagem(double sequencial) {
         .bind(QStringLiteral("id_carcaca_pesagem"), FieldType::Float,
               nuloSeZero(LeituraAtual.idCarcacaPesagem))
         .bind(QStringLiteral("data"), FieldType::DateTime, agora)
+        .bind(QStringLiteral("deslocamento_utc"), FieldType::Integer,
+              QDateTime::currentDateTime().offsetFromUtc())
         .bind(QStringLiteral("peso"), FieldType::Float, estado.pesoLiquido)
         .bind(QStringLiteral("tara"), FieldType::Float, valor_tara)
         .bind(QStringLiteral("id_linha_producao"), FieldType::Float, LeituraAtual.idLinhaProducao)

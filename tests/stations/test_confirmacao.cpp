@@ -72,6 +72,24 @@ TEST_F(Confirmacao, GravaAPesagemOLoteEImprimeAEtiqueta) {
     EXPECT_TRUE(zpl.contains(u"TRASEIRO ESPECIAL BOVINO MACHO (PISTOLA)")) << qPrintable(zpl);
 }
 
+// Cattle slaughtered on behalf of their owner go to the owner's storeroom (the demo's 90).
+TEST_F(Confirmacao, CarcacaDeTerceiroVaiAoAlmoxarifadoDoProprietario) {
+    testDb.exec(
+        QStringLiteral("update vorta_pec.ordem_compra_gado set tipo_abate = 'T', "
+                       "id_entidade_proprietario = 5001 where id_ordem_compra_gado = "
+                       "(select la.id_ordem_compra_gado from vorta_pec.registro_abate r "
+                       "join vorta_pec.lote_abate la on la.id_lote_abate = r.id_lote_abate "
+                       "where r.id_registro_abate = 4000407)"));
+    abre();
+    confirma(kTraseiro7, 80.5);
+    ASSERT_TRUE(tela.mensagens.empty()) << qPrintable(tela.textos().join(u'\n'));
+    EXPECT_EQ(testDb.scalar(QStringLiteral(
+                  "select concat_ws('|', q.codigo_almoxarifado, l.codigo_almoxarifado) "
+                  "from vorta_pcp.quarteio q join vorta_pcp.lote_entrada l "
+                  "on l.id_lote_entrada = q.id_lote_entrada where q.id_registro_abate = 4000407")),
+              QStringLiteral("90|90"));
+}
+
 // Each refusal shows its message and writes nothing.
 TEST_F(Confirmacao, RecusasNaoGravamNada) {
     abre();
@@ -127,6 +145,22 @@ TEST_F(Confirmacao, RecusasNaoGravamNada) {
                                   "600 where id_endereco_almoxarifado = 101"),
          .liquido = 25,
          .tamanho = 15},
+        {.nome = "endereço bloqueado: o motivo do bloqueio mais recente",
+         .preparo = QStringLiteral(
+             "insert into vorta_mat.motivo_bloqueio_endereco values (901, 'LIMPEZA'), "
+             "(902, 'MANUTENÇÃO'); "
+             "insert into vorta_mat.historico_bloqueio_endereco (id_endereco_almoxarifado, "
+             "id_motivo_bloqueio_endereco, tipo, data) values "
+             "(101, 901, 'B', localtimestamp - interval '2 days'), "
+             "(101, 902, 'B', localtimestamp - interval '1 day'); "
+             "update vorta_mat.endereco_almoxarifado set situacao = 'B' "
+             "where id_endereco_almoxarifado = 101"),
+         .desfaz = QStringLiteral("update vorta_mat.endereco_almoxarifado set situacao = 'L' "
+                                  "where id_endereco_almoxarifado = 101"),
+         .liquido = 25,
+         .mensagem = QStringLiteral("Endereço não pode ser utilizado porque ele está bloqueado "
+                                    "pelo Motivo: \"MANUTENÇÃO\" !"),
+         .tamanho = 20},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
