@@ -8,6 +8,7 @@
 #include "Lampada.h"
 #include "NumEdit.h"
 #include "RespostaModal.h"
+#include "TeclasDialogo.h"
 #include "TestDatabase.h"
 #include "U_Datamodule_Library.h"
 #include "U_Formatos.h"
@@ -36,15 +37,6 @@ namespace {
 
 const QString kScaleSim = QStringLiteral(PESAGEM_SCALE_SIM);
 const QString kReaderSim = QStringLiteral(PESAGEM_READER_SIM);
-
-void tecla(QWidget& e, int key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
-    if (!e.isActiveWindow()) {
-        e.activateWindow();
-        EXPECT_TRUE(EsperaAte([&] { return e.isActiveWindow(); }));
-    }
-    QWidget* foco = e.focusWidget();
-    QTest::keyClick(foco ? foco : &e, static_cast<Qt::Key>(key), mod);
-}
 
 struct CorteMenorTelaTest : ::testing::Test {
     PastaPropria pasta;
