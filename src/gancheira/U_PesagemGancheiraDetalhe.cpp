@@ -301,9 +301,11 @@ void TF_PesagemGancheiraDetalhe::btnSegundaViaGarraoClick() {
 void TF_PesagemGancheiraDetalhe::MostraBotoesEtiqueta(bool visiveis) {
     for (QToolButton* botao : {btnUltimaEtiqueta, btnSegundaVia}) MostraBotao(botao, visiveis);
     btnUltimaEtiqueta->setEnabled(visiveis);
-    // The pallet label is always there, so is its printer choice.
-    MostraBotao(btnImpressora, true);
-    btnImpressora->setEnabled(true);
+    // The pallet label is always there, so is its printer choice (the smaller cuts' follows the
+    // other label buttons).
+    const bool impressora = visiveis || impressoraSempre_;
+    MostraBotao(btnImpressora, impressora);
+    btnImpressora->setEnabled(impressora);
 }
 
 void TF_PesagemGancheiraDetalhe::MostraPallet(const QString& pallet, const QString& contador) {

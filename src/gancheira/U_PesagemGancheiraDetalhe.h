@@ -60,6 +60,8 @@ protected:
                                TTextosTelaEstacao textos, const QString& sqlPallet,
                                const QString& sqlPesagem, QWidget* parent);
     QGroupBox* grpPallet() const { return grpPallet_; }
+    // The printer choice stays on while the other label buttons are off.
+    bool impressoraSempre_ = true;
     // F9: the pallet label dialog, the pallet given proposed.
     void AbreEtiquetaPallet(const QVariant& pallet);
     TF_ImpressoraEstacao* CriaImpressora() override;

@@ -85,6 +85,7 @@ TF_PesagemGancheiraDetalheCorteMenor::TF_PesagemGancheiraDetalheCorteMenor(
     txtOrdemProducao()->hide();
     grpPallet()->hide();
     btnConfirma()->setText(tr("  <F5> - &Confirma"));
+    impressoraSempre_ = false;
     for (QToolButton* botao :
          {btnUltimaEtiqueta, btnSegundaViaGarrao, btnSegundaVia, btnImpressora, btnEtiquetaPallet})
         botao->setToolTip({});
@@ -262,8 +263,4 @@ void TF_PesagemGancheiraDetalheCorteMenor::Foco(TCampoEstacao campo) {
         edtOrdemProducao_->setFocus(Qt::OtherFocusReason);
     else
         TF_PesagemGancheiraDetalhe::Foco(campo);
-}
-
-void TF_PesagemGancheiraDetalheCorteMenor::MostraBotoesEtiqueta(bool visiveis) {
-    TF_EstacaoDetalhe::MostraBotoesEtiqueta(visiveis);
 }

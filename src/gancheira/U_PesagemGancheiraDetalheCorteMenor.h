@@ -31,7 +31,6 @@ public:
     QString TextoOrdem() const override;
     void LiberaProduto(bool liberar) override;
     void Foco(TCampoEstacao campo) override;
-    void MostraBotoesEtiqueta(bool visiveis) override;
     void MostraPallet(const QString&, const QString&) override {}
     void IniciaTemporizadorMensagem() override {}
 
