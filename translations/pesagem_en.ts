@@ -776,14 +776,6 @@
         <translation>Smaller-Cut Hook-Rack Weighing Details</translation>
     </message>
     <message>
-        <source>Tara Gancheira</source>
-        <translation>Hook-Rack Tare</translation>
-    </message>
-    <message>
-        <source>Peso Peça</source>
-        <translation>Piece Weight</translation>
-    </message>
-    <message>
         <source>  &lt;F5&gt; - &amp;Confirma</source>
         <translation>  &lt;F5&gt; - &amp;Confirm</translation>
     </message>

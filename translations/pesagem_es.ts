@@ -776,14 +776,6 @@
         <translation>Detalles del pesaje en ganchera - cortes menores</translation>
     </message>
     <message>
-        <source>Tara Gancheira</source>
-        <translation>Tara de ganchera</translation>
-    </message>
-    <message>
-        <source>Peso Peça</source>
-        <translation>Peso de la pieza</translation>
-    </message>
-    <message>
         <source>  &lt;F5&gt; - &amp;Confirma</source>
         <translation>  &lt;F5&gt; - &amp;Confirma</translation>
     </message>

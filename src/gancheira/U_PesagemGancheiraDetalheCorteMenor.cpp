@@ -68,8 +68,9 @@ TTextosTelaEstacao textosCorteMenor() {
             TF_PesagemGancheiraDetalheCorteMenor::tr("Detalhes da Pesagem Gancheira Corte Menor"),
         .secaoImpressora = TF_PesagemGancheiraDetalheCorteMenor::kSecaoImpressora,
         .manualID = {},
-        .tara = TF_PesagemGancheiraDetalheCorteMenor::tr("Tara Gancheira"),
-        .liquido = TF_PesagemGancheiraDetalheCorteMenor::tr("Peso Peça"),
+        // The weight panel reads as at the hook rack.
+        .tara = TF_PesagemGancheiraDetalhe::tr("Tara Gancheira"),
+        .liquido = TF_PesagemGancheiraDetalhe::tr("Peso Peça"),
     };
 }
 

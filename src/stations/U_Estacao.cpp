@@ -295,9 +295,11 @@ void TEstacao::btnAbrirPesagemClick() {
     // Without labels the piece starts from the product; opening a weighing starts a pallet.
     tela_.DefineTextoProduto({});
     tela_.Foco(TCampoEstacao::Produto);
-    tela_.LiberaProduto(pesagemAberta_);
-    if (!pesagemAberta_) return;
-    IniciaNovoPallet();
+    if (!pesagemAberta_) {
+        tela_.LiberaProduto(false);
+        return;
+    }
+    IniciaNovoPallet();  // unlocks the product with the other inputs
     VerificaControlePecas();
 }
 
