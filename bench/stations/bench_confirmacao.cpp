@@ -46,7 +46,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -538,6 +540,16 @@ double cpuDe(const std::vector<qint64>& pids) {
     return total;
 }
 
+// The box numbers of the stock labels the virtual printer has received so far.
+QStringList codigosImpressos(TImpressoraVirtualThread& impressora) {
+    QStringList codigos;
+    const QRegularExpression codigo(QStringLiteral("\\^BCN[^\\n]*\\^FD(\\d+)\\^FS"));
+    for (const TRecebido& r : impressora.impressora().Recebidos())
+        for (const QRegularExpressionMatch& m : codigo.globalMatch(QString::fromUtf8(r.item.dados)))
+            codigos << m.captured(1);
+    return codigos;
+}
+
 struct Processo {
     std::unique_ptr<QProcess> p;
     QByteArray pendente;
@@ -644,15 +656,34 @@ bool estacoes() {
     gravadas -= gravadasAntes;
     tentativas -= kEstacoes;
     const double segundos = ms(fim - inicio) / 1000.0;
-    // Every label job ends before a station's program does.
+    // Every label job ends before a station's program does. Most labels print after the window
+    // (each station pauses between labels), so their CPU is followed until each process is gone.
     const Relogio::time_point inicioEtiquetas = Relogio::now();
+    std::map<qint64, double> ultimoCpu;
+    const auto amostra = [&] {
+        for (const std::vector<qint64>* pids : {&servidor, &clientes})
+            for (const qint64 pid : *pids)
+                if (const double c = cpuDoProcesso(pid); c > 0) ultimoCpu[pid] = c;
+    };
+    amostra();
+    const double cpuNoFim =
+        std::accumulate(ultimoCpu.begin(), ultimoCpu.end(), 0.0,
+                        [](double t, const auto& par) { return t + par.second; });
+    const qsizetype impressasNaJanela = codigosImpressos(impressora).size();
     bool saiuBem = true;
     QString erros;
     for (Processo& e : ps) {
-        saiuBem = e.p->waitForFinished(900000) && e.p->exitCode() == 0 && saiuBem;
+        while (!e.p->waitForFinished(100) && e.p->state() != QProcess::NotRunning &&
+               ms(Relogio::now() - inicioEtiquetas) < 900000)
+            amostra();
+        saiuBem = e.p->state() == QProcess::NotRunning && e.p->exitCode() == 0 && saiuBem;
         erros += QString::fromUtf8(e.p->readAllStandardError());
     }
     const double segundosEtiquetas = ms(Relogio::now() - inicioEtiquetas) / 1000.0;
+    const double cpuDepois =
+        std::accumulate(ultimoCpu.begin(), ultimoCpu.end(), 0.0,
+                        [](double t, const auto& par) { return t + par.second; }) -
+        cpuNoFim;
     QStringList estranhas;
     for (const Processo& e : ps)
         for (const QString& r : e.recusas)
@@ -676,11 +707,7 @@ bool estacoes() {
                                   "q.id_lote_entrada where ") +
                    faixa)
             .split(u',');
-    QStringList impressas;
-    const QRegularExpression codigo(QStringLiteral("\\^BCN[^\\n]*\\^FD(\\d+)\\^FS"));
-    for (const TRecebido& r : impressora.impressora().Recebidos())
-        for (const QRegularExpressionMatch& m : codigo.globalMatch(QString::fromUtf8(r.item.dados)))
-            impressas << m.captured(1);
+    QStringList impressas = codigosImpressos(impressora);
     guardadas.sort();
     impressas.sort();
     const double porSegundo = segundos > 0 ? gravadas / segundos : 0;
@@ -708,6 +735,14 @@ bool estacoes() {
         cpuClientes, gravadas > 0 ? 1000 * cpuClientes / gravadas : 0,
         segundos > 0 ? 100 * (cpuServidor + cpuClientes) / (2 * segundos) : 0,
         porConfirmacao > 0 ? 2 / porConfirmacao : 0);
+    const int impressasDepois = static_cast<int>(impressas.size() - impressasNaJanela);
+    if (impressasDepois > 0)
+        std::printf(
+            "  after the window: %d labels printed, paced by the %d ms pause after each of a "
+            "station's labels; they used %.2f s of CPU (%.2f ms a label, server and stations, "
+            "sampled every 100 ms); a stored piece with its label, %.2f ms in all\n",
+            impressasDepois, kPausaEtiquetaMs, cpuDepois, 1000 * cpuDepois / impressasDepois,
+            gravadas > 0 ? 1000 * porConfirmacao + 1000 * cpuDepois / impressasDepois : 0);
     for (const QString& r : estranhas.mid(0, 5)) std::printf("  %s\n", qPrintable(r));
     if (!saiuBem) std::printf("  a station failed: %s\n", qPrintable(erros.left(2000)));
     return ok;

@@ -9,20 +9,26 @@
 
 #include <cmath>
 
+// The session's current company is read on the server; a workstation with several rows of scale
+// settings takes the first, and one whose code is null prints with none.
+QString SqlColunasModeloEtiqueta() {
+    return QStringLiteral(
+        "L.LAYOUT_ETIQUETA, L.LAYOUT_ETIQUETA_300dpi, L.LAYOUT_ETIQUETA_600dpi,\n"
+        "coalesce((select coalesce(b.resolucao_impressora_zebra, '')\n"
+        "          from vorta_pcp.parametro_balanca b\n"
+        "          where b.codigo_empresa = vorta.pkg_vorta_get_empresa()\n"
+        "          and b.estacao = :estacao limit 1), '1') RESOLUCAO_IMPRESSORA_ZEBRA");
+}
+
 namespace {
 
-// The session's current company is read on the server, in the same round trip.
-const QString kSqlResolucao = QStringLiteral(
-    "select B.RESOLUCAO_IMPRESSORA_ZEBRA\n"
-    "from vorta_pcp.parametro_balanca b\n"
-    "where b.codigo_empresa = vorta.pkg_vorta_get_empresa()\n"
-    "and b.estacao = :estacao");
-
+// The layout's row with the workstation's resolution, in one round trip.
 const QString kSqlLayout = QStringLiteral(
-    "SELECT L.SQL, L.LAYOUT_ETIQUETA, L.LAYOUT_ETIQUETA_300dpi, L.LAYOUT_ETIQUETA_600dpi\n"
-    "FROM VORTA_VEN.LAYOUT_EXP L\n"
-    "WHERE L.ID_LAYOUT_EXP = :ID_LAYOUT_EXP\n"
-    "AND L.NOVO_LAYOUT = 1");
+                               "SELECT L.SQL, %1\n"
+                               "FROM VORTA_VEN.LAYOUT_EXP L\n"
+                               "WHERE L.ID_LAYOUT_EXP = :ID_LAYOUT_EXP\n"
+                               "AND L.NOVO_LAYOUT = 1")
+                               .arg(SqlColunasModeloEtiqueta());
 
 // The texts of this unit, in its own translation context.
 struct U_EtiquetaZPL {
@@ -31,14 +37,6 @@ struct U_EtiquetaZPL {
 
 // TDateTime's day zero, for dates given as a number of days.
 const QDateTime kDiaZero(QDate(1899, 12, 30), QTime(0, 0));
-
-QString resolucaoDaEstacao(const QString& databaseName) {
-    TQuery q(databaseName, kSqlResolucao);
-    q.bind(QStringLiteral("estacao"), FieldType::Text, NomeEstacao());
-    q.open();
-    return q.isEmpty() ? QStringLiteral("1")
-                       : q.field(QStringLiteral("RESOLUCAO_IMPRESSORA_ZEBRA")).asString();
-}
 
 QString campoVazio(const QString& numero, const char* dpi) {
     return U_EtiquetaZPL::tr(
@@ -139,6 +137,16 @@ void substituiSemCaixa(QString& texto, QStringView marcador, QStringView valor) 
     }
     saida += origem.mid(copiado);
     texto = std::move(saida);
+}
+
+// Each label to the printer, the layout's use written after each.
+bool EnviaEtiquetasZPL(const TEtiquetasZPL& etiquetas, const QString& porta, double idLayout,
+                       const QString& databaseName) {
+    for (const QString& texto : etiquetas.etiquetas) {
+        EnviaTextoImpressora(texto, porta);
+        RegistraUsoLayout(databaseName, idLayout);
+    }
+    return true;
 }
 
 }  // namespace
@@ -311,44 +319,59 @@ QString PreencheModeloEtiqueta(const QString& modelo, const ResultSet& linhas, i
 
 // --- printing -----------------------------------------------------------------------------------
 
+TModeloEtiqueta ModeloDaLinha(const TQuery& linha, double idLayout, const QString& resolucao) {
+    const auto campo = [&linha](const char* nome) {
+        return linha.field(QString::fromLatin1(nome)).asString();
+    };
+    return TModeloEtiqueta{
+        .idLayout = idLayout,
+        .sql = campo("SQL"),
+        .modelo203 = campo("LAYOUT_ETIQUETA"),
+        .modelo300 = campo("LAYOUT_ETIQUETA_300dpi"),
+        .modelo600 = campo("LAYOUT_ETIQUETA_600dpi"),
+        .resolucao = resolucao.isEmpty() ? campo("RESOLUCAO_IMPRESSORA_ZEBRA") : resolucao,
+    };
+}
+
 TEtiquetasZPL MontaEtiquetasZPL(const TParametrosEtiquetaList& lista, const QString& sqlFixa,
                                 double idLayout, const QString& resolucao,
                                 const QString& databaseName) {
-    const QString numero = NumeroParaTexto(idLayout);
-    const QString codigo = resolucao.isEmpty() ? resolucaoDaEstacao(databaseName) : resolucao;
-
     TQuery layout(databaseName, kSqlLayout);
-    layout.bind(QStringLiteral("ID_LAYOUT_EXP"), FieldType::Float, idLayout);
+    layout.bind(QStringLiteral("ID_LAYOUT_EXP"), FieldType::Float, idLayout)
+        .bind(QStringLiteral("estacao"), FieldType::Text, NomeEstacao());
     layout.open();
     if (layout.isEmpty())
         throw ErroEtiqueta(
             U_EtiquetaZPL::tr("Layout Etiqueta (%1) não localizado. Por favor verifique.")
-                .arg(numero));
-    const QString sql = layout.field(QStringLiteral("SQL")).asString();
-    const QString modelo203 = layout.field(QStringLiteral("LAYOUT_ETIQUETA")).asString();
-    const QString modelo300 = layout.field(QStringLiteral("LAYOUT_ETIQUETA_300dpi")).asString();
-    const QString modelo600 = layout.field(QStringLiteral("LAYOUT_ETIQUETA_600dpi")).asString();
+                .arg(NumeroParaTexto(idLayout)));
+    const TModeloEtiqueta modelo = ModeloDaLinha(layout, idLayout, resolucao);
     layout.close();
+    return MontaEtiquetasZPL(lista, sqlFixa, modelo, databaseName);
+}
 
-    if (sql.trimmed().isEmpty())
+TEtiquetasZPL MontaEtiquetasZPL(const TParametrosEtiquetaList& lista, const QString& sqlFixa,
+                                const TModeloEtiqueta& layout, const QString& databaseName) {
+    const QString numero = NumeroParaTexto(layout.idLayout);
+    const QString& codigo = layout.resolucao;
+    if (layout.sql.trimmed().isEmpty())
         throw ErroEtiqueta(
             U_EtiquetaZPL::tr(
                 "O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.")
                 .arg(numero));
-    if (codigo == QLatin1String("1") && modelo203.trimmed().isEmpty())
+    if (codigo == QLatin1String("1") && layout.modelo203.trimmed().isEmpty())
         throw ErroEtiqueta(campoVazio(numero, "203 dpi"));
-    if (codigo == QLatin1String("2") && modelo300.trimmed().isEmpty())
+    if (codigo == QLatin1String("2") && layout.modelo300.trimmed().isEmpty())
         throw ErroEtiqueta(campoVazio(numero, "300 dpi"));
-    if (codigo == QLatin1String("3") && modelo600.trimmed().isEmpty())
+    if (codigo == QLatin1String("3") && layout.modelo600.trimmed().isEmpty())
         throw ErroEtiqueta(campoVazio(numero, "600 dpi"));
 
-    const QString modelo = codigo == QLatin1String("1")   ? modelo203
-                           : codigo == QLatin1String("2") ? modelo300
-                           : codigo == QLatin1String("3") ? modelo600
+    const QString modelo = codigo == QLatin1String("1")   ? layout.modelo203
+                           : codigo == QLatin1String("2") ? layout.modelo300
+                           : codigo == QLatin1String("3") ? layout.modelo600
                                                           : QString();
-    const QString dados = sqlFixa.isEmpty() ? sql : sqlFixa;
+    const QString dados = sqlFixa.isEmpty() ? layout.sql : sqlFixa;
 
-    const std::vector<Param> parametros = VinculaParametrosEtiqueta(dados, lista, idLayout);
+    const std::vector<Param> parametros = VinculaParametrosEtiqueta(dados, lista, layout.idLayout);
     const ResultSet linhas = DatabaseByName(databaseName).Execute(dados, parametros);
     TEtiquetasZPL etiquetas{.etiquetas = {}, .resolucao = codigo};
     for (int linha = 0; linha < linhas.rowCount(); ++linha)
@@ -359,11 +382,13 @@ TEtiquetasZPL MontaEtiquetasZPL(const TParametrosEtiquetaList& lista, const QStr
 bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& lista, const QString& porta,
                         const QString& sqlFixa, double idLayout, const QString& resolucao,
                         const QString& databaseName) {
-    const TEtiquetasZPL etiquetas =
-        MontaEtiquetasZPL(lista, sqlFixa, idLayout, resolucao, databaseName);
-    for (const QString& texto : etiquetas.etiquetas) {
-        EnviaTextoImpressora(texto, porta);
-        RegistraUsoLayout(databaseName, idLayout);
-    }
-    return true;
+    return EnviaEtiquetasZPL(MontaEtiquetasZPL(lista, sqlFixa, idLayout, resolucao, databaseName),
+                             porta, idLayout, databaseName);
+}
+
+bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& lista, const QString& porta,
+                        const QString& sqlFixa, const TModeloEtiqueta& layout,
+                        const QString& databaseName) {
+    return EnviaEtiquetasZPL(MontaEtiquetasZPL(lista, sqlFixa, layout, databaseName), porta,
+                             layout.idLayout, databaseName);
 }

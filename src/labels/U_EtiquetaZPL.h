@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <vector>
 
+class TQuery;
+
 class ResultSet;
 
 // A failure an operator reads: the text is the message to show.
@@ -70,6 +72,24 @@ std::vector<Param> VinculaParametrosEtiqueta(const QString& sql,
 // "<<UNICODE NAME>>" by the value read as hexadecimal UTF-16 little-endian.
 QString PreencheModeloEtiqueta(const QString& modelo, const ResultSet& linhas, int linha);
 
+// The columns a statement on VORTA_VEN.LAYOUT_EXP L adds to carry what a template layout prints
+// with: its three templates and RESOLUCAO_IMPRESSORA_ZEBRA, the workstation's resolution code
+// (:estacao is the workstation's name; "1" when it has no scale settings).
+QString SqlColunasModeloEtiqueta();
+
+// A template layout as read: its statement, its templates and the resolution code to print with.
+struct TModeloEtiqueta {
+    double idLayout = 0;
+    QString sql;
+    QString modelo203;
+    QString modelo300;
+    QString modelo600;
+    QString resolucao;
+};
+// From the current row of a statement carrying SQL and kSqlColunasModeloEtiqueta; a non-empty
+// `resolucao` stands for the workstation's.
+TModeloEtiqueta ModeloDaLinha(const TQuery& linha, double idLayout, const QString& resolucao);
+
 // The labels of the template layout `idLayout` with the list's values: the template filled once
 // per row of its statement (`sqlFixa`, when not empty, replaces the layout's statement), and the
 // resolution code whose template was used (an empty `resolucao` is read from the workstation's
@@ -81,6 +101,9 @@ struct TEtiquetasZPL {
 TEtiquetasZPL MontaEtiquetasZPL(const TParametrosEtiquetaList& lista, const QString& sqlFixa,
                                 double idLayout, const QString& resolucao,
                                 const QString& databaseName = kDataBase);
+// The same for a layout already read.
+TEtiquetasZPL MontaEtiquetasZPL(const TParametrosEtiquetaList& lista, const QString& sqlFixa,
+                                const TModeloEtiqueta& layout, const QString& databaseName);
 
 // Runs the template layout `idLayout` with the list's values and prints one label per row of
 // its statement on `porta`; `sqlFixa` (when not empty) replaces the layout's statement; an
@@ -89,3 +112,7 @@ TEtiquetasZPL MontaEtiquetasZPL(const TParametrosEtiquetaList& lista, const QStr
 bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& lista, const QString& porta,
                         const QString& sqlFixa, double idLayout, const QString& resolucao,
                         const QString& databaseName = kDataBase);
+// The same for a layout already read.
+bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& lista, const QString& porta,
+                        const QString& sqlFixa, const TModeloEtiqueta& layout,
+                        const QString& databaseName);

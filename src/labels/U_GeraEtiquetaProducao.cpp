@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -37,11 +38,14 @@ const QString kSqlDesfazSegundaVia = QStringLiteral(
 const QString kSqlRegistraSegundaVia = QStringLiteral(
     "insert into VORTA_PCP.SEGUNDA_VIA (ID_LOTE_ENTRADA, ID_MOTIVO_SEGUNDA_VIA, ESTACAO)\n"
     "values (:ID_LOTE_ENTRADA, :ID_MOTIVO_SEGUNDA_VIA, :ESTACAO)");
-const QString kSqlCabecalhoLayout = QStringLiteral(
-    "SELECT ID_LAYOUT_EXP, DESCRICAO, PREFIXO, EXTENSAO, TIPO, ID_IDIOMA, SQL, ATIVO,\n"
-    "       COALESCE(NOVO_LAYOUT, 0) AS NOVO_LAYOUT\n"
-    "  FROM VORTA_VEN.LAYOUT_EXP\n"
-    " WHERE ID_LAYOUT_EXP = :ID_LAYOUT");
+// A template layout's templates and the workstation's resolution come with the header.
+const QString kSqlCabecalhoLayout =
+    QStringLiteral(
+        "SELECT ID_LAYOUT_EXP, DESCRICAO, PREFIXO, EXTENSAO, TIPO, ID_IDIOMA, SQL, ATIVO,\n"
+        "       COALESCE(NOVO_LAYOUT, 0) AS NOVO_LAYOUT, %1\n"
+        "  FROM VORTA_VEN.LAYOUT_EXP L\n"
+        " WHERE ID_LAYOUT_EXP = :ID_LAYOUT")
+        .arg(SqlColunasModeloEtiqueta());
 const QString kSqlCamposLayout = QStringLiteral(
     "select r.ordem as ordem_registro, l.ID_LAYOUT_EXP_CAMPO, l.ID_LAYOUT_EXP_REGISTRO, l.ORDEM, "
     "l.TIPO,\n"
@@ -195,6 +199,14 @@ QStringList EtiquetasNaoImpressas() {
 bool AguardaGeradoresEtiqueta(int limiteMs, bool interrompe) {
     QElapsedTimer relogio;
     relogio.start();
+    // On the main thread the wait sleeps until an event comes: a generator's call for the main
+    // thread, or this tick to look at the generators again (a busy wait cost every closing station
+    // a share of a core while its labels printed).
+    std::optional<QTimer> tique;
+    if (NaThreadPrincipal() && QCoreApplication::instance()) {
+        tique.emplace();
+        tique->start(20);
+    }
     for (;;) {
         {
             std::unique_lock trava(travaAtivos);
@@ -209,8 +221,10 @@ bool AguardaGeradoresEtiqueta(int limiteMs, bool interrompe) {
             }
         }
         // A generator may be waiting for the main thread.
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
+        if (tique)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        else
+            QThread::msleep(2);
     }
     juntaTerminadas();
     return true;
@@ -606,7 +620,8 @@ bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundaria) {
         secundaria ? etiqueta.idLayoutImpressaoSecundaria : etiqueta.idLayoutImpressao;
 
     TQuery cabecalho(dataBaseNameThread, kSqlCabecalhoLayout);
-    cabecalho.bind(QStringLiteral("ID_LAYOUT"), FieldType::Float, idLayout);
+    cabecalho.bind(QStringLiteral("ID_LAYOUT"), FieldType::Float, idLayout)
+        .bind(QStringLiteral("estacao"), FieldType::Text, NomeEstacao());
     cabecalho.open();
     if (cabecalho.isEmpty()) {
         ExibeMensagemSincronizada(
@@ -619,20 +634,21 @@ bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundaria) {
     const QString descricao = cabecalho.field(QStringLiteral("DESCRICAO")).asString();
     const double ativo = cabecalho.field(QStringLiteral("ATIVO")).asFloat();
     const bool modelo = cabecalho.field(QStringLiteral("NOVO_LAYOUT")).asFloat() == 1.0;
+    const TModeloEtiqueta layout = ModeloDaLinha(cabecalho, idLayout, QString());
     cabecalho.close();
 
-    const bool resultado = modelo ? ImprimeLayoutModelo(idLayout, sql)
-                                  : ImprimeLayoutCampos(idLayout, descricao, sql, ativo);
+    const bool resultado =
+        modelo ? ImprimeLayoutModelo(layout) : ImprimeLayoutCampos(idLayout, descricao, sql, ativo);
     etiquetaImpressa = resultado;
     return resultado;
 }
 
-bool TGeraEtiquetaTesteira::ImprimeLayoutModelo(double idLayout, const QString& sql) {
+bool TGeraEtiquetaTesteira::ImprimeLayoutModelo(const TModeloEtiqueta& layout) {
     try {
-        const auto lista =
-            ParametrosDoJob(etiqueta, ParseSql(sql).names, TTipoLayout::Modelo, dataBaseNameThread);
+        const auto lista = ParametrosDoJob(etiqueta, ParseSql(layout.sql).names,
+                                           TTipoLayout::Modelo, dataBaseNameThread);
         return ImprimeEtiquetaZPL(*lista, etiqueta.portaImpressora, etiqueta.sqlFixaImpressao,
-                                  idLayout, QString(), dataBaseNameThread);
+                                  layout, dataBaseNameThread);
     } catch (const std::exception& erro) {
         ExibeMensagemSincronizada(QString::fromUtf8(erro.what()), 20, true);
         return false;

@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+struct TModeloEtiqueta;
 class QObject;
 class TQuery;
 class TParametrosEtiquetaList;
@@ -280,7 +281,7 @@ private:
     void AtualizaTelas();
     void ConfirmaPesagem();
     bool ImprimeLayout(bool secundaria);
-    bool ImprimeLayoutModelo(double idLayout, const QString& sql);
+    bool ImprimeLayoutModelo(const TModeloEtiqueta& layout);
     bool ImprimeLayoutCampos(double idLayout, const QString& descricao, const QString& sql,
                              double ativo);
     // The rows of a field layout's statement; none (after the operator's message) when it

@@ -103,6 +103,19 @@ TEST_F(Gerador, AJobBindsEveryParameterFromItsFieldsAndNothingElse) {
     EXPECT_TRUE(mensagens.empty()) << TextosDe(mensagens).join(u'\n').toStdString();
 }
 
+// The job reads the layout's templates and the workstation's resolution with its header.
+TEST_F(Gerador, AJobPrintsTheTemplateOfTheWorkstationsResolution) {
+    testDb.exec(QStringLiteral(
+        "insert into vorta_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao, "
+        "resolucao_impressora_zebra) values (9, 1, 'ESTACAO_TESTE', '2')"));
+    InsereLayoutModelo(72, QStringLiteral("select 1 as x"), QStringLiteral("^XA203^XZ"),
+                       QStringLiteral("^XA300^XZ"));
+    EXPECT_EQ(ImprimeEAguarda(Job(72, portaImpressora), 1), QList<QByteArray>{"^XA300^XZ"});
+    testDb.exec(QStringLiteral("delete from vorta_pcp.parametro_balanca"));
+    EXPECT_EQ(ImprimeEAguarda(Job(72, portaImpressora), 1), QList<QByteArray>{"^XA203^XZ"});
+    EXPECT_TRUE(mensagens.empty()) << TextosDe(mensagens).join(u'\n').toStdString();
+}
+
 TEST(FormataNumeroFigura, ZerosAlwaysHashesWhenSignificantOthersCopied) {
     struct Caso {
         double valor;
