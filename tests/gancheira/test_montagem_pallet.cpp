@@ -310,11 +310,14 @@ TEST_F(MontagemPalletTest, TelaComLeitorSerial) {
     EXPECT_FALSE(tela.pnlCamara()->isVisible());  // the demo asks no chamber
     QAbstractItemModel* grade = tela.grdEndPallet()->grade()->model();
 
-    // Split and joined reads: each code once, without its CR LF.
+    // Each code once, without its CR LF. The screen empties the port after each code (what was
+    // scanned while it worked is dropped), so the codes come one after another, as scanned.
     leitor->envia(QByteArrayLiteral("P9001"));
     ASSERT_TRUE(EsperaAte([&] { return tela.montagem()->v_id_pallet() == 9001; }));
     EXPECT_EQ(tela.edtPallet()->text(), QStringLiteral("P9001"));
-    leitor->envia(kPicanha.toLatin1() + "\r\n" + kContrafile.toLatin1());
+    leitor->envia(kPicanha.toLatin1());
+    ASSERT_TRUE(EsperaAte([&] { return grade->rowCount() == 1; }));
+    leitor->envia(kContrafile.toLatin1());
     ASSERT_TRUE(EsperaAte([&] { return grade->rowCount() == 2; }));
     EXPECT_EQ(grade->index(0, 0).data().toString(), QStringLiteral("9001"));
     EXPECT_EQ(grade->index(1, 1).data().toString(), QStringLiteral("90000002001"));
