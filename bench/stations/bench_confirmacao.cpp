@@ -70,6 +70,10 @@ constexpr int kRodadasLatencia = 30;
 constexpr int kEstacoes = 20;
 constexpr int kPecasPorEstacao = 50;
 constexpr int kDisputadas = 10;  // of each station's pieces, also offered to the next station
+// Pieces each station stores before the window: the server plans a statement for its values on
+// its first five runs in a session and settles on one plan at the sixth, so the window sees a
+// station as it works all shift long.
+constexpr int kAquecimentoEstacao = 6;
 constexpr double kLiquido = 80.0;
 // The demo workstation's scale reads stable after the same weight this many times more.
 constexpr int kQuadrosAntesDeEstavel = 3;
@@ -561,7 +565,7 @@ struct Processo {
 bool estacoes() {
     Conexao admin;
     const int base = 4300000;
-    const int carcacas = (kEstacoes * (kPecasPorEstacao + 1) + 1) / 2;
+    const int carcacas = (kEstacoes * (kPecasPorEstacao + kAquecimentoEstacao) + 1) / 2;
     admin.executa(kSqlCarcacas.arg(base).arg(carcacas).arg(30000));
     QStringList pecas;
     for (int n = 1; n <= carcacas; ++n)
@@ -570,7 +574,7 @@ bool estacoes() {
     TImpressoraVirtualThread impressora(pasta.path());
     if (!impressora.OuveTcp()) return false;
 
-    // Station i: a warm-up piece, then its own block and part of the next station's, shuffled.
+    // Station i: its warm-up pieces, then its own block and part of the next station's, shuffled.
     std::vector<Processo> ps(kEstacoes);
     for (int i = 0; i < kEstacoes; ++i) {
         Processo& e = ps[i];
@@ -597,16 +601,19 @@ bool estacoes() {
         });
         e.p->start();
         if (!e.p->waitForStarted(10000)) return false;
-        e.p->write(pecas[kEstacoes * kPecasPorEstacao + i].toLatin1() + " 80\n");
+        for (int j = 0; j < kAquecimentoEstacao; ++j)
+            e.p->write(
+                pecas[kEstacoes * kPecasPorEstacao + i * kAquecimentoEstacao + j].toLatin1() +
+                " 80\n");
     }
     if (!EsperaAte(
             [&] {
                 return std::all_of(ps.begin(), ps.end(), [](const Processo& e) {
-                    return e.linhas >= 1 || e.p->state() == QProcess::NotRunning;
+                    return e.linhas >= kAquecimentoEstacao || e.p->state() == QProcess::NotRunning;
                 });
             },
             120000)) {
-        std::printf("stations: not every station took its first piece\n");
+        std::printf("stations: not every station took its warm-up pieces\n");
         return false;
     }
     std::vector<QByteArray> entradas(kEstacoes);
@@ -636,7 +643,7 @@ bool estacoes() {
         ps[i].p->write(entradas[i]);
         ps[i].p->closeWriteChannel();
     }
-    const int porEstacao = 1 + kPecasPorEstacao + kDisputadas;
+    const int porEstacao = kAquecimentoEstacao + kPecasPorEstacao + kDisputadas;
     EsperaAte(
         [&] {
             return std::all_of(ps.begin(), ps.end(), [&](const Processo& e) {
@@ -654,7 +661,7 @@ bool estacoes() {
         tentativas += e.linhas;
     }
     gravadas -= gravadasAntes;
-    tentativas -= kEstacoes;
+    tentativas -= kEstacoes * kAquecimentoEstacao;
     const double segundos = ms(fim - inicio) / 1000.0;
     // Every label job ends before a station's program does. Most labels print after the window
     // (each station pauses between labels), so their CPU is followed until each process is gone.
@@ -711,7 +718,8 @@ bool estacoes() {
     guardadas.sort();
     impressas.sort();
     const double porSegundo = segundos > 0 ? gravadas / segundos : 0;
-    const bool todas = linhasGuardadas == pecas.size() && gravadas + kEstacoes == pecas.size();
+    const bool todas = linhasGuardadas == pecas.size() &&
+                       gravadas + kEstacoes * kAquecimentoEstacao == pecas.size();
     const bool ok = saiuBem && todas && duplicadas == 0 && caixasRepetidas == 0 &&
                     estranhas.isEmpty() && impressas == guardadas && porSegundo >= kAlvoPorSegundo;
     std::printf(

@@ -84,21 +84,20 @@ const QString kSqlQuarteioGravado =
     QStringLiteral("select 1 from vorta_pcp.quarteio where id_quarteio = :id_quarteio");
 
 // Before the write, in one round trip: the box number's sequence (when the station numbers its
-// boxes), the carcass side's hind quarters and needle points already stored (each counted only
-// when the needle point and hind quarter rule needs it), and the storeroom of the cattle's owner
-// when the carcass was slaughtered on their behalf.
+// boxes), the carcass side's hind quarters and needle points already stored, and the storeroom
+// of the cattle's owner when the carcass was slaughtered on their behalf. Both counts are always
+// taken: guarding them with a parameter made the server plan the statement afresh at every run
+// (a plan for each value is cheaper than one for all), which cost more than the counts.
 const QString kSqlAntesDaGravacao = QStringLiteral(
     "select case when :numera::integer = 1 then nextval('vorta_pcp.sq_numero_caixa') end "
     "sequencial, "
-    "       case when :conta_traseiros::integer = 1 then "
-    "         (select count(*) from vorta_pcp.quarteio q "
-    "            join vorta_ven.produto p on p.sequencial_produto = q.sequencial_produto "
-    "           where q.id_registro_abate = :id_registro_abate::bigint "
-    "             and q.banda = :banda::integer and p.quarto_traseiro = 1) end traseiros, "
-    "       case when :conta_pontas::integer = 1 then "
-    "         (select count(*) from vorta_pcp.quarteio q "
-    "           where q.id_registro_abate = :id_registro_abate::bigint "
-    "             and q.banda = :banda::integer and q.tipo_peca in (2, 9)) end pontas, "
+    "       (select count(*) from vorta_pcp.quarteio q "
+    "          join vorta_ven.produto p on p.sequencial_produto = q.sequencial_produto "
+    "         where q.id_registro_abate = :id_registro_abate::bigint "
+    "           and q.banda = :banda::integer and p.quarto_traseiro = 1) traseiros, "
+    "       (select count(*) from vorta_pcp.quarteio q "
+    "         where q.id_registro_abate = :id_registro_abate::bigint "
+    "           and q.banda = :banda::integer and q.tipo_peca in (2, 9)) pontas, "
     "       (select a.codigo_almoxarifado from vorta_pec.registro_abate r "
     "          join vorta_pec.lote_abate la on la.id_lote_abate = r.id_lote_abate "
     "          join vorta_pec.ordem_compra_gado o "
@@ -240,14 +239,15 @@ TRegistro TEstacao::antesDaGravacao(double sequencial) {
     if (!ProcessoEtiqueta && !carcaca) return {};
     TQuery q(kDataBase, kSqlAntesDaGravacao);
     q.bind(QStringLiteral("numera"), FieldType::Integer, ProcessoEtiqueta ? 1 : 0)
-        .bind(QStringLiteral("conta_traseiros"), FieldType::Integer,
-              carcaca && pontaDeAgulha ? 1 : 0)
-        .bind(QStringLiteral("conta_pontas"), FieldType::Integer, contaPontas ? 1 : 0)
         .bind(QStringLiteral("id_registro_abate"), FieldType::Integer,
               carcaca ? QVariant::fromValue(LeituraAtual.idRegistroAbate) : QVariant())
         .bind(QStringLiteral("banda"), FieldType::Integer, LeituraAtual.banda);
     q.open();
-    return TRegistro::LinhaAtual(q);
+    TRegistro linha = TRegistro::LinhaAtual(q);
+    // Each count only where the needle point and hind quarter rule looks at it.
+    if (!(carcaca && pontaDeAgulha)) linha.define(QStringLiteral("TRASEIROS"), QVariant());
+    if (!contaPontas) linha.define(QStringLiteral("PONTAS"), QVariant());
+    return linha;
 }
 
 TEstacao::TPesagemGravada TEstacao::escrevePesagem(double sequencial) {
