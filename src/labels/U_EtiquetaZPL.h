@@ -12,9 +12,8 @@
 #include <stdexcept>
 #include <vector>
 
-class TQuery;
-
 class ResultSet;
+class TQuery;
 
 // A failure an operator reads: the text is the message to show.
 class ErroEtiqueta : public std::runtime_error {
@@ -86,7 +85,7 @@ struct TModeloEtiqueta {
     QString modelo600;
     QString resolucao;
 };
-// From the current row of a statement carrying SQL and kSqlColunasModeloEtiqueta; a non-empty
+// From the current row of a statement carrying SQL and SqlColunasModeloEtiqueta(); a non-empty
 // `resolucao` stands for the workstation's.
 TModeloEtiqueta ModeloDaLinha(const TQuery& linha, double idLayout, const QString& resolucao);
 
