@@ -223,6 +223,25 @@ TEST(PlantaDemo, SequenciasAFrenteDosDados) {
     }
 }
 
+// A copy of the plant made on a later day than its load moves its dates by the days since, dates
+// and timestamps alike, once.
+TEST(PlantaDemo, DatasAcompanhamODia) {
+    TestDatabase db(TestDatabase::Demo);
+    const QString datas = QStringLiteral(
+        "select (select max(data_abate) from vorta_pec.registro_abate) || '|' || "
+        "(select max(data_movimentacao) from vorta_pcp.quarteio)");
+    const QString hoje = db.scalar(datas);
+    db.exec(QStringLiteral("update vorta.demo_dia_carga set dia = current_date - 2"));
+    EXPECT_EQ(db.scalar(QStringLiteral("select vorta.demo_acompanha_dia()")), QStringLiteral("2"));
+    EXPECT_EQ(db.scalar(QStringLiteral(
+                  "select (select max(data_abate) - 2 from vorta_pec.registro_abate) || '|' || "
+                  "(select max(data_movimentacao) - interval '2 days' from vorta_pcp.quarteio)")),
+              hoje);
+    EXPECT_EQ(db.scalar(QStringLiteral("select vorta.demo_acompanha_dia()")), QStringLiteral("0"));
+    EXPECT_EQ(db.scalar(QStringLiteral("select max(data_abate) - 2 from vorta_pec.registro_abate")),
+              hoje.section(u'|', 0, 0));
+}
+
 TEST(PlantaDemo, EstacaoTemBalancaELeitor) {
     TestDatabase db(TestDatabase::Demo);
     if (db.scalar(

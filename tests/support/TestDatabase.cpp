@@ -69,6 +69,8 @@ TestDatabase::TestDatabase(Modelo modelo) {
     }
     PQfinish(admin);
     own_ = connect();
+    // The demo plant's dates follow the day (the run may have gone past midnight since its load).
+    if (modelo == Demo) exec(QStringLiteral("select vorta.demo_acompanha_dia()"));
 }
 
 TestDatabase::~TestDatabase() {
