@@ -48,7 +48,6 @@
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <numeric>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -666,16 +665,18 @@ bool estacoes() {
     // Every label job ends before a station's program does. Most labels print after the window
     // (each station pauses between labels), so their CPU is followed until each process is gone.
     const Relogio::time_point inicioEtiquetas = Relogio::now();
+    // Each process's CPU as last seen (a process gone keeps its last reading); answers the sum.
     std::map<qint64, double> ultimoCpu;
     const auto amostra = [&] {
+        double total = 0;
         for (const std::vector<qint64>* pids : {&servidor, &clientes})
-            for (const qint64 pid : *pids)
+            for (const qint64 pid : *pids) {
                 if (const double c = cpuDoProcesso(pid); c > 0) ultimoCpu[pid] = c;
+                total += ultimoCpu[pid];
+            }
+        return total;
     };
-    amostra();
-    const double cpuNoFim =
-        std::accumulate(ultimoCpu.begin(), ultimoCpu.end(), 0.0,
-                        [](double t, const auto& par) { return t + par.second; });
+    const double cpuNoFim = amostra();
     const qsizetype impressasNaJanela = codigosImpressos(impressora).size();
     bool saiuBem = true;
     QString erros;
@@ -687,10 +688,7 @@ bool estacoes() {
         erros += QString::fromUtf8(e.p->readAllStandardError());
     }
     const double segundosEtiquetas = ms(Relogio::now() - inicioEtiquetas) / 1000.0;
-    const double cpuDepois =
-        std::accumulate(ultimoCpu.begin(), ultimoCpu.end(), 0.0,
-                        [](double t, const auto& par) { return t + par.second; }) -
-        cpuNoFim;
+    const double cpuDepois = amostra() - cpuNoFim;
     QStringList estranhas;
     for (const Processo& e : ps)
         for (const QString& r : e.recusas)
