@@ -5,8 +5,8 @@
 // - a transaction of 10 single-row inserts (TTransaction, each insert under its statement
 //   savepoint) against BEGIN, 10 PQexecParams and COMMIT: at most 1.25 times the raw time.
 
-#include "Database.h"
-#include "Query.h"
+#include "core/Database.h"
+#include "core/Query.h"
 
 #include <libpq-fe.h>
 

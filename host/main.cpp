@@ -14,10 +14,10 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "Database.h"
-#include "U_EtiquetaZPL.h"
-#include "U_ParametrosLayout.h"
-#include "U_VisualizacaoZpl.h"
+#include "core/Database.h"
+#include "labels/U_EtiquetaZPL.h"
+#include "labels/U_ParametrosLayout.h"
+#include "labels/visualizacao/U_VisualizacaoZpl.h"
 
 #include <libpq-fe.h>
 

@@ -5,11 +5,11 @@
 //     and the display on the latest weight right after the last frame.
 // Exits non-zero when a target is missed.
 
-#include "EstacaoTeste.h"
-#include "U_DispositivosEstacao.h"
-#include "U_MapaPortas.h"
-#include "U_PerfilEstacao.h"
-#include "U_RotinaBalanca.h"
+#include "devices/U_DispositivosEstacao.h"
+#include "devices/U_MapaPortas.h"
+#include "devices/U_RotinaBalanca.h"
+#include "stations/U_PerfilEstacao.h"
+#include "tests/devices/EstacaoTeste.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -6,11 +6,11 @@
 // Database from libpq's settings (PGHOST, PGPORT, PGDATABASE, PGUSER, PGPASSFILE), with the
 // schema of db/ applied; everything it writes is rolled back.
 
-#include "Query.h"
-#include "U_Datamodule_Library.h"
-#include "U_EtiquetaZPL.h"
-#include "U_GeraEtiquetaProducao.h"
-#include "U_ImpressoraVirtual.h"
+#include "core/Query.h"
+#include "core/U_Datamodule_Library.h"
+#include "labels/U_EtiquetaZPL.h"
+#include "labels/U_GeraEtiquetaProducao.h"
+#include "tools/zpl-printer/U_ImpressoraVirtual.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

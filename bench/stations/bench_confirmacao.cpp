@@ -21,14 +21,14 @@
 // default all),
 // and "--sql" to list the statements of one confirmation. Exits non-zero when a target is missed.
 
-#include "Auxiliares.h"
-#include "U_Datamodule_Library.h"
-#include "U_Estacao.h"
-#include "U_Formatos.h"
-#include "U_Funcoes.h"
-#include "U_GeraEtiquetaProducao.h"
-#include "U_ImpressoraVirtual.h"
-#include "U_TelaSemJanela.h"
+#include "core/U_Datamodule_Library.h"
+#include "core/U_Formatos.h"
+#include "core/U_Funcoes.h"
+#include "labels/U_GeraEtiquetaProducao.h"
+#include "stations/U_Estacao.h"
+#include "stations/U_TelaSemJanela.h"
+#include "tests/devices/Auxiliares.h"
+#include "tools/zpl-printer/U_ImpressoraVirtual.h"
 
 #include <libpq-fe.h>
 #include <unistd.h>

@@ -17,12 +17,12 @@
 // Optional argument: the TempoEspera in ms (default: the demo's, or 50 ms when that is 0).
 // Exits non-zero when a target is missed.
 
-#include "Auxiliares.h"
-#include "U_Datamodule_Library.h"
-#include "U_Estacao.h"
-#include "U_Formatos.h"
-#include "U_Funcoes.h"
-#include "U_TelaSemJanela.h"
+#include "core/U_Datamodule_Library.h"
+#include "core/U_Formatos.h"
+#include "core/U_Funcoes.h"
+#include "stations/U_Estacao.h"
+#include "stations/U_TelaSemJanela.h"
+#include "tests/devices/Auxiliares.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

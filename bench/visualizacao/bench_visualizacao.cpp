@@ -2,7 +2,7 @@
 // Code 128), filled as a job fills it, rendered at 203 dpi. Median and worst of the rounds;
 // exits non-zero when the median passes 20 ms.
 
-#include "U_VisualizacaoZpl.h"
+#include "labels/visualizacao/U_VisualizacaoZpl.h"
 
 #include <QElapsedTimer>
 #include <QFile>

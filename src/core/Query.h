@@ -2,7 +2,7 @@
 // A query on a named database component: statement text, named typed parameters, and the rows
 // of its last run. Short-lived queries are made for one call; screens keep theirs open.
 
-#include "Database.h"
+#include "core/Database.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "U_Datamodule_Library.h"
+#include "core/U_Datamodule_Library.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -2,7 +2,7 @@
 // The module's shared data module: the database component every query names ("Data_Base") and
 // the translation dispatcher.
 
-#include "Database.h"
+#include "core/Database.h"
 
 #include <QTranslator>
 

@@ -1,4 +1,4 @@
-#include "U_Formatos.h"
+#include "core/U_Formatos.h"
 
 #include <QLocale>
 

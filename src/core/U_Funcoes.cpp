@@ -1,6 +1,6 @@
-#include "U_Funcoes.h"
+#include "core/U_Funcoes.h"
 
-#include "Query.h"
+#include "core/Query.h"
 
 #include <QCoreApplication>
 

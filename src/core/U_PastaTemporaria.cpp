@@ -1,4 +1,4 @@
-#include "U_PastaTemporaria.h"
+#include "core/U_PastaTemporaria.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "U_AvisoDispositivo.h"
+#include "devices/U_AvisoDispositivo.h"
 
 #include <QCoreApplication>
 #include <QtDebug>

@@ -1,7 +1,7 @@
-#include "U_BalancaRede.h"
+#include "devices/U_BalancaRede.h"
 
-#include "U_AvisoDispositivo.h"
-#include "U_PastaTemporaria.h"
+#include "core/U_PastaTemporaria.h"
+#include "devices/U_AvisoDispositivo.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -2,8 +2,8 @@
 // The network scale: connecting its client from the workstation's settings and checking that the
 // connection came up.
 
-#include "U_LigacaoDispositivo.h"
-#include "U_ParametrizacaoPeriferico.h"
+#include "devices/U_LigacaoDispositivo.h"
+#include "devices/U_ParametrizacaoPeriferico.h"
 
 // Closes the client, then starts connecting to balancaIP:balancaIpPorta in the background.
 // Always false: VerificaConexaoBalanca judges the connection. A missing address or port warns.

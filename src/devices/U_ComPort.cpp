@@ -1,7 +1,7 @@
-#include "U_ComPort.h"
+#include "devices/U_ComPort.h"
 
-#include "U_LigacaoDispositivo.h"
-#include "U_MapaPortas.h"
+#include "devices/U_LigacaoDispositivo.h"
+#include "devices/U_MapaPortas.h"
 
 TComPort::TComPort(const QString& nomeComponente, QObject* parent) : QSerialPort(parent) {
     setObjectName(nomeComponente);

@@ -10,7 +10,7 @@
 // U_LigacaoDispositivo.h) and emits Packet once per message, in arrival order; a message that
 // arrives while a Packet handler runs (a modal dialog inside it) waits until that handler returns.
 
-#include "U_Enquadrador.h"
+#include "devices/U_Enquadrador.h"
 
 #include <QPointer>
 #include <QSerialPort>

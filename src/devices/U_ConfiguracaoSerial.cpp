@@ -1,4 +1,4 @@
-#include "U_ConfiguracaoSerial.h"
+#include "devices/U_ConfiguracaoSerial.h"
 
 #include <algorithm>
 #include <array>

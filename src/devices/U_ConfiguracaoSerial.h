@@ -2,8 +2,8 @@
 // Serial settings of a workstation's record applied to a port object (closed, or they apply at
 // once), and the baud rates a scale port knows (PORT.INI writes any other as "Custom").
 
-#include "U_ComPort.h"
-#include "U_ParametrizacaoPeriferico.h"
+#include "devices/U_ComPort.h"
+#include "devices/U_ParametrizacaoPeriferico.h"
 
 #include <cstdint>
 

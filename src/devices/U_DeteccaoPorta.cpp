@@ -1,8 +1,8 @@
-#include "U_DeteccaoPorta.h"
+#include "devices/U_DeteccaoPorta.h"
 
-#include "Query.h"
-#include "U_AvisoDispositivo.h"
-#include "U_MapaPortas.h"
+#include "core/Query.h"
+#include "devices/U_AvisoDispositivo.h"
+#include "devices/U_MapaPortas.h"
 
 #include <QCoreApplication>
 

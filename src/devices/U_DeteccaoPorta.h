@@ -2,8 +2,8 @@
 // Finding a serial scale plugged into another port than the configured one, and whether a port
 // can be opened now.
 
-#include "U_ComPort.h"
-#include "U_ParametrizacaoPeriferico.h"
+#include "devices/U_ComPort.h"
+#include "devices/U_ParametrizacaoPeriferico.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "U_DispositivosEstacao.h"
+#include "devices/U_DispositivosEstacao.h"
 
-#include "U_PortaComunicacao.h"
-#include "U_RotinaBalanca.h"
+#include "devices/U_PortaComunicacao.h"
+#include "devices/U_RotinaBalanca.h"
 
 namespace {
 

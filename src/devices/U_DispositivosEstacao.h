@@ -5,9 +5,9 @@
 // in the message), and the serial reader port and its packet. Scale messages of either link come
 // out of LeituraBalanca, reader codes out of CodigoLido.
 
-#include "U_ComPort.h"
-#include "U_LigacaoDispositivo.h"
-#include "U_ParametrizacaoPeriferico.h"
+#include "devices/U_ComPort.h"
+#include "devices/U_LigacaoDispositivo.h"
+#include "devices/U_ParametrizacaoPeriferico.h"
 
 #include <QObject>
 

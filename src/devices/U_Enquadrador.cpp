@@ -1,4 +1,4 @@
-#include "U_Enquadrador.h"
+#include "devices/U_Enquadrador.h"
 
 void TEnquadrador::setInicio(const QString& inicio) {
     inicio_ = inicio;

@@ -1,7 +1,7 @@
-#include "U_LigacaoDispositivo.h"
+#include "devices/U_LigacaoDispositivo.h"
 
-#include "U_AvisoDispositivo.h"
-#include "U_PortaIni.h"
+#include "devices/U_AvisoDispositivo.h"
+#include "devices/U_PortaIni.h"
 
 #include <QCoreApplication>
 

@@ -4,7 +4,7 @@
 // opening it from the workstation's settings is kind-specific (U_PortaComunicacao for the serial
 // scale and reader, U_BalancaRede for the network scale).
 
-#include "U_ComPort.h"
+#include "devices/U_ComPort.h"
 
 #include <QObject>
 #include <QString>

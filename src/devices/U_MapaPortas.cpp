@@ -1,6 +1,6 @@
-#include "U_MapaPortas.h"
+#include "devices/U_MapaPortas.h"
 
-#include "U_PastaTemporaria.h"
+#include "core/U_PastaTemporaria.h"
 
 #include <QRegularExpression>
 #include <QSettings>

@@ -1,6 +1,6 @@
-#include "U_ParametrizacaoPeriferico.h"
+#include "devices/U_ParametrizacaoPeriferico.h"
 
-#include "Query.h"
+#include "core/Query.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "U_PortaComunicacao.h"
+#include "devices/U_PortaComunicacao.h"
 
 bool AbrePortaBalanca(TLigacaoSerial& ligacao, const TParametrizacaoPeriferico& p) {
     PastaTemporaria();

@@ -4,14 +4,14 @@
 // network scale (U_BalancaRede), port detection (U_DeteccaoPorta) and PORT.INI (U_PortaIni).
 // Warnings go through AvisaDispositivo (U_AvisoDispositivo.h).
 
-#include "U_BalancaRede.h"
-#include "U_ComPort.h"
-#include "U_ConfiguracaoSerial.h"
-#include "U_DeteccaoPorta.h"
-#include "U_LigacaoDispositivo.h"
-#include "U_ParametrizacaoPeriferico.h"
-#include "U_PastaTemporaria.h"
-#include "U_PortaIni.h"
+#include "core/U_PastaTemporaria.h"
+#include "devices/U_BalancaRede.h"
+#include "devices/U_ComPort.h"
+#include "devices/U_ConfiguracaoSerial.h"
+#include "devices/U_DeteccaoPorta.h"
+#include "devices/U_LigacaoDispositivo.h"
+#include "devices/U_ParametrizacaoPeriferico.h"
+#include "devices/U_PortaIni.h"
 
 #include <QString>
 

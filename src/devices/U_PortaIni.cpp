@@ -1,7 +1,7 @@
-#include "U_PortaIni.h"
+#include "devices/U_PortaIni.h"
 
-#include "U_ConfiguracaoSerial.h"
-#include "U_PastaTemporaria.h"
+#include "core/U_PastaTemporaria.h"
+#include "devices/U_ConfiguracaoSerial.h"
 
 #include <QHash>
 #include <QSettings>

@@ -2,7 +2,7 @@
 // PORT.INI, the workstation's file of the last serial settings used, one section per port
 // component (named after it: "ComPortBalanca", "ComPortLeitor", ...).
 
-#include "U_ComPort.h"
+#include "devices/U_ComPort.h"
 
 #include <QString>
 

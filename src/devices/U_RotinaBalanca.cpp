@@ -1,4 +1,4 @@
-#include "U_RotinaBalanca.h"
+#include "devices/U_RotinaBalanca.h"
 
 #include <QVarLengthArray>
 

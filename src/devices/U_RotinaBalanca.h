@@ -2,7 +2,7 @@
 // Scale reading: TBalanca turns one scale message into a weight and a stable/unstable verdict.
 // The stations' routine that acts on it (LeituraGenerica) is the stations' core.
 
-#include "U_ParametrizacaoPeriferico.h"
+#include "devices/U_ParametrizacaoPeriferico.h"
 
 #include <QString>
 

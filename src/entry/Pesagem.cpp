@@ -1,22 +1,22 @@
 // The library's main unit: load-time initialisation, the exports and shutdown. Failures of the
 // exports are C++ exceptions the host catches; nothing here swallows them.
 
-#include "Pesagem.h"
+#include "entry/Pesagem.h"
 
-#include "AbreTelaPrincipal.h"
-#include "Guarda.h"
-#include "Query.h"
-#include "U_AvisoDispositivo.h"
-#include "U_Datamodule_Library.h"
-#include "U_Erro.h"
-#include "U_EtiquetasPendentes.h"
-#include "U_Funcoes.h"
-#include "U_GeraEtiquetaProducao.h"
-#include "U_Mensagens.h"
-#include "U_PerguntaImpressora.h"
-#include "U_PesagemGancheira.h"
-#include "U_Pesquisas.h"
-#include "U_Quarteio.h"
+#include "core/Query.h"
+#include "core/U_Datamodule_Library.h"
+#include "core/U_Funcoes.h"
+#include "devices/U_AvisoDispositivo.h"
+#include "gancheira/U_PesagemGancheira.h"
+#include "labels/U_GeraEtiquetaProducao.h"
+#include "labels/telas/U_EtiquetasPendentes.h"
+#include "labels/telas/U_PerguntaImpressora.h"
+#include "quarteio/U_Quarteio.h"
+#include "screens/AbreTelaPrincipal.h"
+#include "screens/Guarda.h"
+#include "screens/U_Erro.h"
+#include "screens/U_Mensagens.h"
+#include "screens/pesquisa/U_Pesquisas.h"
 
 #include <QCoreApplication>
 #include <QDialog>

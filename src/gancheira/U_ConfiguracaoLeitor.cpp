@@ -1,6 +1,6 @@
-#include "U_ConfiguracaoLeitor.h"
+#include "gancheira/U_ConfiguracaoLeitor.h"
 
-#include "U_ComPort.h"
+#include "devices/U_ComPort.h"
 #include "ui_U_ConfiguracaoLeitor.h"
 
 #include <QDialogButtonBox>

@@ -1,11 +1,11 @@
-#include "U_PesagemGancheira.h"
+#include "gancheira/U_PesagemGancheira.h"
 
-#include "Guarda.h"
-#include "HabilitaControles.h"
-#include "U_Mensagens.h"
-#include "U_PesagemGancheiraDetalhe.h"
-#include "U_PesagemGancheiraDetalheCorteMenor.h"
-#include "U_PesagemGancheiraMontagemPallet.h"
+#include "gancheira/U_PesagemGancheiraDetalhe.h"
+#include "gancheira/U_PesagemGancheiraDetalheCorteMenor.h"
+#include "gancheira/U_PesagemGancheiraMontagemPallet.h"
+#include "screens/Guarda.h"
+#include "screens/HabilitaControles.h"
+#include "screens/U_Mensagens.h"
 
 #include <QToolButton>
 

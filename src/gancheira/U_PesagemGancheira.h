@@ -3,7 +3,7 @@
 // smaller-cut weighings per order and product, and the way into the station of the line's kind
 // (none while the line has no running order).
 
-#include "U_ListaEstacao.h"
+#include "screens/estacao/U_ListaEstacao.h"
 
 #include <QPointer>
 

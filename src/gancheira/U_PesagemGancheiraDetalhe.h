@@ -3,8 +3,8 @@
 // number and piece counter, F6 to start or continue one), the piece-traceability counters, and
 // the day's pallets with their labels (master and detail) below it.
 
-#include "Query.h"
-#include "U_EstacaoDetalhe.h"
+#include "core/Query.h"
+#include "screens/estacao/U_EstacaoDetalhe.h"
 
 #include <QTimer>
 

@@ -1,9 +1,9 @@
-#include "U_PesagemGancheiraDetalheCorteMenor.h"
+#include "gancheira/U_PesagemGancheiraDetalheCorteMenor.h"
 
-#include "C_ImpressoraEstacao.h"
-#include "Guarda.h"
-#include "SaidaCampo.h"
-#include "U_Pesquisas.h"
+#include "labels/telas/C_ImpressoraEstacao.h"
+#include "screens/Guarda.h"
+#include "screens/SaidaCampo.h"
+#include "screens/pesquisa/U_Pesquisas.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

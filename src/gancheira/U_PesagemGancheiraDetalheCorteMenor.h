@@ -3,7 +3,7 @@
 // operator keeps or changes the production order, chooses the product from its items and weighs
 // pieces hung on a hook rack ("Gancheira" ticked) or one by one, each then a pallet of its own.
 
-#include "U_PesagemGancheiraDetalhe.h"
+#include "gancheira/U_PesagemGancheiraDetalhe.h"
 
 class QCheckBox;
 class QLineEdit;

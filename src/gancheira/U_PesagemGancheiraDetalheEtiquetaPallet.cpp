@@ -1,7 +1,7 @@
-#include "U_PesagemGancheiraDetalheEtiquetaPallet.h"
+#include "gancheira/U_PesagemGancheiraDetalheEtiquetaPallet.h"
 
-#include "U_Estacao.h"
-#include "U_Formatos.h"
+#include "core/U_Formatos.h"
+#include "stations/U_Estacao.h"
 #include "ui_U_PesagemGancheiraDetalheEtiquetaPallet.h"
 
 #include <QLabel>

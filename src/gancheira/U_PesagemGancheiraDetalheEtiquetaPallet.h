@@ -4,8 +4,8 @@
 // another. The rules are the stations' core (TReimpressaoEstacao), the entry and reader the
 // base's (TDialogoLeitor); this dialog holds the widgets.
 
-#include "U_DialogoLeitor.h"
-#include "U_ReimpressaoEstacao.h"
+#include "screens/estacao/U_DialogoLeitor.h"
+#include "stations/U_ReimpressaoEstacao.h"
 
 #include <memory>
 

@@ -5,12 +5,12 @@
 // and attaches every listed box in one transaction. The rules are the stations' core
 // (TMontagemPallet); this screen holds the widgets and the reader port.
 
-#include "C_Form5.h"
-#include "SaidaCampo.h"
-#include "U_ComPort.h"
-#include "U_LigacaoDispositivo.h"
-#include "U_MontagemPallet.h"
-#include "U_ParametrizacaoPeriferico.h"
+#include "devices/U_ComPort.h"
+#include "devices/U_LigacaoDispositivo.h"
+#include "devices/U_ParametrizacaoPeriferico.h"
+#include "screens/C_Form5.h"
+#include "screens/SaidaCampo.h"
+#include "stations/U_MontagemPallet.h"
 
 #include <memory>
 

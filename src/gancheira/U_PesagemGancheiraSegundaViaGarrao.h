@@ -3,8 +3,8 @@
 // sides to print and the printer port. Its rules are the stations' core (U_SegundaViaGarrao);
 // the three stations open it with AbreSegundaViaGarrao after an approval login.
 
-#include "C_Form5.h"
-#include "U_SegundaViaGarrao.h"
+#include "screens/C_Form5.h"
+#include "stations/U_SegundaViaGarrao.h"
 
 #include <memory>
 

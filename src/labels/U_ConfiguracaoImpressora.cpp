@@ -1,4 +1,4 @@
-#include "U_ConfiguracaoImpressora.h"
+#include "labels/U_ConfiguracaoImpressora.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "U_EstadoImpressora.h"
+#include "labels/U_EstadoImpressora.h"
 
-#include "U_ConexaoCups.h"
-#include "U_SaidaImpressora.h"
+#include "labels/U_ConexaoCups.h"
+#include "labels/U_SaidaImpressora.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>

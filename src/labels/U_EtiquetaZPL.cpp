@@ -1,9 +1,9 @@
-#include "U_EtiquetaZPL.h"
+#include "labels/U_EtiquetaZPL.h"
 
-#include "Query.h"
-#include "U_Formatos.h"
-#include "U_Funcoes.h"
-#include "U_SaidaImpressora.h"
+#include "core/Query.h"
+#include "core/U_Formatos.h"
+#include "core/U_Funcoes.h"
+#include "labels/U_SaidaImpressora.h"
 
 #include <QCoreApplication>
 

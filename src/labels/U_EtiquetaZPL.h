@@ -2,7 +2,7 @@
 // Template label layouts: the named values bound to a layout's statement and the routine that
 // fills the printer-language template once per row of that statement and prints it.
 
-#include "Database.h"
+#include "core/Database.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,13 +1,13 @@
-#include "U_GeraEtiquetaProducao.h"
+#include "labels/U_GeraEtiquetaProducao.h"
 
-#include "Query.h"
-#include "U_EstadoImpressora.h"
-#include "U_EtiquetaZPL.h"
-#include "U_Funcoes.h"
-#include "U_MontagemEtiqueta.h"
-#include "U_ParametrosLayout.h"
-#include "U_SaidaImpressora.h"
-#include "U_ThreadPrincipal.h"
+#include "core/Query.h"
+#include "core/U_Funcoes.h"
+#include "labels/U_EstadoImpressora.h"
+#include "labels/U_EtiquetaZPL.h"
+#include "labels/U_MontagemEtiqueta.h"
+#include "labels/U_ParametrosLayout.h"
+#include "labels/U_SaidaImpressora.h"
+#include "labels/U_ThreadPrincipal.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

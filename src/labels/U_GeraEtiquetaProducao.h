@@ -3,7 +3,7 @@
 // the job's labels with its layouts through the printer routes and shows its messages on the
 // main thread, one job at a time for the whole module.
 
-#include "Database.h"
+#include "core/Database.h"
 
 #include <QDateTime>
 #include <QString>

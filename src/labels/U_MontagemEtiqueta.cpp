@@ -1,9 +1,9 @@
-#include "U_MontagemEtiqueta.h"
+#include "labels/U_MontagemEtiqueta.h"
 
-#include "Database.h"
-#include "U_EtiquetaZPL.h"
-#include "U_Funcoes.h"
-#include "U_PastaTemporaria.h"
+#include "core/Database.h"
+#include "core/U_Funcoes.h"
+#include "core/U_PastaTemporaria.h"
+#include "labels/U_EtiquetaZPL.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "U_PacoteGRF.h"
+#include "labels/U_PacoteGRF.h"
 
-#include "Query.h"
-#include "U_EtiquetaZPL.h"
-#include "U_Funcoes.h"
-#include "U_SaidaImpressora.h"
+#include "core/Query.h"
+#include "core/U_Funcoes.h"
+#include "labels/U_EtiquetaZPL.h"
+#include "labels/U_SaidaImpressora.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
-#include "U_ParametrosLayout.h"
+#include "labels/U_ParametrosLayout.h"
 
-#include "U_EtiquetaZPL.h"
-#include "U_Funcoes.h"
-#include "U_GeraEtiquetaProducao.h"
+#include "core/U_Funcoes.h"
+#include "labels/U_EtiquetaZPL.h"
+#include "labels/U_GeraEtiquetaProducao.h"
 
 namespace {
 

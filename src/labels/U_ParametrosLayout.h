@@ -3,7 +3,7 @@
 // one row per parameter for template and field layouts alike, so a name cannot be added to one
 // path and silently bind null on the other.
 
-#include "Database.h"
+#include "core/Database.h"
 
 #include <QStringList>
 #include <QVariant>

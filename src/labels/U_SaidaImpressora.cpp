@@ -1,7 +1,7 @@
-#include "U_SaidaImpressora.h"
+#include "labels/U_SaidaImpressora.h"
 
-#include "U_ConexaoCups.h"
-#include "U_MapaPortas.h"
+#include "devices/U_MapaPortas.h"
+#include "labels/U_ConexaoCups.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>

@@ -1,4 +1,4 @@
-#include "U_ThreadPrincipal.h"
+#include "labels/U_ThreadPrincipal.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -1,8 +1,8 @@
-#include "U_Quarteio.h"
+#include "quarteio/U_Quarteio.h"
 
-#include "HabilitaControles.h"
-#include "U_Mensagens.h"
-#include "U_QuarteioDetalhe.h"
+#include "quarteio/U_QuarteioDetalhe.h"
+#include "screens/HabilitaControles.h"
+#include "screens/U_Mensagens.h"
 
 #include <QToolButton>
 

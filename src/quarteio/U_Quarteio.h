@@ -2,7 +2,7 @@
 // The quarter weighing list: the quartering lines, the quarters weighed so far per product, and
 // the way into the quarter station (locked while the line has no running order).
 
-#include "U_ListaEstacao.h"
+#include "screens/estacao/U_ListaEstacao.h"
 
 #include <QPointer>
 

@@ -1,12 +1,12 @@
-#include "U_QuarteioDetalhe.h"
+#include "quarteio/U_QuarteioDetalhe.h"
 
-#include "GradeRodape.h"
-#include "ModeloConsulta.h"
-#include "U_EstornoEstacao.h"
-#include "U_PesagemGancheiraSegundaViaGarrao.h"
-#include "U_QuarteioDetalheEstorno.h"
-#include "U_QuarteioDetalheEtiqueta.h"
-#include "U_QuarteioImpressora.h"
+#include "gancheira/U_PesagemGancheiraSegundaViaGarrao.h"
+#include "labels/telas/U_QuarteioImpressora.h"
+#include "screens/GradeRodape.h"
+#include "screens/ModeloConsulta.h"
+#include "screens/estacao/U_QuarteioDetalheEstorno.h"
+#include "screens/estacao/U_QuarteioDetalheEtiqueta.h"
+#include "stations/U_EstornoEstacao.h"
 
 #include <QCheckBox>
 #include <QHeaderView>

@@ -2,8 +2,8 @@
 // The quarter weighing station: the stations' shared screen with the line's weighings of the
 // order below it, F6 for manual entry and the quarter's reversal and second-copy dialogs.
 
-#include "Query.h"
-#include "U_EstacaoDetalhe.h"
+#include "core/Query.h"
+#include "screens/estacao/U_EstacaoDetalhe.h"
 
 class TF_QuarteioImpressora;
 class TGradeRodape;

@@ -1,6 +1,6 @@
-#include "AbreTelaPrincipal.h"
+#include "screens/AbreTelaPrincipal.h"
 
-#include "U_Funcoes.h"
+#include "core/U_Funcoes.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -1,6 +1,6 @@
-#include "C_Consult_Form5.h"
+#include "screens/C_Consult_Form5.h"
 
-#include "Guarda.h"
+#include "screens/Guarda.h"
 
 #include <QPrintDialog>
 #include <QToolButton>

@@ -1,7 +1,7 @@
 #pragma once
 // List screen base: search, details, print and chart buttons next to "&Sair".
 
-#include "C_Form5.h"
+#include "screens/C_Form5.h"
 
 class QPrintDialog;
 

@@ -1,6 +1,6 @@
-#include "C_Filter5.h"
+#include "screens/C_Filter5.h"
 
-#include "Guarda.h"
+#include "screens/Guarda.h"
 
 #include <QKeyEvent>
 #include <QToolButton>

@@ -1,7 +1,7 @@
 #pragma once
 // Dialog base: "&OK" and "&Cancela" on the toolbar; Enter moves to the next control.
 
-#include "C_Form5.h"
+#include "screens/C_Form5.h"
 
 class TFilter5 : public TF_Global_Form5 {
     Q_OBJECT

@@ -1,6 +1,6 @@
-#include "C_Form5.h"
+#include "screens/C_Form5.h"
 
-#include "Guarda.h"
+#include "screens/Guarda.h"
 #include "ui_C_Form5.h"
 
 #include <QAbstractItemView>

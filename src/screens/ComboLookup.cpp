@@ -1,6 +1,6 @@
-#include "ComboLookup.h"
+#include "screens/ComboLookup.h"
 
-#include "Query.h"
+#include "core/Query.h"
 
 #include <QSignalBlocker>
 

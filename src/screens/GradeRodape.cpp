@@ -1,4 +1,4 @@
-#include "GradeRodape.h"
+#include "screens/GradeRodape.h"
 
 #include <QHeaderView>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "Guarda.h"
+#include "screens/Guarda.h"
 
 #include <QApplication>
 #include <QMessageBox>

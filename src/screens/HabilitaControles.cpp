@@ -1,6 +1,6 @@
-#include "HabilitaControles.h"
+#include "screens/HabilitaControles.h"
 
-#include "NumEdit.h"
+#include "screens/NumEdit.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,4 +1,4 @@
-#include "Lampada.h"
+#include "screens/Lampada.h"
 
 #include <QPainter>
 #include <QRadialGradient>

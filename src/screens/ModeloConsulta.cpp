@@ -1,7 +1,7 @@
-#include "ModeloConsulta.h"
+#include "screens/ModeloConsulta.h"
 
-#include "Query.h"
-#include "U_Formatos.h"
+#include "core/Query.h"
+#include "core/U_Formatos.h"
 
 TModeloConsulta::TModeloConsulta(std::vector<TColunaGrade> colunas, QObject* parent)
     : QAbstractTableModel(parent), colunas_(std::move(colunas)) {}

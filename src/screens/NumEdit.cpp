@@ -1,6 +1,6 @@
-#include "NumEdit.h"
+#include "screens/NumEdit.h"
 
-#include "U_Formatos.h"
+#include "core/U_Formatos.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "Painel.h"
+#include "screens/Painel.h"
 
 #include <QLayout>
 #include <QPainter>

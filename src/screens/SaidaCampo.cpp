@@ -1,4 +1,4 @@
-#include "SaidaCampo.h"
+#include "screens/SaidaCampo.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>

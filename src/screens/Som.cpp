@@ -1,4 +1,4 @@
-#include "Som.h"
+#include "screens/Som.h"
 
 #include <QApplication>
 #include <QAudioDevice>

@@ -1,9 +1,9 @@
-#include "U_Erro.h"
+#include "screens/U_Erro.h"
 
-#include "Guarda.h"
-#include "Query.h"
-#include "U_Mensagens.h"
-#include "U_ProcessarContabilizacaoInconsistencia.h"
+#include "core/Query.h"
+#include "screens/Guarda.h"
+#include "screens/U_Mensagens.h"
+#include "screens/U_ProcessarContabilizacaoInconsistencia.h"
 #include "ui_U_Erro.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
-#include "U_ImpressaoEtiquetasMensagem.h"
+#include "screens/U_ImpressaoEtiquetasMensagem.h"
 
-#include "Guarda.h"
-#include "Painel.h"
-#include "Som.h"
-#include "U_Mensagens.h"
+#include "screens/Guarda.h"
+#include "screens/Painel.h"
+#include "screens/Som.h"
+#include "screens/U_Mensagens.h"
 #include "ui_U_ImpressaoEtiquetasMensagem.h"
 
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
-#include "U_Mensagem.h"
+#include "screens/U_Mensagem.h"
 
-#include "Guarda.h"
-#include "Painel.h"
-#include "Som.h"
+#include "screens/Guarda.h"
+#include "screens/Painel.h"
+#include "screens/Som.h"
 #include "ui_U_Mensagem.h"
 
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 // The stations' message: in panel mode the message is Panel1's caption with "&Sim", "&Ok <F5>"
 // and "&Não"; in lines mode a multi-line text with its own OK. It always sounds; F5 is OK.
 
-#include "U_Mensagens.h"
+#include "screens/U_Mensagens.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
-#include "U_MensagemPadrao.h"
+#include "screens/U_MensagemPadrao.h"
 
-#include "Guarda.h"
-#include "Som.h"
+#include "screens/Guarda.h"
+#include "screens/Som.h"
 #include "ui_U_MensagemPadrao.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 // The standard message: large text, an error sound, answered with the keyboard.
 
-#include "U_Mensagens.h"
+#include "screens/U_Mensagens.h"
 
 #include <QDialog>
 

@@ -1,8 +1,8 @@
-#include "U_Mensagens.h"
+#include "screens/U_Mensagens.h"
 
-#include "Painel.h"
-#include "U_Mensagem.h"
-#include "U_MensagemPadrao.h"
+#include "screens/Painel.h"
+#include "screens/U_Mensagem.h"
+#include "screens/U_MensagemPadrao.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
-#include "U_ProcessarContabilizacaoInconsistencia.h"
+#include "screens/U_ProcessarContabilizacaoInconsistencia.h"
 
-#include "GradeRodape.h"
-#include "Guarda.h"
-#include "ModeloConsulta.h"
-#include "U_Formatos.h"
-#include "U_Funcoes.h"
+#include "core/U_Formatos.h"
+#include "core/U_Funcoes.h"
+#include "screens/GradeRodape.h"
+#include "screens/Guarda.h"
+#include "screens/ModeloConsulta.h"
 #include "ui_U_ProcessarContabilizacaoInconsistencia.h"
 
 #include <QHeaderView>

@@ -2,8 +2,8 @@
 // The accounting inconsistencies of a failed online posting: a grid with their count and an A4
 // report of them.
 
-#include "C_Form5.h"
-#include "Query.h"
+#include "core/Query.h"
+#include "screens/C_Form5.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
-#include "U_VerificaSenha.h"
+#include "screens/U_VerificaSenha.h"
 
-#include "Guarda.h"
-#include "Query.h"
-#include "U_Funcoes.h"
+#include "core/Query.h"
+#include "core/U_Funcoes.h"
+#include "screens/Guarda.h"
 #include "ui_U_VerificaSenha.h"
 
 #include <libpq-fe.h>

@@ -2,8 +2,8 @@
 // Approval by another person's login: the typed user and password open a verifying connection to
 // the same server, which accepts or refuses them. Nothing here stores or compares a password.
 
-#include "C_Filter5.h"
-#include "Database.h"
+#include "core/Database.h"
+#include "screens/C_Filter5.h"
 
 #include <memory>
 

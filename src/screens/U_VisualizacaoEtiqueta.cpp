@@ -1,4 +1,4 @@
-#include "U_VisualizacaoEtiqueta.h"
+#include "screens/U_VisualizacaoEtiqueta.h"
 
 #include <QPixmap>
 #include <QVBoxLayout>

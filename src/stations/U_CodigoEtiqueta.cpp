@@ -1,4 +1,4 @@
-#include "U_CodigoEtiqueta.h"
+#include "stations/U_CodigoEtiqueta.h"
 
 #include <stdexcept>
 

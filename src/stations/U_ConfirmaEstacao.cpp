@@ -1,10 +1,10 @@
 // The confirmation of a weighing: every check in its order, the box number, the weighing and
 // its stock lot written in one transaction, and the stock label handed to the generator.
 
-#include "U_Estacao.h"
-#include "U_EtiquetaZPL.h"
-#include "U_Formatos.h"
-#include "U_Funcoes.h"
+#include "core/U_Formatos.h"
+#include "core/U_Funcoes.h"
+#include "labels/U_EtiquetaZPL.h"
+#include "stations/U_Estacao.h"
 
 #include <QCoreApplication>
 

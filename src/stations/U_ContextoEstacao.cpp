@@ -1,4 +1,4 @@
-#include "U_ContextoEstacao.h"
+#include "stations/U_ContextoEstacao.h"
 
 namespace {
 

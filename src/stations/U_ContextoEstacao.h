@@ -4,7 +4,7 @@
 // active order with its family, whether the station is active and the movement date. The list
 // owns it; the station and its dialogs read it (and re-read the parameters into it).
 
-#include "Query.h"
+#include "core/Query.h"
 
 #include <QDate>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "U_Estacao.h"
+#include "stations/U_Estacao.h"
 
-#include "U_EtiquetaZPL.h"
-#include "U_Formatos.h"
-#include "U_Funcoes.h"
+#include "core/U_Formatos.h"
+#include "core/U_Funcoes.h"
+#include "labels/U_EtiquetaZPL.h"
 
 #include <QCoreApplication>
 

@@ -3,14 +3,14 @@
 // of its screen, written once for the three stations. What differs comes from the station's
 // profile; what the operator sees goes through TTelaEstacao. The screen's handlers delegate here.
 
-#include "Query.h"
-#include "U_CodigoEtiqueta.h"
-#include "U_ContextoEstacao.h"
-#include "U_DispositivosEstacao.h"
-#include "U_EtiquetaEstacao.h"
-#include "U_LeituraGenerica.h"
-#include "U_PerfilEstacao.h"
-#include "U_TelaEstacao.h"
+#include "core/Query.h"
+#include "devices/U_DispositivosEstacao.h"
+#include "stations/U_CodigoEtiqueta.h"
+#include "stations/U_ContextoEstacao.h"
+#include "stations/U_EtiquetaEstacao.h"
+#include "stations/U_LeituraGenerica.h"
+#include "stations/U_PerfilEstacao.h"
+#include "stations/U_TelaEstacao.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -1,10 +1,10 @@
-#include "U_EstornoEstacao.h"
+#include "stations/U_EstornoEstacao.h"
 
-#include "U_ContextoEstacao.h"
-#include "U_Estacao.h"
-#include "U_EtiquetaZPL.h"
-#include "U_Formatos.h"
-#include "U_Funcoes.h"
+#include "core/U_Formatos.h"
+#include "core/U_Funcoes.h"
+#include "labels/U_EtiquetaZPL.h"
+#include "stations/U_ContextoEstacao.h"
+#include "stations/U_Estacao.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>

@@ -4,8 +4,8 @@
 // differs between them is the profile's TRegrasEstorno. The dialog's handlers delegate here; what
 // the operator reads goes through the station's TTelaEstacao.
 
-#include "Query.h"
-#include "U_PerfilEstacao.h"
+#include "core/Query.h"
+#include "stations/U_PerfilEstacao.h"
 
 #include <QString>
 

@@ -3,8 +3,8 @@
 // hook-rack (pallet) label. Written once; each station fills a TEstacaoEtiqueta with what it
 // holds, and the differences between the stations are its profile's `impressao`.
 
-#include "U_GeraEtiquetaProducao.h"
-#include "U_PerfilEstacao.h"
+#include "labels/U_GeraEtiquetaProducao.h"
+#include "stations/U_PerfilEstacao.h"
 
 #include <QString>
 #include <QVariant>

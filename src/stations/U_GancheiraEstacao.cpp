@@ -1,9 +1,9 @@
 // The hook rack of the hook-rack stations: starting a rack (a new pallet) or going on with the
 // one still on the scale, and unlocking the inputs for it.
 
-#include "U_Estacao.h"
-#include "U_EtiquetaZPL.h"
-#include "U_Funcoes.h"
+#include "core/U_Funcoes.h"
+#include "labels/U_EtiquetaZPL.h"
+#include "stations/U_Estacao.h"
 
 #include <QCoreApplication>
 

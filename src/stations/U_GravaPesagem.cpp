@@ -1,12 +1,12 @@
 // Storing a confirmed weighing: the box number, the weighing and its stock lot in one
 // transaction, then the stock label.
 
-#include "U_Estacao.h"
-#include "U_EtiquetaEstacao.h"
-#include "U_EtiquetaZPL.h"
-#include "U_Formatos.h"
-#include "U_Funcoes.h"
-#include "U_MontagemEtiqueta.h"
+#include "core/U_Formatos.h"
+#include "core/U_Funcoes.h"
+#include "labels/U_EtiquetaZPL.h"
+#include "labels/U_MontagemEtiqueta.h"
+#include "stations/U_Estacao.h"
+#include "stations/U_EtiquetaEstacao.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
-#include "U_LeituraGenerica.h"
+#include "stations/U_LeituraGenerica.h"
 
-#include "U_AvisoDispositivo.h"
+#include "devices/U_AvisoDispositivo.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -2,7 +2,7 @@
 // LeituraGenerica, the stations' scale routine: written once, driving a station through
 // TEstacaoPesagem. The three stations differ only by their profile's TVarianteLeitura.
 
-#include "U_RotinaBalanca.h"
+#include "devices/U_RotinaBalanca.h"
 
 #include <QElapsedTimer>
 #include <QObject>

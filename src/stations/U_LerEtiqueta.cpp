@@ -1,9 +1,9 @@
 // The confirmation-time label check: the slaughter record, its line, species, age, composition,
 // anomalies, and whether the piece was read or weighed already.
 
-#include "U_CodigoEtiqueta.h"
-#include "U_Estacao.h"
-#include "U_Funcoes.h"
+#include "core/U_Funcoes.h"
+#include "stations/U_CodigoEtiqueta.h"
+#include "stations/U_Estacao.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
-#include "U_MontagemPallet.h"
+#include "stations/U_MontagemPallet.h"
 
-#include "U_Funcoes.h"
+#include "core/U_Funcoes.h"
 
 #include <QCoreApplication>
 

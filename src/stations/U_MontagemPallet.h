@@ -4,7 +4,7 @@
 // confirmation that allocates the pallet and attaches every listed box in one transaction. The
 // screen TF_PesagemGancheiraMontagemPallet delegates here.
 
-#include "Query.h"
+#include "core/Query.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,8 +1,8 @@
 // The order field of a station that weighs for an order of its choice: the order is looked up
 // for the line when the operator leaves the field, and a taken order becomes the list's.
 
-#include "U_Estacao.h"
-#include "U_EtiquetaZPL.h"
+#include "labels/U_EtiquetaZPL.h"
+#include "stations/U_Estacao.h"
 
 #include <QCoreApplication>
 

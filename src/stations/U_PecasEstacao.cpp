@@ -1,8 +1,8 @@
 // Piece traceability at a station whose product comes from its order: whether the order counts
 // its pieces, the counters, and the refusal once the order's input pieces are used up.
 
-#include "U_Estacao.h"
-#include "U_RastreabilidadePecas.h"
+#include "stations/U_Estacao.h"
+#include "stations/U_RastreabilidadePecas.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "U_PerfilEstacao.h"
+#include "stations/U_PerfilEstacao.h"
 
 #include <QCoreApplication>
 

@@ -3,7 +3,7 @@
 // field, how its station differs: the scale routine's variant, the label-code rules, the label
 // jobs and the confirmation. Everything else is shared.
 
-#include "U_LeituraGenerica.h"
+#include "stations/U_LeituraGenerica.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 // The station's product choice and tare.
 
-#include "U_CodigoEtiqueta.h"
-#include "U_Estacao.h"
-#include "U_Funcoes.h"
+#include "core/U_Funcoes.h"
+#include "stations/U_CodigoEtiqueta.h"
+#include "stations/U_Estacao.h"
 
 #include <QCoreApplication>
 

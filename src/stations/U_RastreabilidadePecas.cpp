@@ -1,7 +1,7 @@
-#include "U_RastreabilidadePecas.h"
+#include "stations/U_RastreabilidadePecas.h"
 
-#include "Query.h"
-#include "U_Funcoes.h"
+#include "core/Query.h"
+#include "core/U_Funcoes.h"
 
 #include <QLoggingCategory>
 

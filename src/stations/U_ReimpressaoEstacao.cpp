@@ -1,9 +1,9 @@
-#include "U_ReimpressaoEstacao.h"
+#include "stations/U_ReimpressaoEstacao.h"
 
-#include "U_ContextoEstacao.h"
-#include "U_Estacao.h"
-#include "U_EstornoEstacao.h"
-#include "U_Funcoes.h"
+#include "core/U_Funcoes.h"
+#include "stations/U_ContextoEstacao.h"
+#include "stations/U_Estacao.h"
+#include "stations/U_EstornoEstacao.h"
 
 #include <QCoreApplication>
 

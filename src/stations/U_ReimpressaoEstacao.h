@@ -3,7 +3,7 @@
 // reversal time limit) and the second copy of any label of the station's grid, with its reason.
 // Written once for the stations; the dialogs' handlers delegate here.
 
-#include "Query.h"
+#include "core/Query.h"
 
 #include <QString>
 #include <QVariant>

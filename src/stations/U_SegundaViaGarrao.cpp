@@ -1,11 +1,11 @@
-#include "U_SegundaViaGarrao.h"
+#include "stations/U_SegundaViaGarrao.h"
 
-#include "Query.h"
-#include "U_EtiquetaZPL.h"
-#include "U_Funcoes.h"
-#include "U_MontagemEtiqueta.h"
-#include "U_SaidaImpressora.h"
-#include "U_ThreadPrincipal.h"
+#include "core/Query.h"
+#include "core/U_Funcoes.h"
+#include "labels/U_EtiquetaZPL.h"
+#include "labels/U_MontagemEtiqueta.h"
+#include "labels/U_SaidaImpressora.h"
+#include "labels/U_ThreadPrincipal.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,8 +4,8 @@
 // choice, and the print (a label job for the generator, or an older field layout written here
 // directly to the printer port). The screen's handlers delegate here.
 
-#include "Database.h"
-#include "U_GeraEtiquetaProducao.h"
+#include "core/Database.h"
+#include "labels/U_GeraEtiquetaProducao.h"
 
 #include <QDate>
 #include <QString>

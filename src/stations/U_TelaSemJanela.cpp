@@ -1,7 +1,7 @@
-#include "U_TelaSemJanela.h"
+#include "stations/U_TelaSemJanela.h"
 
-#include "Query.h"
-#include "U_Estacao.h"
+#include "core/Query.h"
+#include "stations/U_Estacao.h"
 
 QStringList TTelaSemJanela::textos() const {
     QStringList lista;

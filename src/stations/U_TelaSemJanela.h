@@ -4,8 +4,8 @@
 // TEstacao on it exactly as the screen runs it. Moving the focus runs no exit handler here: the
 // caller runs the handler it means.
 
-#include "Query.h"
-#include "U_TelaEstacao.h"
+#include "core/Query.h"
+#include "stations/U_TelaEstacao.h"
 
 #include <functional>
 #include <vector>

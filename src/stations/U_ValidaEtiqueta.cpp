@@ -1,10 +1,10 @@
 // The station's reader dispatch and its two label checks: at reading time
 // (ValidaEtiquetaProduto) and at confirmation time (LerEtiqueta).
 
-#include "U_CodigoEtiqueta.h"
-#include "U_Estacao.h"
-#include "U_Formatos.h"
-#include "U_Funcoes.h"
+#include "core/U_Formatos.h"
+#include "core/U_Funcoes.h"
+#include "stations/U_CodigoEtiqueta.h"
+#include "stations/U_Estacao.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>

@@ -1,9 +1,9 @@
 // The database component against a real PostgreSQL: statement text, parameters, column names,
 // autocommit, statement-level rollback inside transactions and sharing across threads.
 
-#include "Database.h"
-#include "Query.h"
-#include "TestDatabase.h"
+#include "core/Database.h"
+#include "core/Query.h"
+#include "tests/support/TestDatabase.h"
 
 #include <libpq-fe.h>
 

@@ -2,10 +2,10 @@
 // is never restarted): the statement that meets the loss fails with ConnectionLost, the next one
 // reconnects and runs on a fresh session set up again, and no transaction is resumed.
 
-#include "ClusterProprio.h"
-#include "Database.h"
-#include "Query.h"
-#include "U_Datamodule_Library.h"
+#include "core/Database.h"
+#include "core/Query.h"
+#include "core/U_Datamodule_Library.h"
+#include "tests/support/ClusterProprio.h"
 
 #include <gtest/gtest.h>
 

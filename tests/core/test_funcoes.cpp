@@ -1,9 +1,9 @@
 // The shared queries and the data module on a real database.
 
-#include "Query.h"
-#include "TestDatabase.h"
-#include "U_Datamodule_Library.h"
-#include "U_Funcoes.h"
+#include "core/Query.h"
+#include "core/U_Datamodule_Library.h"
+#include "core/U_Funcoes.h"
+#include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // user's folder under the name leads to a folder of this user's own; an own folder open to
 // others is refused with a message, never taken or tightened silently.
 
-#include "U_PastaTemporaria.h"
+#include "core/U_PastaTemporaria.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // A workstation's own connection to a test database, for tests of the schema's rules between
 // workstations: statements give their SQLSTATE, values come back as text.
 
-#include "TestDatabase.h"
+#include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The plant schema on the demo plant: a piece of a carcass has one active weighing however many
 // stations weigh it at once, and the demo plant holds what the quarter weighing list opens on.
 
-#include "Estacao.h"
-#include "TestDatabase.h"
-#include "U_Funcoes.h"
+#include "core/U_Funcoes.h"
+#include "tests/db/Estacao.h"
+#include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // inconsistencies a session writes are reached by that session alone, through the views or the
 // tables under them, by another login or by another session of the same login.
 
-#include "Estacao.h"
-#include "TestDatabase.h"
+#include "tests/db/Estacao.h"
+#include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Label statements written the Oracle way read SYSDATE: it answers the database's local time,
 // not GMT, wherever the plant is.
 
-#include "Estacao.h"
-#include "TestDatabase.h"
+#include "tests/db/Estacao.h"
+#include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

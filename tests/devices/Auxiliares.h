@@ -3,10 +3,10 @@
 // the test may write to with escreve()), the simulators as child processes, a recorder on the
 // devices' warning hook, and a private temporary folder (PORT.INI lives there).
 
-#include "QtPrinters.h"
-#include "SimComum.h"
-#include "U_AvisoDispositivo.h"
-#include "U_MapaPortas.h"
+#include "devices/U_AvisoDispositivo.h"
+#include "devices/U_MapaPortas.h"
+#include "tests/support/QtPrinters.h"
+#include "tools/scale-sim/SimComum.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -3,8 +3,8 @@
 // with, the settings that read it, and a station's screen as the reading routine sees it. No
 // test framework here: the benchmark includes it too.
 
-#include "U_LeituraGenerica.h"
-#include "U_ParametrizacaoPeriferico.h"
+#include "devices/U_ParametrizacaoPeriferico.h"
+#include "stations/U_LeituraGenerica.h"
 
 #include <QString>
 

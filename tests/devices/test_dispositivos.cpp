@@ -1,14 +1,14 @@
 // Real ports: the simulators on pseudo-terminals and loopback TCP, opened as the stations do.
 
-#include "Auxiliares.h"
-#include "EstacaoTeste.h"
-#include "TestDatabase.h"
-#include "U_Datamodule_Library.h"
-#include "U_DispositivosEstacao.h"
-#include "U_Funcoes.h"
-#include "U_PerfilEstacao.h"
-#include "U_PortaComunicacao.h"
-#include "U_RotinaBalanca.h"
+#include "core/U_Datamodule_Library.h"
+#include "core/U_Funcoes.h"
+#include "devices/U_DispositivosEstacao.h"
+#include "devices/U_PortaComunicacao.h"
+#include "devices/U_RotinaBalanca.h"
+#include "stations/U_PerfilEstacao.h"
+#include "tests/devices/Auxiliares.h"
+#include "tests/devices/EstacaoTeste.h"
+#include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

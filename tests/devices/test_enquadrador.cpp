@@ -1,6 +1,6 @@
 // The framer that cuts reader codes and scale messages out of the byte stream.
 
-#include "U_Enquadrador.h"
+#include "devices/U_Enquadrador.h"
 
 #include <gtest/gtest.h>
 

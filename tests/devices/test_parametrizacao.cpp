@@ -1,9 +1,9 @@
 // Loading a workstation's peripheral settings and writing a detected port back.
 
-#include "Auxiliares.h"
-#include "TestDatabase.h"
-#include "U_Datamodule_Library.h"
-#include "U_PortaComunicacao.h"
+#include "core/U_Datamodule_Library.h"
+#include "devices/U_PortaComunicacao.h"
+#include "tests/devices/Auxiliares.h"
+#include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

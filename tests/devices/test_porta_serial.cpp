@@ -1,7 +1,7 @@
 // Serial settings on the port object, PORT.INI and the port map.
 
-#include "Auxiliares.h"
-#include "U_PortaComunicacao.h"
+#include "devices/U_PortaComunicacao.h"
+#include "tests/devices/Auxiliares.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Scale messages to weight and stability (TBalanca).
 
-#include "Auxiliares.h"
-#include "EstacaoTeste.h"
-#include "U_RotinaBalanca.h"
+#include "devices/U_RotinaBalanca.h"
+#include "tests/devices/Auxiliares.h"
+#include "tests/devices/EstacaoTeste.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The module's entry points: DBSync over the session rows and the language, the clock check of
 // the list screens, and the screen's life in either mode.
 
-#include "AbreTelaPrincipal.h"
-#include "Pesagem.h"
-#include "Query.h"
-#include "TestDatabase.h"
-#include "U_Datamodule_Library.h"
-#include "U_EtiquetasPendentes.h"
-#include "U_GeraEtiquetaProducao.h"
+#include "core/Query.h"
+#include "core/U_Datamodule_Library.h"
+#include "entry/Pesagem.h"
+#include "labels/U_GeraEtiquetaProducao.h"
+#include "labels/telas/U_EtiquetasPendentes.h"
+#include "screens/AbreTelaPrincipal.h"
+#include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

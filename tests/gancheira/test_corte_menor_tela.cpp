@@ -2,22 +2,22 @@
 // scale and reader played by the simulators on pseudo-terminals and the labels going to the
 // virtual printer: what an operator does with keys, reader and scale.
 
-#include "Auxiliares.h"
-#include "ComboLookup.h"
-#include "GradeRodape.h"
-#include "Lampada.h"
-#include "NumEdit.h"
-#include "RespostaModal.h"
-#include "TeclasDialogo.h"
-#include "TestDatabase.h"
-#include "U_Datamodule_Library.h"
-#include "U_Formatos.h"
-#include "U_Funcoes.h"
-#include "U_GeraEtiquetaProducao.h"
-#include "U_ImpressoraVirtual.h"
-#include "U_ParametrizacaoPeriferico.h"
-#include "U_PesagemGancheiraDetalheCorteMenor.h"
-#include "U_PesagemGancheiraImpressora.h"
+#include "core/U_Datamodule_Library.h"
+#include "core/U_Formatos.h"
+#include "core/U_Funcoes.h"
+#include "devices/U_ParametrizacaoPeriferico.h"
+#include "gancheira/U_PesagemGancheiraDetalheCorteMenor.h"
+#include "labels/U_GeraEtiquetaProducao.h"
+#include "labels/telas/U_PesagemGancheiraImpressora.h"
+#include "screens/ComboLookup.h"
+#include "screens/GradeRodape.h"
+#include "screens/Lampada.h"
+#include "screens/NumEdit.h"
+#include "tests/devices/Auxiliares.h"
+#include "tests/support/RespostaModal.h"
+#include "tests/support/TeclasDialogo.h"
+#include "tests/support/TestDatabase.h"
+#include "tools/zpl-printer/U_ImpressoraVirtual.h"
 
 #include <gtest/gtest.h>
 

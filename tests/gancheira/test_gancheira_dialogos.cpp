@@ -3,22 +3,22 @@
 // 1004 on line 1); the workstation's reader is the reader simulator on a pseudo-terminal and the
 // labels go to the virtual printer.
 
-#include "Auxiliares.h"
-#include "RespostaModal.h"
-#include "TeclasDialogo.h"
-#include "TestDatabase.h"
-#include "U_ContextoEstacao.h"
-#include "U_Datamodule_Library.h"
-#include "U_Formatos.h"
-#include "U_Funcoes.h"
-#include "U_GeraEtiquetaProducao.h"
-#include "U_ImpressoraVirtual.h"
-#include "U_ParametrizacaoPeriferico.h"
-#include "U_PesagemGancheiraDetalhe.h"
-#include "U_PesagemGancheiraDetalheEstorno.h"
-#include "U_PesagemGancheiraDetalheEtiqueta.h"
-#include "U_PesagemGancheiraDetalheEtiquetaPallet.h"
-#include "U_PesagemGancheiraImpressora.h"
+#include "core/U_Datamodule_Library.h"
+#include "core/U_Formatos.h"
+#include "core/U_Funcoes.h"
+#include "devices/U_ParametrizacaoPeriferico.h"
+#include "gancheira/U_PesagemGancheiraDetalhe.h"
+#include "gancheira/U_PesagemGancheiraDetalheEstorno.h"
+#include "gancheira/U_PesagemGancheiraDetalheEtiqueta.h"
+#include "gancheira/U_PesagemGancheiraDetalheEtiquetaPallet.h"
+#include "labels/U_GeraEtiquetaProducao.h"
+#include "labels/telas/U_PesagemGancheiraImpressora.h"
+#include "stations/U_ContextoEstacao.h"
+#include "tests/devices/Auxiliares.h"
+#include "tests/support/RespostaModal.h"
+#include "tests/support/TeclasDialogo.h"
+#include "tests/support/TestDatabase.h"
+#include "tools/zpl-printer/U_ImpressoraVirtual.h"
 
 #include <gtest/gtest.h>
 

@@ -2,18 +2,18 @@
 // transaction through the rules (TMontagemPallet), and the screen with its serial reader played
 // by the reader simulator on a pseudo-terminal.
 
-#include "Auxiliares.h"
-#include "GradeRodape.h"
-#include "NumEdit.h"
-#include "RespostaModal.h"
-#include "TestDatabase.h"
-#include "U_Datamodule_Library.h"
-#include "U_Formatos.h"
-#include "U_Funcoes.h"
-#include "U_ParametrizacaoPeriferico.h"
-#include "U_PastaTemporaria.h"
-#include "U_PesagemGancheira.h"
-#include "U_PesagemGancheiraMontagemPallet.h"
+#include "core/U_Datamodule_Library.h"
+#include "core/U_Formatos.h"
+#include "core/U_Funcoes.h"
+#include "core/U_PastaTemporaria.h"
+#include "devices/U_ParametrizacaoPeriferico.h"
+#include "gancheira/U_PesagemGancheira.h"
+#include "gancheira/U_PesagemGancheiraMontagemPallet.h"
+#include "screens/GradeRodape.h"
+#include "screens/NumEdit.h"
+#include "tests/devices/Auxiliares.h"
+#include "tests/support/RespostaModal.h"
+#include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

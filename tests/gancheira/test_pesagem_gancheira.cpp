@@ -1,21 +1,21 @@
 // The hook-rack list and station on the demo plant, with the workstation's scale and reader
 // played by the simulators on pseudo-terminals.
 
-#include "Auxiliares.h"
-#include "ComboLookup.h"
-#include "GradeRodape.h"
-#include "Lampada.h"
-#include "NumEdit.h"
-#include "RespostaEstacaoDe.h"
-#include "RespostaModal.h"
-#include "TestDatabase.h"
-#include "U_Datamodule_Library.h"
-#include "U_Formatos.h"
-#include "U_Funcoes.h"
-#include "U_GeraEtiquetaProducao.h"
-#include "U_ParametrizacaoPeriferico.h"
-#include "U_PesagemGancheira.h"
-#include "U_PesagemGancheiraDetalhe.h"
+#include "core/U_Datamodule_Library.h"
+#include "core/U_Formatos.h"
+#include "core/U_Funcoes.h"
+#include "devices/U_ParametrizacaoPeriferico.h"
+#include "gancheira/U_PesagemGancheira.h"
+#include "gancheira/U_PesagemGancheiraDetalhe.h"
+#include "labels/U_GeraEtiquetaProducao.h"
+#include "screens/ComboLookup.h"
+#include "screens/GradeRodape.h"
+#include "screens/Lampada.h"
+#include "screens/NumEdit.h"
+#include "tests/devices/Auxiliares.h"
+#include "tests/support/RespostaEstacaoDe.h"
+#include "tests/support/RespostaModal.h"
+#include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

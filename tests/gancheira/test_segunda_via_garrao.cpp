@@ -2,19 +2,19 @@
 // sequence, the piece and side choice, both printing paths to the virtual printer, the field
 // layout written while another label job runs, the saved port and the approval's refusal.
 
-#include "FixtureTelasEtiqueta.h"
-#include "Guarda.h"
-#include "NumEdit.h"
-#include "RespostaModal.h"
-#include "U_ConfiguracaoImpressora.h"
-#include "U_Formatos.h"
-#include "U_Funcoes.h"
-#include "U_GeraEtiquetaProducao.h"
-#include "U_PesagemGancheiraSegundaViaGarrao.h"
-#include "U_ThreadPrincipal.h"
-#include "U_VerificaSenha.h"
-#include "U_VisualizacaoEtiqueta.h"
-#include "U_VisualizacaoZpl.h"
+#include "core/U_Formatos.h"
+#include "core/U_Funcoes.h"
+#include "gancheira/U_PesagemGancheiraSegundaViaGarrao.h"
+#include "labels/U_ConfiguracaoImpressora.h"
+#include "labels/U_GeraEtiquetaProducao.h"
+#include "labels/U_ThreadPrincipal.h"
+#include "labels/visualizacao/U_VisualizacaoZpl.h"
+#include "screens/Guarda.h"
+#include "screens/NumEdit.h"
+#include "screens/U_VerificaSenha.h"
+#include "screens/U_VisualizacaoEtiqueta.h"
+#include "tests/labels/telas/FixtureTelasEtiqueta.h"
+#include "tests/support/RespostaModal.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // pesagem-host as operators start it: libpq's settings, the module loaded with dlopen, and one
 // clear message for each thing that can be missing.
 
-#include "TestDatabase.h"
+#include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

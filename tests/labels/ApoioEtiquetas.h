@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers both label fixtures use (tests/labels and tests/labels/telas).
 
-#include "U_ImpressoraVirtual.h"
+#include "tools/zpl-printer/U_ImpressoraVirtual.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "EscalonadorCups.h"
+#include "tests/labels/EscalonadorCups.h"
 
 #include <QDir>
 #include <QElapsedTimer>

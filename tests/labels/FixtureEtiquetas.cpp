@@ -1,6 +1,6 @@
-#include "FixtureEtiquetas.h"
+#include "tests/labels/FixtureEtiquetas.h"
 
-#include "U_ThreadPrincipal.h"
+#include "labels/U_ThreadPrincipal.h"
 
 #include <QCoreApplication>
 #include <QFile>

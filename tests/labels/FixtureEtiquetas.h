@@ -3,11 +3,11 @@
 // a temporary folder of their own, the virtual printer on loopback, and the generator's message
 // hook recording what the operator would see.
 
-#include "ApoioEtiquetas.h"
-#include "TestDatabase.h"
-#include "U_Datamodule_Library.h"
-#include "U_GeraEtiquetaProducao.h"
-#include "U_ImpressoraVirtual.h"
+#include "core/U_Datamodule_Library.h"
+#include "labels/U_GeraEtiquetaProducao.h"
+#include "tests/labels/ApoioEtiquetas.h"
+#include "tests/support/TestDatabase.h"
+#include "tools/zpl-printer/U_ImpressoraVirtual.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // its bytes, what each kind of port can tell, and a job that waits for the operator while its
 // printer is not ready. (CUPS queues and jobs are tested with the scheduler in test_saida.cpp.)
 
-#include "FixtureEtiquetas.h"
-#include "U_EstadoImpressora.h"
-#include "U_SaidaImpressora.h"
-#include "U_ThreadPrincipal.h"
+#include "labels/U_EstadoImpressora.h"
+#include "labels/U_SaidaImpressora.h"
+#include "labels/U_ThreadPrincipal.h"
+#include "tests/labels/FixtureEtiquetas.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

@@ -1,10 +1,10 @@
 // Template layouts: the parameter list, placeholder filling and ImprimeEtiquetaZPL on a real
 // database, printing to the virtual printer over loopback.
 
-#include "FixtureEtiquetas.h"
-#include "Query.h"
-#include "U_EtiquetaZPL.h"
-#include "U_SaidaImpressora.h"
+#include "core/Query.h"
+#include "labels/U_EtiquetaZPL.h"
+#include "labels/U_SaidaImpressora.h"
+#include "tests/labels/FixtureEtiquetas.h"
 
 namespace {
 

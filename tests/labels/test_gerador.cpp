@@ -1,12 +1,12 @@
 // The label generator: a job's parameters, box numbering, second copies, the module-wide lock and
 // pause, main-thread hand-overs, the shared connection, and the stations' job builders.
 
-#include "FixtureEtiquetas.h"
-#include "Query.h"
-#include "U_EtiquetaEstacao.h"
-#include "U_EtiquetaZPL.h"
-#include "U_MontagemEtiqueta.h"
-#include "U_ThreadPrincipal.h"
+#include "core/Query.h"
+#include "labels/U_EtiquetaZPL.h"
+#include "labels/U_MontagemEtiqueta.h"
+#include "labels/U_ThreadPrincipal.h"
+#include "stations/U_EtiquetaEstacao.h"
+#include "tests/labels/FixtureEtiquetas.h"
 
 #include <QEventLoop>
 #include <QTimer>

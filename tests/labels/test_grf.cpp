@@ -1,10 +1,10 @@
 // Printer settings files and graphic packages: lists, pre-selection, sending with log lines,
 // statuses and the sending record.
 
-#include "FixtureEtiquetas.h"
-#include "U_ConfiguracaoImpressora.h"
-#include "U_Funcoes.h"
-#include "U_PacoteGRF.h"
+#include "core/U_Funcoes.h"
+#include "labels/U_ConfiguracaoImpressora.h"
+#include "labels/U_PacoteGRF.h"
+#include "tests/labels/FixtureEtiquetas.h"
 
 #include <QFileInfo>
 

@@ -1,9 +1,9 @@
 // Field layouts: column expressions in PostgreSQL, the print file's lines, direct mode, the
 // temporary print file and every message, through whole label jobs.
 
-#include "FixtureEtiquetas.h"
-#include "U_MontagemEtiqueta.h"
-#include "U_SaidaImpressora.h"
+#include "labels/U_MontagemEtiqueta.h"
+#include "labels/U_SaidaImpressora.h"
+#include "tests/labels/FixtureEtiquetas.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

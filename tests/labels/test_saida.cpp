@@ -2,12 +2,12 @@
 // device), raw sockets and a private CUPS scheduler; the messages of unreachable printers; a CUPS
 // queue's state before a label job and its job's completion after.
 
-#include "EscalonadorCups.h"
-#include "FixtureEtiquetas.h"
-#include "U_EstadoImpressora.h"
-#include "U_MapaPortas.h"
-#include "U_PacoteGRF.h"
-#include "U_SaidaImpressora.h"
+#include "devices/U_MapaPortas.h"
+#include "labels/U_EstadoImpressora.h"
+#include "labels/U_PacoteGRF.h"
+#include "labels/U_SaidaImpressora.h"
+#include "tests/labels/EscalonadorCups.h"
+#include "tests/labels/FixtureEtiquetas.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
 // The virtual printer's stream cutting, fed the ways a socket or a terminal delivers bytes, its
 // socket behaving as a real printer's raw port, and its state as a printer shows it.
 
-#include "U_ImpressoraVirtual.h"
-#include "U_SeparadorZpl.h"
+#include "tools/zpl-printer/U_ImpressoraVirtual.h"
+#include "tools/zpl-printer/U_SeparadorZpl.h"
 
 #include <gtest/gtest.h>
 

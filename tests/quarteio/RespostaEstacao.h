@@ -1,7 +1,7 @@
 #pragma once
 // The quarter stations the quarter list opens, answered as the operator would.
 
-#include "RespostaEstacaoDe.h"
-#include "U_QuarteioDetalhe.h"
+#include "quarteio/U_QuarteioDetalhe.h"
+#include "tests/support/RespostaEstacaoDe.h"
 
 using RespostaEstacao = RespostaEstacaoDe<TF_QuarteioDetalhe>;

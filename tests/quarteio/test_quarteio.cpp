@@ -1,13 +1,13 @@
 // The quarter weighing list on the demo plant, as the workstation's login sees it.
 
-#include "ComboLookup.h"
-#include "GradeRodape.h"
-#include "RespostaEstacao.h"
-#include "RespostaModal.h"
-#include "TestDatabase.h"
-#include "U_Datamodule_Library.h"
-#include "U_Formatos.h"
-#include "U_Quarteio.h"
+#include "core/U_Datamodule_Library.h"
+#include "core/U_Formatos.h"
+#include "quarteio/U_Quarteio.h"
+#include "screens/ComboLookup.h"
+#include "screens/GradeRodape.h"
+#include "tests/quarteio/RespostaEstacao.h"
+#include "tests/support/RespostaModal.h"
+#include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // Screen bases under the offscreen platform: Esc and Enter conventions, the dialog base's
 // buttons, and locking a whole screen.
 
-#include "C_Consult_Form5.h"
-#include "C_Filter5.h"
-#include "C_Form5.h"
-#include "ComboLookup.h"
-#include "HabilitaControles.h"
-#include "NumEdit.h"
-#include "RespostaModal.h"
+#include "screens/C_Consult_Form5.h"
+#include "screens/C_Filter5.h"
+#include "screens/C_Form5.h"
+#include "screens/ComboLookup.h"
+#include "screens/HabilitaControles.h"
+#include "screens/NumEdit.h"
+#include "tests/support/RespostaModal.h"
 
 #include <gtest/gtest.h>
 

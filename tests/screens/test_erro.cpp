@@ -1,14 +1,14 @@
 // The error screen and the handler guard on a real database: the suite's wording, the technical
 // text, the accounting inconsistency list and its report.
 
-#include "GradeRodape.h"
-#include "Guarda.h"
-#include "Query.h"
-#include "RespostaModal.h"
-#include "TestDatabase.h"
-#include "U_Datamodule_Library.h"
-#include "U_Erro.h"
-#include "U_ProcessarContabilizacaoInconsistencia.h"
+#include "core/Query.h"
+#include "core/U_Datamodule_Library.h"
+#include "screens/GradeRodape.h"
+#include "screens/Guarda.h"
+#include "screens/U_Erro.h"
+#include "screens/U_ProcessarContabilizacaoInconsistencia.h"
+#include "tests/support/RespostaModal.h"
+#include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The message dialogs as an operator answers them with the keyboard.
 
-#include "Painel.h"
-#include "RespostaModal.h"
-#include "U_ImpressaoEtiquetasMensagem.h"
-#include "U_Mensagem.h"
-#include "U_MensagemPadrao.h"
-#include "U_Mensagens.h"
+#include "screens/Painel.h"
+#include "screens/U_ImpressaoEtiquetasMensagem.h"
+#include "screens/U_Mensagem.h"
+#include "screens/U_MensagemPadrao.h"
+#include "screens/U_Mensagens.h"
+#include "tests/support/RespostaModal.h"
 
 #include <gtest/gtest.h>
 

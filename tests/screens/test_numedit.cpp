@@ -1,7 +1,7 @@
 // The numeric edit's key filter, parsing and range check, as an operator types.
 
-#include "NumEdit.h"
-#include "U_Formatos.h"
+#include "core/U_Formatos.h"
+#include "screens/NumEdit.h"
 
 #include <gtest/gtest.h>
 

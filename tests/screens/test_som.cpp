@@ -1,9 +1,9 @@
 // Sound cues on a workstation without a sound device (as this test makes sure it is): every cue
 // comes out as the system beep, never silence, and nothing waits for a device.
 
-#include "RespostaModal.h"
-#include "Som.h"
-#include "U_Mensagens.h"
+#include "screens/Som.h"
+#include "screens/U_Mensagens.h"
+#include "tests/support/RespostaModal.h"
 
 #include <gtest/gtest.h>
 

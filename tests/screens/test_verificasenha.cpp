@@ -1,10 +1,10 @@
 // The approval login against a real role with a password, over the server's password
 // authentication.
 
-#include "RespostaModal.h"
-#include "TestDatabase.h"
-#include "U_Datamodule_Library.h"
-#include "U_VerificaSenha.h"
+#include "core/U_Datamodule_Library.h"
+#include "screens/U_VerificaSenha.h"
+#include "tests/support/RespostaModal.h"
+#include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

@@ -2,15 +2,15 @@
 // A quarter station run headless on the demo plant, its labels going to a virtual printer on
 // loopback, its devices (when a test gives them) the simulators on pseudo-terminals.
 
-#include "Auxiliares.h"
-#include "TestDatabase.h"
-#include "U_Datamodule_Library.h"
-#include "U_Estacao.h"
-#include "U_Formatos.h"
-#include "U_Funcoes.h"
-#include "U_GeraEtiquetaProducao.h"
-#include "U_ImpressoraVirtual.h"
-#include "U_TelaSemJanela.h"
+#include "core/U_Datamodule_Library.h"
+#include "core/U_Formatos.h"
+#include "core/U_Funcoes.h"
+#include "labels/U_GeraEtiquetaProducao.h"
+#include "stations/U_Estacao.h"
+#include "stations/U_TelaSemJanela.h"
+#include "tests/devices/Auxiliares.h"
+#include "tests/support/TestDatabase.h"
+#include "tools/zpl-printer/U_ImpressoraVirtual.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The label codes a station reads: traceability labels, product codes, manual padding and the
 // side notation.
 
-#include "U_CodigoEtiqueta.h"
+#include "stations/U_CodigoEtiqueta.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Confirming a weighing at a headless quarter station on the demo plant: the checks with their
 // messages (nothing written), the rows written in one transaction, and the stock label.
 
-#include "EstacaoDemo.h"
+#include "tests/stations/EstacaoDemo.h"
 
 #include <QHostAddress>
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 // rack's pallet written with its first piece, the pieces weighed by difference, the pallet and
 // stock labels, and the checks that differ from the quarter station's.
 
-#include "EstacaoDemo.h"
+#include "tests/stations/EstacaoDemo.h"
 
 using namespace Qt::StringLiterals;
 

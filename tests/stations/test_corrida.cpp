@@ -2,8 +2,8 @@
 // carcass pieces in different orders: each piece is stored once, with one box number and one
 // label, and every other attempt is refused with a message.
 
-#include "TestDatabase.h"
-#include "U_ImpressoraVirtual.h"
+#include "tests/support/TestDatabase.h"
+#include "tools/zpl-printer/U_ImpressoraVirtual.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // 'P'): pieces without labels on hook racks or one by one, each a pallet waiting for its
 // allocation, dated on the list's day; the order field; and the piece-traceability refusal.
 
-#include "EstacaoDemo.h"
+#include "tests/stations/EstacaoDemo.h"
 
 namespace {
 

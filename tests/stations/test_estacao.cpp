@@ -1,7 +1,7 @@
 // A quarter station run headless on the demo plant: what an operator's label, product, address
 // and scale do to it, with the workstation's simulators on pseudo-terminals.
 
-#include "EstacaoDemo.h"
+#include "tests/stations/EstacaoDemo.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // plant: the rights, the refusals, the time limits on the server's clock, the reversal that
 // frees the piece, and the second copy's reason, grid and barcode rules.
 
-#include "EstacaoDemo.h"
-#include "U_EstornoEstacao.h"
-#include "U_ReimpressaoEstacao.h"
+#include "stations/U_EstornoEstacao.h"
+#include "stations/U_ReimpressaoEstacao.h"
+#include "tests/stations/EstacaoDemo.h"
 
 namespace {
 

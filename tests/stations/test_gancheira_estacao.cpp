@@ -1,7 +1,7 @@
 // The hook-rack station on the stations' core: its label checks' differences, the hook rack
 // started or continued with F6.
 
-#include "EstacaoDemo.h"
+#include "tests/stations/EstacaoDemo.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The stations' scale routine, LeituraGenerica, in each station's variant.
 
-#include "Auxiliares.h"
-#include "EstacaoTeste.h"
-#include "U_PerfilEstacao.h"
+#include "stations/U_PerfilEstacao.h"
+#include "tests/devices/Auxiliares.h"
+#include "tests/devices/EstacaoTeste.h"
 
 #include <gtest/gtest.h>
 

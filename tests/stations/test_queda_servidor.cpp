@@ -2,15 +2,15 @@
 // stored once with its label (or its label named as not printed), or not stored and the operator
 // told; and the station goes on without being restarted.
 
-#include "Auxiliares.h"
-#include "ClusterProprio.h"
-#include "U_Datamodule_Library.h"
-#include "U_Estacao.h"
-#include "U_Formatos.h"
-#include "U_Funcoes.h"
-#include "U_GeraEtiquetaProducao.h"
-#include "U_ImpressoraVirtual.h"
-#include "U_TelaSemJanela.h"
+#include "core/U_Datamodule_Library.h"
+#include "core/U_Formatos.h"
+#include "core/U_Funcoes.h"
+#include "labels/U_GeraEtiquetaProducao.h"
+#include "stations/U_Estacao.h"
+#include "stations/U_TelaSemJanela.h"
+#include "tests/devices/Auxiliares.h"
+#include "tests/support/ClusterProprio.h"
+#include "tools/zpl-printer/U_ImpressoraVirtual.h"
 
 #include <gtest/gtest.h>
 

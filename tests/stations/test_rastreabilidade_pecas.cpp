@@ -1,9 +1,9 @@
 // The piece-traceability counters of an order item and whether its destination counts pieces,
 // on the demo plant's deboning order 2004 (striploins 3002 and the other cuts of their group).
 
-#include "TestDatabase.h"
-#include "U_Datamodule_Library.h"
-#include "U_RastreabilidadePecas.h"
+#include "core/U_Datamodule_Library.h"
+#include "stations/U_RastreabilidadePecas.h"
+#include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

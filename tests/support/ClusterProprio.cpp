@@ -1,4 +1,4 @@
-#include "ClusterProprio.h"
+#include "tests/support/ClusterProprio.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 // Driving a station's dialogs as the operator does: keys to the focused control of an active
 // window, a question answered Yes, and a dialog a failed check left open closed at the end.
 
-#include "Auxiliares.h"
+#include "tests/devices/Auxiliares.h"
 
 #include <gtest/gtest.h>
 

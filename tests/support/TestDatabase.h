@@ -2,7 +2,7 @@
 // A database of its own for each test, copied from the template that ./run test loaded with the
 // schema, on the private cluster that ./run test started. Dropped when the test ends.
 
-#include "QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <libpq-fe.h>
 

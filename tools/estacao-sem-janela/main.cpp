@@ -6,12 +6,12 @@
 // not print are reported on standard error. The database comes from libpq's settings (or
 // --conninfo); the labels go to --impressora.
 
-#include "U_Datamodule_Library.h"
-#include "U_Estacao.h"
-#include "U_Formatos.h"
-#include "U_Funcoes.h"
-#include "U_GeraEtiquetaProducao.h"
-#include "U_TelaSemJanela.h"
+#include "core/U_Datamodule_Library.h"
+#include "core/U_Formatos.h"
+#include "core/U_Funcoes.h"
+#include "labels/U_GeraEtiquetaProducao.h"
+#include "stations/U_Estacao.h"
+#include "stations/U_TelaSemJanela.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // prints its path on the first line of standard output, and sends each line read from standard
 // input (or given as an argument) framed with the start and stop texts (escapes \r \n \t \xHH).
 
-#include "SimComum.h"
+#include "tools/scale-sim/SimComum.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -19,7 +19,7 @@
 //               CR, and with --checksum the 7-bit two's complement checksum
 //   prix        STX, 5 weight digits, ETX (Prix/Filizola-type answer); ENQ is answered at once
 
-#include "SimComum.h"
+#include "tools/scale-sim/SimComum.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "Captura.h"
+#include "tools/screenshots/Captura.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,12 +1,12 @@
-#include "Screenshots_Etiquetas.h"
+#include "tools/screenshots/Screenshots_Etiquetas.h"
 
-#include "Query.h"
-#include "U_Funcoes.h"
-#include "U_ImpressaoEtiquetaInternaGRF.h"
-#include "U_ImpressaoEtiquetaInternaGRF_Enviar.h"
-#include "U_PesagemGancheiraImpressora.h"
-#include "U_PortaImpressao.h"
-#include "U_QuarteioImpressora.h"
+#include "core/Query.h"
+#include "core/U_Funcoes.h"
+#include "labels/telas/U_ImpressaoEtiquetaInternaGRF.h"
+#include "labels/telas/U_ImpressaoEtiquetaInternaGRF_Enviar.h"
+#include "labels/telas/U_PesagemGancheiraImpressora.h"
+#include "labels/telas/U_PortaImpressao.h"
+#include "labels/telas/U_QuarteioImpressora.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,16 +1,16 @@
-#include "Screenshots_Gancheira.h"
+#include "tools/screenshots/Screenshots_Gancheira.h"
 
-#include "Captura.h"
-#include "ComboLookup.h"
-#include "NumEdit.h"
-#include "Query.h"
-#include "Screenshots_Estacao.h"
-#include "U_Formatos.h"
-#include "U_PesagemGancheira.h"
-#include "U_PesagemGancheiraDetalhe.h"
-#include "U_PesagemGancheiraDetalheCorteMenor.h"
-#include "U_PesagemGancheiraMontagemPallet.h"
-#include "U_PesagemGancheiraSegundaViaGarrao.h"
+#include "core/Query.h"
+#include "core/U_Formatos.h"
+#include "gancheira/U_PesagemGancheira.h"
+#include "gancheira/U_PesagemGancheiraDetalhe.h"
+#include "gancheira/U_PesagemGancheiraDetalheCorteMenor.h"
+#include "gancheira/U_PesagemGancheiraMontagemPallet.h"
+#include "gancheira/U_PesagemGancheiraSegundaViaGarrao.h"
+#include "screens/ComboLookup.h"
+#include "screens/NumEdit.h"
+#include "tools/screenshots/Captura.h"
+#include "tools/screenshots/Screenshots_Estacao.h"
 
 #include <QApplication>
 #include <QCheckBox>

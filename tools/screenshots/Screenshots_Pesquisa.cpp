@@ -1,6 +1,6 @@
-#include "Screenshots_Pesquisa.h"
+#include "tools/screenshots/Screenshots_Pesquisa.h"
 
-#include "C_PesquisaGlobal5.h"
+#include "screens/pesquisa/C_PesquisaGlobal5.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "Screenshots_Quarteio.h"
+#include "tools/screenshots/Screenshots_Quarteio.h"
 
-#include "Captura.h"
-#include "Screenshots_Estacao.h"
-#include "U_Quarteio.h"
-#include "U_QuarteioDetalhe.h"
+#include "quarteio/U_Quarteio.h"
+#include "quarteio/U_QuarteioDetalhe.h"
+#include "tools/screenshots/Captura.h"
+#include "tools/screenshots/Screenshots_Estacao.h"
 
 namespace {
 

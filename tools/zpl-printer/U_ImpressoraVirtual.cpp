@@ -1,6 +1,6 @@
-#include "U_ImpressoraVirtual.h"
+#include "tools/zpl-printer/U_ImpressoraVirtual.h"
 
-#include "SimComum.h"
+#include "tools/scale-sim/SimComum.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 // query (~HS) with its state; paused, out of paper or with its head open it keeps what arrives
 // and stores it once it is ready again, as a printer prints its buffer.
 
-#include "U_SeparadorZpl.h"
+#include "tools/zpl-printer/U_SeparadorZpl.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "U_SeparadorZpl.h"
+#include "tools/zpl-printer/U_SeparadorZpl.h"
 
 #include <cctype>
 #include <cstring>

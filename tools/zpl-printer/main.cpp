@@ -8,9 +8,9 @@
 // (pronta); SIGUSR1 moves it to the next state, in that order, SIGUSR2 back to pronta. Paused,
 // out of paper or with its head open it keeps what arrives and stores it once ready again.
 
-#include "U_ImpressoraVirtual.h"
+#include "tools/zpl-printer/U_ImpressoraVirtual.h"
 #ifdef PESAGEM_VISUALIZACAO
-#include "U_VisualizacaoZpl.h"
+#include "labels/visualizacao/U_VisualizacaoZpl.h"
 #endif
 
 #include <QCommandLineParser>

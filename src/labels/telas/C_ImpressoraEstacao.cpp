@@ -1,6 +1,6 @@
-#include "C_ImpressoraEstacao.h"
+#include "labels/telas/C_ImpressoraEstacao.h"
 
-#include "U_ConfiguracaoImpressora.h"
+#include "labels/U_ConfiguracaoImpressora.h"
 
 #include <QComboBox>
 

@@ -4,7 +4,7 @@
 // its "&Impressora" button, reads the saved port into it when it is shown and saves the port
 // when it closes (PORTIMPRESSORA.INI, a section per station).
 
-#include "C_Form5.h"
+#include "screens/C_Form5.h"
 
 class QComboBox;
 

@@ -1,6 +1,6 @@
-#include "TelasEtiqueta.h"
+#include "labels/telas/TelasEtiqueta.h"
 
-#include "C_Form5.h"
+#include "screens/C_Form5.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
-#include "U_EtiquetasPendentes.h"
+#include "labels/telas/U_EtiquetasPendentes.h"
 
-#include "Guarda.h"
-#include "U_GeraEtiquetaProducao.h"
+#include "labels/U_GeraEtiquetaProducao.h"
+#include "screens/Guarda.h"
 #include "ui_U_EtiquetasPendentes.h"
 
 #include <QApplication>

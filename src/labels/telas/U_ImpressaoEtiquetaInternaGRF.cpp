@@ -1,12 +1,12 @@
-#include "U_ImpressaoEtiquetaInternaGRF.h"
+#include "labels/telas/U_ImpressaoEtiquetaInternaGRF.h"
 
-#include "Guarda.h"
-#include "TelasEtiqueta.h"
-#include "U_ConfiguracaoImpressora.h"
-#include "U_EtiquetaZPL.h"
-#include "U_Funcoes.h"
-#include "U_ImpressaoEtiquetaInternaGRF_Enviar.h"
-#include "U_PortaImpressao.h"
+#include "core/U_Funcoes.h"
+#include "labels/U_ConfiguracaoImpressora.h"
+#include "labels/U_EtiquetaZPL.h"
+#include "labels/telas/TelasEtiqueta.h"
+#include "labels/telas/U_ImpressaoEtiquetaInternaGRF_Enviar.h"
+#include "labels/telas/U_PortaImpressao.h"
+#include "screens/Guarda.h"
 #include "ui_U_ImpressaoEtiquetaInternaGRF.h"
 
 #include <QHeaderView>

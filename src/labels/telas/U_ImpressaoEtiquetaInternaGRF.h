@@ -4,8 +4,8 @@
 // sending screen with the files of the ticked packages. The list screen leaves its layouts in
 // VORTA.CLAUSULA_IN key 99 before showing it.
 
-#include "C_Form5.h"
-#include "U_PacoteGRF.h"
+#include "labels/U_PacoteGRF.h"
+#include "screens/C_Form5.h"
 
 #include <memory>
 #include <vector>

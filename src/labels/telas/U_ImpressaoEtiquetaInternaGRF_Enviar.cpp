@@ -1,8 +1,8 @@
-#include "U_ImpressaoEtiquetaInternaGRF_Enviar.h"
+#include "labels/telas/U_ImpressaoEtiquetaInternaGRF_Enviar.h"
 
-#include "Guarda.h"
-#include "TelasEtiqueta.h"
-#include "U_EtiquetaZPL.h"
+#include "labels/U_EtiquetaZPL.h"
+#include "labels/telas/TelasEtiqueta.h"
+#include "screens/Guarda.h"
 #include "ui_U_ImpressaoEtiquetaInternaGRF_Enviar.h"
 
 #include <QHeaderView>

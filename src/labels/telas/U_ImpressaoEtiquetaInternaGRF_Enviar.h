@@ -2,8 +2,8 @@
 // Sends the ticked graphic files of the selection screen's file list to the port, with a log
 // line and a status per file and the final count of failures.
 
-#include "C_Form5.h"
-#include "U_PacoteGRF.h"
+#include "labels/U_PacoteGRF.h"
+#include "screens/C_Form5.h"
 
 #include <memory>
 #include <vector>

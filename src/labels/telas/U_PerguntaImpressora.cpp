@@ -1,6 +1,6 @@
-#include "U_PerguntaImpressora.h"
+#include "labels/telas/U_PerguntaImpressora.h"
 
-#include "U_MensagemPadrao.h"
+#include "screens/U_MensagemPadrao.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "U_PesagemGancheiraImpressora.h"
+#include "labels/telas/U_PesagemGancheiraImpressora.h"
 
 #include "ui_U_PesagemGancheiraImpressora.h"
 

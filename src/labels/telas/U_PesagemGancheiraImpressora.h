@@ -2,7 +2,7 @@
 // The hook-rack stations' printer choice (TF_PesagemGancheiraDetalhe and
 // TF_PesagemGancheiraDetalheCorteMenor create it with themselves).
 
-#include "C_ImpressoraEstacao.h"
+#include "labels/telas/C_ImpressoraEstacao.h"
 
 #include <QPointer>
 

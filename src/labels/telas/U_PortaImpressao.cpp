@@ -1,8 +1,8 @@
-#include "U_PortaImpressao.h"
+#include "labels/telas/U_PortaImpressao.h"
 
-#include "Guarda.h"
-#include "TelasEtiqueta.h"
-#include "U_ConfiguracaoImpressora.h"
+#include "labels/U_ConfiguracaoImpressora.h"
+#include "labels/telas/TelasEtiqueta.h"
+#include "screens/Guarda.h"
 #include "ui_U_PortaImpressao.h"
 
 #include <QComboBox>

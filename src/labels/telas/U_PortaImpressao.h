@@ -1,7 +1,7 @@
 #pragma once
 // The graphic packages' port: an editable choice saved as the first line of PORT.INI.
 
-#include "C_Form5.h"
+#include "screens/C_Form5.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "U_QuarteioImpressora.h"
+#include "labels/telas/U_QuarteioImpressora.h"
 
 #include "ui_U_QuarteioImpressora.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The quarter station's printer choice (TF_QuarteioDetalhe creates it with itself).
 
-#include "C_ImpressoraEstacao.h"
+#include "labels/telas/C_ImpressoraEstacao.h"
 
 #include <QPointer>
 

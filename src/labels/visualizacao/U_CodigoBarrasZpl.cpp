@@ -1,4 +1,4 @@
-#include "U_CodigoBarrasZpl.h"
+#include "labels/visualizacao/U_CodigoBarrasZpl.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "U_ComandosZpl.h"
+#include "labels/visualizacao/U_ComandosZpl.h"
 
 namespace {
 

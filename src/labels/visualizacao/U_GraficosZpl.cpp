@@ -1,4 +1,4 @@
-#include "U_GraficosZpl.h"
+#include "labels/visualizacao/U_GraficosZpl.h"
 
 #include <QPainter>
 #include <QPainterPath>

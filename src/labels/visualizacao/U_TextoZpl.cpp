@@ -1,4 +1,4 @@
-#include "U_TextoZpl.h"
+#include "labels/visualizacao/U_TextoZpl.h"
 
 #include <QFontMetrics>
 #include <QPainter>

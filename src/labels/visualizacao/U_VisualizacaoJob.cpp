@@ -1,8 +1,8 @@
-#include "U_VisualizacaoJob.h"
+#include "labels/visualizacao/U_VisualizacaoJob.h"
 
-#include "U_EtiquetaZPL.h"
-#include "U_GeraEtiquetaProducao.h"
-#include "U_ParametrosLayout.h"
+#include "labels/U_EtiquetaZPL.h"
+#include "labels/U_GeraEtiquetaProducao.h"
+#include "labels/U_ParametrosLayout.h"
 
 #include <QCoreApplication>
 

@@ -3,8 +3,8 @@
 // generator makes them (the layout and its statement read by the labels code, the job's values
 // bound), the first row's label drawn at the layout's resolution.
 
-#include "Database.h"
-#include "U_VisualizacaoZpl.h"
+#include "core/Database.h"
+#include "labels/visualizacao/U_VisualizacaoZpl.h"
 
 struct TEtiqueta;
 

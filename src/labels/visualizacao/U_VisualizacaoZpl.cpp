@@ -1,8 +1,8 @@
-#include "U_VisualizacaoZpl.h"
+#include "labels/visualizacao/U_VisualizacaoZpl.h"
 
-#include "U_CodigoBarrasZpl.h"
-#include "U_ComandosZpl.h"
-#include "U_TextoZpl.h"
+#include "labels/visualizacao/U_CodigoBarrasZpl.h"
+#include "labels/visualizacao/U_ComandosZpl.h"
+#include "labels/visualizacao/U_TextoZpl.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

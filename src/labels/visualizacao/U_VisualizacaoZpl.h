@@ -3,7 +3,7 @@
 // printer's dots, barcodes by zint, boxes and graphics. A command the renderer does not know is
 // drawn as a visible marker where it stands and listed, never left out unseen.
 
-#include "U_GraficosZpl.h"
+#include "labels/visualizacao/U_GraficosZpl.h"
 
 #include <QByteArray>
 #include <QImage>

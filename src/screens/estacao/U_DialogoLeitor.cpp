@@ -1,11 +1,11 @@
-#include "U_DialogoLeitor.h"
+#include "screens/estacao/U_DialogoLeitor.h"
 
-#include "Guarda.h"
-#include "Painel.h"
-#include "U_Estacao.h"
-#include "U_ImpressaoEtiquetasMensagem.h"
-#include "U_Mensagens.h"
-#include "U_PortaComunicacao.h"
+#include "devices/U_PortaComunicacao.h"
+#include "screens/Guarda.h"
+#include "screens/Painel.h"
+#include "screens/U_ImpressaoEtiquetasMensagem.h"
+#include "screens/U_Mensagens.h"
+#include "stations/U_Estacao.h"
 
 #include <QKeyEvent>
 #include <QLabel>

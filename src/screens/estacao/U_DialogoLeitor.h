@@ -5,11 +5,11 @@
 // radio button in red. A descendant sets up its .ui, hands over its entry widgets and says what
 // each entry and a code read do.
 
-#include "C_Filter5.h"
-#include "SaidaCampo.h"
-#include "U_ComPort.h"
-#include "U_LigacaoDispositivo.h"
-#include "U_ParametrizacaoPeriferico.h"
+#include "devices/U_ComPort.h"
+#include "devices/U_LigacaoDispositivo.h"
+#include "devices/U_ParametrizacaoPeriferico.h"
+#include "screens/C_Filter5.h"
+#include "screens/SaidaCampo.h"
 
 class QLineEdit;
 class QRadioButton;

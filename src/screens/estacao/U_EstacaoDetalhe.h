@@ -5,9 +5,9 @@
 // every event to it. A station's screen adds only its own parts (its grids, its keys, its
 // dialogs) below and beside these.
 
-#include "C_Form5.h"
-#include "U_Estacao.h"
-#include "U_TelaEstacao.h"
+#include "screens/C_Form5.h"
+#include "stations/U_Estacao.h"
+#include "stations/U_TelaEstacao.h"
 
 #include <memory>
 

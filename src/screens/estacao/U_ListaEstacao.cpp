@@ -1,12 +1,12 @@
-#include "U_ListaEstacao.h"
+#include "screens/estacao/U_ListaEstacao.h"
 
-#include "ComboLookup.h"
-#include "GradeRodape.h"
-#include "Guarda.h"
-#include "U_Formatos.h"
-#include "U_Funcoes.h"
-#include "U_ImpressaoEtiquetaInternaGRF.h"
-#include "U_Mensagens.h"
+#include "core/U_Formatos.h"
+#include "core/U_Funcoes.h"
+#include "labels/telas/U_ImpressaoEtiquetaInternaGRF.h"
+#include "screens/ComboLookup.h"
+#include "screens/GradeRodape.h"
+#include "screens/Guarda.h"
+#include "screens/U_Mensagens.h"
 #include "ui_U_ListaEstacao.h"
 
 #include <QContextMenuEvent>

@@ -4,10 +4,10 @@
 // chosen line, production parameters, scale row, order and reversal rights. A list screen states
 // its statements, its grid and how it opens its station.
 
-#include "C_Consult_Form5.h"
-#include "ModeloConsulta.h"
-#include "Query.h"
-#include "U_ContextoEstacao.h"
+#include "core/Query.h"
+#include "screens/C_Consult_Form5.h"
+#include "screens/ModeloConsulta.h"
+#include "stations/U_ContextoEstacao.h"
 
 #include <QDate>
 

@@ -1,7 +1,7 @@
-#include "U_PreviaEtiqueta.h"
+#include "screens/estacao/U_PreviaEtiqueta.h"
 
-#include "U_VisualizacaoEtiqueta.h"
-#include "U_VisualizacaoJob.h"
+#include "labels/visualizacao/U_VisualizacaoJob.h"
+#include "screens/U_VisualizacaoEtiqueta.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The label a station's job would print, drawn in a dialog's picture without printing it.
 
-#include "U_GeraEtiquetaProducao.h"
+#include "labels/U_GeraEtiquetaProducao.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "U_QuarteioDetalheEstorno.h"
+#include "screens/estacao/U_QuarteioDetalheEstorno.h"
 
-#include "Guarda.h"
-#include "U_Estacao.h"
+#include "screens/Guarda.h"
+#include "stations/U_Estacao.h"
 #include "ui_U_QuarteioDetalheEstorno.h"
 
 #include <QKeyEvent>

@@ -5,8 +5,8 @@
 // (TEstornoEstacao) with the station's profile, the entry and reader the base's
 // (TDialogoLeitor); this dialog holds the widgets.
 
-#include "U_DialogoLeitor.h"
-#include "U_EstornoEstacao.h"
+#include "screens/estacao/U_DialogoLeitor.h"
+#include "stations/U_EstornoEstacao.h"
 
 #include <memory>
 

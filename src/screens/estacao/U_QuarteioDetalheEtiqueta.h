@@ -4,12 +4,12 @@
 // next label until cancelled. Every station opens it (the hook-rack stations as
 // TF_PesagemGancheiraDetalheEtiqueta); the rules are the stations' core (TReimpressaoEstacao).
 
-#include "C_Filter5.h"
-#include "U_ComPort.h"
-#include "U_LigacaoDispositivo.h"
-#include "U_ParametrizacaoPeriferico.h"
-#include "U_QuarteioDetalheEstorno.h"
-#include "U_ReimpressaoEstacao.h"
+#include "devices/U_ComPort.h"
+#include "devices/U_LigacaoDispositivo.h"
+#include "devices/U_ParametrizacaoPeriferico.h"
+#include "screens/C_Filter5.h"
+#include "screens/estacao/U_QuarteioDetalheEstorno.h"
+#include "stations/U_ReimpressaoEstacao.h"
 
 #include <memory>
 

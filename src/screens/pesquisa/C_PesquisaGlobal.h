@@ -2,7 +2,7 @@
 // The suite's plain lookup dialog. Created and freed with the module's other lookup dialogs; no
 // screen of this module opens it, so it is the shared lookup dialog under its own name.
 
-#include "C_PesquisaGlobal5.h"
+#include "screens/pesquisa/C_PesquisaGlobal5.h"
 
 class TF_PesquisaGlobal : public TF_PesquisaGlobal5 {
     Q_OBJECT

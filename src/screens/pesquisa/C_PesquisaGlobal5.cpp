@@ -1,9 +1,9 @@
-#include "C_PesquisaGlobal5.h"
+#include "screens/pesquisa/C_PesquisaGlobal5.h"
 
-#include "Guarda.h"
-#include "ModeloConsulta.h"
-#include "U_ClausulaPesquisa.h"
-#include "U_Mensagens.h"
+#include "screens/Guarda.h"
+#include "screens/ModeloConsulta.h"
+#include "screens/U_Mensagens.h"
+#include "screens/pesquisa/U_ClausulaPesquisa.h"
 #include "ui_C_PesquisaGlobal5.h"
 
 #include <QApplication>

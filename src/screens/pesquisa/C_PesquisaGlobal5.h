@@ -2,7 +2,7 @@
 // The module's lookup dialog: lists a caller's query, narrows it by a typed search on one column,
 // sorts it by a column title and hands back one column of the chosen row.
 
-#include "Query.h"
+#include "core/Query.h"
 
 #include <QDialog>
 #include <QStringList>

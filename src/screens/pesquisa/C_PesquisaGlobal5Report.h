@@ -3,7 +3,7 @@
 // Created and freed with the module's other lookup dialogs; no screen of this module opens it,
 // so it is the shared lookup dialog under its own name.
 
-#include "C_PesquisaGlobal5.h"
+#include "screens/pesquisa/C_PesquisaGlobal5.h"
 
 class TF_PesquisaGlobal5Report : public TF_PesquisaGlobal5 {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "U_ClausulaPesquisa.h"
+#include "screens/pesquisa/U_ClausulaPesquisa.h"
 
 #include <stdexcept>
 

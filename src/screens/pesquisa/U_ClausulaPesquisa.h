@@ -3,7 +3,7 @@
 // condition and the ordering. Column names enter the text quoted; what the operator types is
 // only ever the bound parameter kParametroPesquisa.
 
-#include "Database.h"
+#include "core/Database.h"
 
 #include <QString>
 #include <QStringList>

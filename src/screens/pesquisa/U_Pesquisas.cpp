@@ -1,4 +1,4 @@
-#include "U_Pesquisas.h"
+#include "screens/pesquisa/U_Pesquisas.h"
 
 #include <QApplication>
 

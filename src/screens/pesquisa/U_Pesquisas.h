@@ -1,10 +1,10 @@
 #pragma once
 // The module-wide lookup dialogs: one instance of each, from the module's load to LibExit.
 
-#include "C_PesquisaGlobal.h"
-#include "C_PesquisaGlobal2.h"
-#include "C_PesquisaGlobal5.h"
-#include "C_PesquisaGlobal5Report.h"
+#include "screens/pesquisa/C_PesquisaGlobal.h"
+#include "screens/pesquisa/C_PesquisaGlobal2.h"
+#include "screens/pesquisa/C_PesquisaGlobal5.h"
+#include "screens/pesquisa/C_PesquisaGlobal5Report.h"
 
 // Null until CriaPesquisas, and again once LiberaPesquisas has begun freeing them.
 extern TF_PesquisaGlobal* F_PesquisaGlobal;

@@ -1,7 +1,7 @@
 // libFuzzer target: any start and stop texts, any bytes in any chunks. The framer never holds
 // more than its limit.
 
-#include "U_Enquadrador.h"
+#include "devices/U_Enquadrador.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // libFuzzer target: any settings and any scale message, several messages in a row.
 
-#include "U_RotinaBalanca.h"
+#include "devices/U_RotinaBalanca.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "FixtureTelasEtiqueta.h"
+#include "tests/labels/telas/FixtureTelasEtiqueta.h"
 
-#include "Query.h"
+#include "core/Query.h"
 
 #include <QApplication>
 #include <QDir>

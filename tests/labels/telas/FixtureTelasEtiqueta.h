@@ -3,10 +3,10 @@
 // working folder of their own (the settings files live there), the workstation name, and the
 // virtual printer on loopback.
 
-#include "ApoioEtiquetas.h"
-#include "TestDatabase.h"
-#include "U_Datamodule_Library.h"
-#include "U_ImpressoraVirtual.h"
+#include "core/U_Datamodule_Library.h"
+#include "tests/labels/ApoioEtiquetas.h"
+#include "tests/support/TestDatabase.h"
+#include "tools/zpl-printer/U_ImpressoraVirtual.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // the labels left; giving up stops the jobs before their next label and lists the box numbers
 // not printed; nothing is shown when no job runs.
 
-#include "FixtureTelasEtiqueta.h"
-#include "Query.h"
-#include "U_EtiquetasPendentes.h"
-#include "U_GeraEtiquetaProducao.h"
+#include "core/Query.h"
+#include "labels/U_GeraEtiquetaProducao.h"
+#include "labels/telas/U_EtiquetasPendentes.h"
+#include "tests/labels/telas/FixtureTelasEtiqueta.h"
 
 #include <QApplication>
 #include <QLabel>

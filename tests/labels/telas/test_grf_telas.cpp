@@ -2,15 +2,15 @@
 // the tick buttons and keys, the way to the sending screen, and the sending itself to the
 // virtual printer with its log, statuses, records and boxes. Also the screens' pictures.
 
-#include "FixtureTelasEtiqueta.h"
-#include "Query.h"
-#include "RespostaModal.h"
-#include "Screenshots_Etiquetas.h"
-#include "U_ConfiguracaoImpressora.h"
-#include "U_Funcoes.h"
-#include "U_ImpressaoEtiquetaInternaGRF.h"
-#include "U_ImpressaoEtiquetaInternaGRF_Enviar.h"
-#include "U_PortaImpressao.h"
+#include "core/Query.h"
+#include "core/U_Funcoes.h"
+#include "labels/U_ConfiguracaoImpressora.h"
+#include "labels/telas/U_ImpressaoEtiquetaInternaGRF.h"
+#include "labels/telas/U_ImpressaoEtiquetaInternaGRF_Enviar.h"
+#include "labels/telas/U_PortaImpressao.h"
+#include "tests/labels/telas/FixtureTelasEtiqueta.h"
+#include "tests/support/RespostaModal.h"
+#include "tools/screenshots/Screenshots_Etiquetas.h"
 
 #include <QComboBox>
 #include <QHeaderView>

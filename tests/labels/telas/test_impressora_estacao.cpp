@@ -2,13 +2,13 @@
 // or picked by keyboard, saved and read back from the settings files, and a label job printing
 // to the restored choice.
 
-#include "FixtureTelasEtiqueta.h"
-#include "RespostaModal.h"
-#include "U_EtiquetaEstacao.h"
-#include "U_GeraEtiquetaProducao.h"
-#include "U_PesagemGancheiraImpressora.h"
-#include "U_PortaImpressao.h"
-#include "U_QuarteioImpressora.h"
+#include "labels/U_GeraEtiquetaProducao.h"
+#include "labels/telas/U_PesagemGancheiraImpressora.h"
+#include "labels/telas/U_PortaImpressao.h"
+#include "labels/telas/U_QuarteioImpressora.h"
+#include "stations/U_EtiquetaEstacao.h"
+#include "tests/labels/telas/FixtureTelasEtiqueta.h"
+#include "tests/support/RespostaModal.h"
 
 #include <QComboBox>
 #include <QGroupBox>

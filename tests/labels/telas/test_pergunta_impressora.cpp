@@ -1,10 +1,10 @@
 // The question the module asks when a label's printer is not ready: its texts and buttons, and
 // the job following the operator's answer while the main thread keeps serving.
 
-#include "FixtureTelasEtiqueta.h"
-#include "RespostaModal.h"
-#include "U_GeraEtiquetaProducao.h"
-#include "U_PerguntaImpressora.h"
+#include "labels/U_GeraEtiquetaProducao.h"
+#include "labels/telas/U_PerguntaImpressora.h"
+#include "tests/labels/telas/FixtureTelasEtiqueta.h"
+#include "tests/support/RespostaModal.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "ApoioVisualizacao.h"
+#include "tests/labels/visualizacao/ApoioVisualizacao.h"
 
 #include <zbar.h>
 

@@ -1,9 +1,9 @@
 // Label pictures from ZPL II: where each command puts its ink, barcodes that read back, text as
 // written, and unknown commands shown and listed.
 
-#include "ApoioVisualizacao.h"
-#include "U_TextoZpl.h"
-#include "U_VisualizacaoZpl.h"
+#include "labels/visualizacao/U_TextoZpl.h"
+#include "labels/visualizacao/U_VisualizacaoZpl.h"
+#include "tests/labels/visualizacao/ApoioVisualizacao.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Every layout of the demo plant printed by a real label job to the virtual printer and drawn:
 // no command unknown, nothing left undrawn, and the barcodes read back as the numbers stored.
 
-#include "ApoioVisualizacao.h"
-#include "FixtureEtiquetas.h"
-#include "U_EtiquetaZPL.h"
-#include "U_VisualizacaoJob.h"
-#include "U_VisualizacaoZpl.h"
+#include "labels/U_EtiquetaZPL.h"
+#include "labels/visualizacao/U_VisualizacaoJob.h"
+#include "labels/visualizacao/U_VisualizacaoZpl.h"
+#include "tests/labels/FixtureEtiquetas.h"
+#include "tests/labels/visualizacao/ApoioVisualizacao.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // pesagem-host --visualizar-layout as the people who write layouts run it: on the demo plant,
 // without a display, the layout's first label drawn to a PNG; what is wrong said in one line.
 
-#include "ApoioVisualizacao.h"
-#include "TestDatabase.h"
+#include "tests/labels/visualizacao/ApoioVisualizacao.h"
+#include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

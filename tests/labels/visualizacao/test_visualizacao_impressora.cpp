@@ -1,7 +1,7 @@
 // The virtual printer program stores each label's picture beside it: a graphic downloaded
 // before the label is recalled in the picture, and an unknown command is named on its line.
 
-#include "ApoioVisualizacao.h"
+#include "tests/labels/visualizacao/ApoioVisualizacao.h"
 
 #include <gtest/gtest.h>
 

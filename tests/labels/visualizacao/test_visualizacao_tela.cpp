@@ -1,8 +1,8 @@
 // The label picture widget of the dialogs: the picture fits the space it is given, what it
 // cannot show is named under it, and a text stands in for a missing picture.
 
-#include "U_VisualizacaoEtiqueta.h"
-#include "U_VisualizacaoZpl.h"
+#include "labels/visualizacao/U_VisualizacaoZpl.h"
+#include "screens/U_VisualizacaoEtiqueta.h"
 
 #include <gtest/gtest.h>
 

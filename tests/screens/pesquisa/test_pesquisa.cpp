@@ -2,14 +2,14 @@
 // buttons, sorting by a title, typed text and its wildcards, values a column cannot take, the
 // one-hit choice and keyboard use.
 
-#include "C_PesquisaGlobal5.h"
-#include "Guarda.h"
-#include "RespostaModal.h"
-#include "Screenshots_Pesquisa.h"
-#include "TestDatabase.h"
-#include "U_ClausulaPesquisa.h"
-#include "U_Datamodule_Library.h"
-#include "U_Pesquisas.h"
+#include "core/U_Datamodule_Library.h"
+#include "screens/Guarda.h"
+#include "screens/pesquisa/C_PesquisaGlobal5.h"
+#include "screens/pesquisa/U_ClausulaPesquisa.h"
+#include "screens/pesquisa/U_Pesquisas.h"
+#include "tests/support/RespostaModal.h"
+#include "tests/support/TestDatabase.h"
+#include "tools/screenshots/Screenshots_Pesquisa.h"
 
 #include <gtest/gtest.h>
 
