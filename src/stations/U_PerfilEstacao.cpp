@@ -31,6 +31,7 @@ const TRegrasProduto kProdutoGancheira{
     .pesquisaExigeEtiqueta = true,
     .qualquerItemDaOrdem = false,
     .taraSoComProdutoEditavel = true,
+    .soMovimentaEstoque = true,
 };
 
 // The hook-rack stations' opening: their hook-rack layout, active by the parameters' flag.
@@ -137,6 +138,7 @@ const TPerfilEstacao kQuarteio{
             .pesquisaExigeEtiqueta = false,
             .qualquerItemDaOrdem = false,
             .taraSoComProdutoEditavel = false,
+            .soMovimentaEstoque = false,
         },
     .impressao =
         {
@@ -281,6 +283,7 @@ const TPerfilEstacao kCorteMenor{
             .pesquisaExigeEtiqueta = false,
             .qualquerItemDaOrdem = true,
             .taraSoComProdutoEditavel = false,
+            .soMovimentaEstoque = true,
         },
     .impressao =
         {

@@ -51,6 +51,8 @@ struct TRegrasProduto {
     bool qualquerItemDaOrdem = false;
     // The tare is computed only while the product field is writable.
     bool taraSoComProdutoEditavel = false;
+    // Only products that move stock can be chosen (the station always writes a stock lot).
+    bool soMovimentaEstoque = false;
 };
 
 // The parts of the label jobs that differ between the stations.
