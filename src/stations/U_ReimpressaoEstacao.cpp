@@ -228,12 +228,13 @@ TResultadoSegundaVia TReimpressaoEstacao::SegundaVia(const TRegistro& etiqueta,
     if (m.situacao == TSituacaoMotivo::Desconhecido)
         return TResultadoSegundaVia::MotivoDesconhecido;
     const QVariant lote = etiqueta.valor(kColunaLote);
-    // The job takes the box number from the grid's current row: it must stand on this lot.
+    // Only the grid's labels are reprinted here.
     if (lote.isNull() || !estacao_.tela().LocalizaLinhaGrade(kColunaLote, lote))
         return TResultadoSegundaVia::ForaDaGrade;
     try {
         return estacao_.Imprime_Etiquetas(
-                   lote.toDouble(), etiqueta.valor(QStringLiteral("ID_IDIOMA")).toDouble(), 1, m.id)
+                   lote.toDouble(), etiqueta.valor(QStringLiteral("ID_IDIOMA")).toDouble(), 1, m.id,
+                   etiqueta.valor(QStringLiteral("NUMERO_CAIXA")).toString())
                    ? TResultadoSegundaVia::Impressa
                    : TResultadoSegundaVia::Recusada;
     } catch (const std::exception&) {

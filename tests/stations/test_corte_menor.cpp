@@ -255,3 +255,44 @@ TEST_F(CorteMenor, OLeitorNaoPreencheCampoNenhum) {
     EXPECT_EQ(tela.produto, QStringLiteral("3002"));
     EXPECT_EQ(estacao->CodBarra, QStringLiteral("R0000004000407A1"));
 }
+
+// F11 reprints an older label while the screen's box column answers the order's newest
+// weighing: the copy marks the lot reprinted, not the newest one.
+TEST_F(CorteMenor, SegundaViaMarcaOLoteReimpresso) {
+    abre();
+    estacao->chkGancheiraClick(false);
+    produto(QStringLiteral("3001"));
+    tela.tara = 0.5;
+    pesa(1.4);
+    pesa(1.3);
+    ASSERT_TRUE(tela.mensagens.empty()) << qPrintable(tela.textos().join(u'\n'));
+    AguardaGeradoresEtiqueta(10000);
+    TQuery lotes(kDataBase,
+                 QStringLiteral("select l.id_lote_entrada, l.numero_caixa, l.id_idioma "
+                                "  from vorta_pcp.quarteio q join vorta_pcp.lote_entrada l "
+                                "    on l.id_lote_entrada = q.id_lote_entrada "
+                                " where q.origem = 'C' and q.data_estorno is null "
+                                " order by q.id_quarteio desc limit 2"));
+    lotes.open();
+    const TRegistro nova = TRegistro::LinhaAtual(lotes);
+    lotes.next();
+    const TRegistro antiga = TRegistro::LinhaAtual(lotes);
+    const QString caixaAntiga = antiga.valor(QStringLiteral("NUMERO_CAIXA")).toString();
+    ASSERT_FALSE(caixaAntiga.isEmpty());
+    tela.linhaGrade = nova;
+    ASSERT_TRUE(estacao->Imprime_Etiquetas(
+        antiga.valor(QStringLiteral("ID_LOTE_ENTRADA")).toDouble(),
+        antiga.valor(QStringLiteral("ID_IDIOMA")).toDouble(), 1, 3, caixaAntiga));
+    AguardaGeradoresEtiqueta(10000);
+    EXPECT_EQ(linha(QStringLiteral("select string_agg(numero_caixa || '=' || "
+                                   "coalesce(segunda_via, 0), ',' order by id_lote_entrada) "
+                                   "from vorta_pcp.lote_entrada where id_lote_entrada in (%1, %2)")
+                        .arg(antiga.valor(QStringLiteral("ID_LOTE_ENTRADA")).toLongLong())
+                        .arg(nova.valor(QStringLiteral("ID_LOTE_ENTRADA")).toLongLong())),
+              caixaAntiga + QStringLiteral("=1,") +
+                  nova.valor(QStringLiteral("NUMERO_CAIXA")).toString() + QStringLiteral("=0"));
+    EXPECT_EQ(contagem(QStringLiteral("select count(*) from vorta_pcp.segunda_via where "
+                                      "id_lote_entrada = %1")
+                           .arg(antiga.valor(QStringLiteral("ID_LOTE_ENTRADA")).toLongLong())),
+              1);
+}
