@@ -149,6 +149,15 @@ TEST_F(CorteMenor, AsPesagensTomamODiaDaListaEAHoraDoPosto) {
     EXPECT_EQ(r[3], r[4]);  // the expiry counts from the list's day
     const QTime hora = QTime::fromString(r[1], QStringLiteral("HH:mm:ss"));
     EXPECT_LE(std::abs(antes.secsTo(hora)), 60) << qPrintable(r[1]);
+    // Its pallet was opened and closed now on the server's clock (today, the weighing's time of
+    // day), not on the list's day.
+    EXPECT_EQ(linha(QStringLiteral(
+                  "select concat_ws('|', p.data_abertura::date - q.data_movimentacao::date, "
+                  "abs(extract(epoch from p.data_abertura - q.data_movimentacao) - 86400) < 60, "
+                  "p.data_encerramento = p.data_abertura) "
+                  "from vorta_pcp.pallet p join vorta_pcp.quarteio q on q.id_pallet = p.id_pallet "
+                  "where q.origem = 'C' order by q.id_quarteio desc limit 1")),
+              QStringLiteral("1|t|t"));
 }
 
 TEST_F(CorteMenor, OCampoDaOrdem) {
