@@ -137,6 +137,9 @@ struct TRegrasEstorno {
     // "Última Etiqueta" counts only the weighings of the station's origin (else any but the
     // hook rack's).
     bool ultimaEtiquetaDaOrigem = false;
+    // "Última Etiqueta" is the user's latest of the order weighed (else of the line and the
+    // list's day, which another order may have used since).
+    bool ultimaEtiquetaDaOrdem = false;
     // "<F8> Con&figurar" is enabled in "Leitor" mode only (else always).
     bool configurarSoNoLeitor = false;
     // The second copy: F3 in the reason field runs the reason search.

@@ -2,6 +2,7 @@
 // 'P'): pieces without labels on hook racks or one by one, each a pallet waiting for its
 // allocation, dated on the list's day; the order field; and the piece-traceability refusal.
 
+#include "stations/U_ReimpressaoEstacao.h"
 #include "tests/stations/EstacaoDemo.h"
 
 namespace {
@@ -304,4 +305,42 @@ TEST_F(CorteMenor, SegundaViaMarcaOLoteReimpresso) {
                                       "id_lote_entrada = %1")
                            .arg(antiga.valor(QStringLiteral("ID_LOTE_ENTRADA")).toLongLong())),
               1);
+}
+
+// Ctrl+F3 reprints the user's last label of the order in the order field: after the field
+// changes to another order, the first order's label is not offered.
+TEST_F(CorteMenor, UltimaEtiquetaEDaOrdemPesada) {
+    abre();
+    estacao->chkGancheiraClick(false);
+    produto(QStringLiteral("3001"));
+    tela.tara = 0.5;
+    pesa(1.4);
+    ASSERT_TRUE(tela.mensagens.empty()) << qPrintable(tela.textos().join(u'\n'));
+    AguardaGeradoresEtiqueta(10000);
+    const QString caixa = linha(QStringLiteral(
+        "select l.numero_caixa from vorta_pcp.quarteio q join vorta_pcp.lote_entrada l on "
+        "l.id_lote_entrada = q.id_lote_entrada where q.origem = 'C' order by q.id_quarteio desc "
+        "limit 1"));
+    ASSERT_FALSE(caixa.isEmpty());
+    // Out of the reprint time limit's way, with the right to reprint.
+    testDb.exec(
+        QStringLiteral("update vorta_pcp.lote_entrada set data_etiqueta = null;"
+                       "insert into vorta_pcp.parametro_usuario_estorno (codigo_empresa, usuario, "
+                       "tipo_permissao_estorno) values (1, session_user, 'T')"));
+    const size_t impressas = impressora.impressora().Recebidos().size();
+    TReimpressaoEstacao reimpressao(*estacao);
+
+    ordem(QStringLiteral("999999"));
+    tela.mensagens.clear();
+    EXPECT_FALSE(reimpressao.UltimaEtiqueta());
+    EXPECT_EQ(tela.textos(), QStringList{QStringLiteral("Etiqueta Inexistente !")});
+
+    EXPECT_TRUE(ordem(QStringLiteral("2004")));
+    tela.mensagens.clear();
+    EXPECT_TRUE(reimpressao.UltimaEtiqueta());
+    EXPECT_TRUE(tela.mensagens.empty()) << qPrintable(tela.textos().join(u'\n'));
+    impressora.impressora().AguardaItens(impressas + 1, 10000);
+    ASSERT_EQ(impressora.impressora().Recebidos().size(), impressas + 1);
+    EXPECT_TRUE(
+        QString::fromUtf8(impressora.impressora().Recebidos().back().item.dados).contains(caixa));
 }
