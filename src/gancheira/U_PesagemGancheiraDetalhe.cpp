@@ -4,7 +4,7 @@
 #include "gancheira/U_PesagemGancheiraDetalheEstorno.h"
 #include "gancheira/U_PesagemGancheiraDetalheEtiqueta.h"
 #include "gancheira/U_PesagemGancheiraDetalheEtiquetaPallet.h"
-#include "gancheira/U_PesagemGancheiraSegundaViaGarrao.h"
+#include "screens/estacao/U_PesagemGancheiraSegundaViaGarrao.h"
 #include "labels/telas/U_PesagemGancheiraImpressora.h"
 #include "screens/GradeRodape.h"
 #include "screens/Guarda.h"

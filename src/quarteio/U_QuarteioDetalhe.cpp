@@ -1,6 +1,6 @@
 #include "quarteio/U_QuarteioDetalhe.h"
 
-#include "gancheira/U_PesagemGancheiraSegundaViaGarrao.h"
+#include "screens/estacao/U_PesagemGancheiraSegundaViaGarrao.h"
 #include "labels/telas/U_QuarteioImpressora.h"
 #include "screens/GradeRodape.h"
 #include "screens/ModeloConsulta.h"

@@ -4,7 +4,7 @@
 
 #include "core/U_Formatos.h"
 #include "core/U_Funcoes.h"
-#include "gancheira/U_PesagemGancheiraSegundaViaGarrao.h"
+#include "screens/estacao/U_PesagemGancheiraSegundaViaGarrao.h"
 #include "labels/U_ConfiguracaoImpressora.h"
 #include "labels/U_GeraEtiquetaProducao.h"
 #include "labels/U_ThreadPrincipal.h"
