@@ -110,6 +110,8 @@ private:
     void comeca();
     void confirma();
     void desfaz();
+    // BEGIN, COMMIT, ROLLBACK (...) sent as a statement: run as such; the state follows it.
+    ResultSet controlaTransacao(const ParsedSql& sql, bool inicia, bool confirmar);
     PGresult* comando(const char* text, const QString& tag);
     [[noreturn]] void falha(PGresult* res, const QString& tag);
     ResultSet run(const ParsedSql& sql, const std::vector<Param>& params);

@@ -56,6 +56,49 @@ void TDatabase::desfaz() {
     PQclear(res);
 }
 
+// A statement that begins or ends the transaction, sent as text (BEGIN, START TRANSACTION,
+// COMMIT, END, ROLLBACK, ABORT, with their options): it runs alone, outside the statement's
+// savepoint, and the component's record of its transaction follows what the server did. It
+// succeeds when the server's answer did, as Commit and Rollback do.
+ResultSet TDatabase::controlaTransacao(const ParsedSql& sql, bool inicia, bool confirmar) {
+    SessaoConexao& s = sessao();
+    if (!inicia && s.perdida && !s.configurando) {
+        // The transaction went with the connection: nothing is left to roll back, and a commit
+        // learns that nothing of it was stored.
+        s.perdida = 0;
+        if (confirmar) throw ConnectionLost(s.perdaMensagem, s.perdaEstado, sql.tag);
+        return {};
+    }
+    preparaComando(sql.tag);
+    if (StatementLog) StatementLog(sql.text, {});
+    const auto antes = PQtransactionStatus(conn_);
+    const bool ativa = antes == PQTRANS_INTRANS || antes == PQTRANS_INERROR;
+    PGresult* res = PQexecParams(conn_, sql.text.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+    if (PQresultStatus(res) != PGRES_COMMAND_OK && ativa && !inicia && conexaoPerdida(conn_, res)) {
+        s.transacao = 0;
+        s.quebrada = true;
+        if (!confirmar) {  // the server has rolled back already
+            PQclear(res);
+            return {};
+        }
+        const QString message = errorText(conn_, res);
+        const QString state = sqlStateOf(res);
+        PQclear(res);
+        throw CommitOutcomeUnknown(message, state, sql.tag);
+    }
+    if (PQresultStatus(res) != PGRES_COMMAND_OK) falha(res, sql.tag);
+    // Ended (or ended and chained to a new one), or begun from none; a BEGIN inside a
+    // transaction leaves it as it was.
+    if (!inicia || antes == PQTRANS_IDLE)
+        s.transacao = PQtransactionStatus(conn_) == PQTRANS_INTRANS ? ++s.contador : 0;
+    // The server answers a COMMIT of a failed transaction with ROLLBACK.
+    if (confirmar && ativa && qstrcmp(PQcmdStatus(res), "ROLLBACK") == 0) {
+        PQclear(res);
+        throw DatabaseError(transacaoDesfeita(), QStringLiteral("25P02"), sql.tag);
+    }
+    return ResultSet(res, sql.source);
+}
+
 // --- transactions on the component ----------------------------------------------------------
 
 bool TDatabase::InTransaction() const {
