@@ -34,6 +34,7 @@ const TRegrasProduto kProdutoGancheira{
     .qualquerItemDaOrdem = false,
     .taraSoComProdutoEditavel = true,
     .soMovimentaEstoque = true,
+    .saidaExigeEtiqueta = true,
 };
 
 // The hook-rack stations' opening: their hook-rack layout, active by the parameters' flag.
@@ -141,6 +142,7 @@ const TPerfilEstacao kQuarteio{
             .qualquerItemDaOrdem = false,
             .taraSoComProdutoEditavel = false,
             .soMovimentaEstoque = false,
+            .saidaExigeEtiqueta = false,
         },
     .impressao =
         {
@@ -287,6 +289,7 @@ const TPerfilEstacao kCorteMenor{
             .qualquerItemDaOrdem = true,
             .taraSoComProdutoEditavel = false,
             .soMovimentaEstoque = true,
+            .saidaExigeEtiqueta = false,
         },
     .impressao =
         {

@@ -53,6 +53,8 @@ struct TRegrasProduto {
     bool taraSoComProdutoEditavel = false;
     // Only products that move stock can be chosen (the station always writes a stock lot).
     bool soMovimentaEstoque = false;
+    // Leaving the product field does nothing until a label's carcass is read.
+    bool saidaExigeEtiqueta = false;
 };
 
 // The parts of the label jobs that differ between the stations.

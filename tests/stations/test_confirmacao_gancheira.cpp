@@ -241,3 +241,15 @@ TEST_F(ConfirmacaoGancheira, ProdutoQueNaoMovimentaEstoqueNaoEEncontrado) {
                            .arg(estacao->id_pallet)),
               0);
 }
+
+// Before a label is read, a product typed after F6 is left alone: no refusal, nothing cleared.
+TEST_F(ConfirmacaoGancheira, ProdutoSemEtiquetaLidaNaoEVerificado) {
+    abre();
+    novaGancheira();
+    estacao->edtProdutoEnter();
+    tela.DefineTextoProduto(QStringLiteral("2005"));
+    estacao->edtProdutoExit();
+    EXPECT_TRUE(tela.mensagens.empty()) << qPrintable(tela.textos().join(u'\n'));
+    EXPECT_EQ(tela.produto, QStringLiteral("2005"));
+    EXPECT_FALSE(estacao->estado.erro);
+}
