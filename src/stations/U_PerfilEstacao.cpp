@@ -64,6 +64,7 @@ const TRegrasAbertura kAberturaCorteMenor{
 constexpr TRegrasConfirmacao ConfirmacaoGancheira() {
     return {
         .origem = u'G',
+        .limpaErro = false,
         .origemOrdem = u'T',
         .verificaQuantidadeOP = false,
         .layoutSoComEtiqueta = false,
@@ -88,6 +89,7 @@ constexpr TRegrasConfirmacao ConfirmacaoGancheira() {
 constexpr TRegrasConfirmacao ConfirmacaoCorteMenor() {
     TRegrasConfirmacao r = ConfirmacaoGancheira();
     r.origem = u'C';
+    r.limpaErro = true;
     r.origemOrdem = u'P';
     r.verificaTextoEndereco = false;
     r.limites = TLimitesPeso::Nenhum;
@@ -154,6 +156,7 @@ const TPerfilEstacao kQuarteio{
     .confirmacao =
         {
             .origem = u'Q',
+            .limpaErro = true,
             .origemOrdem = u'T',
             .verificaQuantidadeOP = true,
             .layoutSoComEtiqueta = true,
