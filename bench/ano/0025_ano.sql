@@ -159,4 +159,7 @@ SELECT setval('vorta_pcp.sq_quarteio', (SELECT max(id_quarteio) FROM vorta_pcp.q
 
 SET session_replication_role = DEFAULT;
 
+-- The totals the triggers keep, counted once for the year.
+SELECT vorta_pcp.recalcula_total_endereco() AS totais \gset
+
 DROP TABLE ano_pesagem, ano_peca, ano_carcaca, ano_dia;
