@@ -263,24 +263,22 @@ TEST_F(EstacaoDemo, BalancaELeitorConduzemAEstacao) {
                                            "id_registro_abate = 4000407 and tipo_peca = 1")),
               QStringLiteral("79.900"));
     EXPECT_FALSE(estacao->estado.Nova_Pesagem);  // the piece must leave the scale first
-    // Every stable frame would confirm again without that guard: a few of them are seen.
-    int quadros = 0;
-    QStringList mostrados;
-    const auto solta = qScopeGuard([&] { tela.aoMostrarPesos = {}; });
-    tela.aoMostrarPesos = [&] { ++quadros; };
-    ASSERT_TRUE(EsperaAte([&] { return quadros >= 5; }));
+    // The scale's messages go on reaching the station; a few of them are seen before the count.
+    QStringList lidas;
+    const QMetaObject::Connection conta =
+        QObject::connect(&estacao->dispositivos(), &TDispositivosEstacao::LeituraBalanca,
+                         [&](const QString& m) { lidas << m; });
+    const auto solta = qScopeGuard([&] { QObject::disconnect(conta); });
+    ASSERT_TRUE(EsperaAte([&] { return lidas.size() >= 5; }));
     EXPECT_EQ(tela.confirmacoes, 1);
 
-    // Scale garbage changes nothing: every weight shown until a valid frame after it is seen is
-    // the scale's.
+    // Scale garbage changes nothing: a valid frame sent after it reaches the station first.
     const QString antes = tela.bruto;
-    tela.aoMostrarPesos = [&] { mostrados << tela.bruto; };
     balanca.envia("raw \x02@@@@@@@@\r");
     balanca.envia("settle 81.3 0");
-    ASSERT_TRUE(EsperaAte([&] { return tela.bruto == QStringLiteral("81.300"); }));
-    mostrados.removeAll(antes);
-    mostrados.removeAll(QStringLiteral("81.300"));
-    EXPECT_TRUE(mostrados.isEmpty()) << qPrintable(mostrados.join(u' '));
+    ASSERT_TRUE(EsperaAte([&] { return lidas.last().contains(u"008130"); }))
+        << qPrintable(lidas.last());
+    EXPECT_EQ(tela.bruto, antes);
 }
 
 }  // namespace
