@@ -17,8 +17,8 @@ const QString kSqlLinhas = QStringLiteral(
     " where e.codigo_empresa = :empresa and l.ativa = 1 and l.tipo_processo in ('T', 'D') "
     " order by l.descricao, l.id_linha_producao");
 
-const QString kSqlEmpresa = QStringLiteral(
-    "select razao_social from vorta_fis.empresa where codigo_empresa = :empresa");
+const QString kSqlEmpresa =
+    QStringLiteral("select razao_social from vorta_fis.empresa where codigo_empresa = :empresa");
 
 // The order running on each line, chosen as the stations choose it (highest priority, then the
 // oldest), with its quantity in pieces and in kilograms and what the day weighed for it.
@@ -159,7 +159,8 @@ QJsonObject PainelEmpresa(const QString& banco, int empresa, const QDate& dia) {
         TQuery q(banco, kSqlEmpresa);
         q.bind(QStringLiteral("empresa"), FieldType::Integer, empresa);
         q.open();
-        resultado.insert(QStringLiteral("nome"), q.isEmpty() ? QString() : texto(q, "razao_social"));
+        resultado.insert(QStringLiteral("nome"),
+                         q.isEmpty() ? QString() : texto(q, "razao_social"));
     }
 
     // Each line's section, filled by the statements below in the lines' order.
@@ -195,15 +196,16 @@ QJsonObject PainelEmpresa(const QString& banco, int empresa, const QDate& dia) {
                            ? QJsonValue(QJsonValue::Null)
                            : QJsonValue(numero(q, coluna));
             };
-            s->second.insert(QStringLiteral("ordem"),
-                             QJsonObject{
-                                 {QStringLiteral("id"), numero(q, "id_tabela_pcp")},
-                                 {QStringLiteral("descricao"), texto(q, "descricao")},
-                                 {QStringLiteral("quantidadePecas"), quantidade("quantidade_pecas")},
-                                 {QStringLiteral("quantidadeKg"), quantidade("quantidade_kg")},
-                                 {QStringLiteral("pecas"), numero(q, "pecas")},
-                                 {QStringLiteral("peso"), numero(q, "peso")},
-                             });
+            s->second.insert(
+                QStringLiteral("ordem"),
+                QJsonObject{
+                    {QStringLiteral("id"), numero(q, "id_tabela_pcp")},
+                    {QStringLiteral("descricao"), texto(q, "descricao")},
+                    {QStringLiteral("quantidadePecas"), quantidade("quantidade_pecas")},
+                    {QStringLiteral("quantidadeKg"), quantidade("quantidade_kg")},
+                    {QStringLiteral("pecas"), numero(q, "pecas")},
+                    {QStringLiteral("peso"), numero(q, "peso")},
+                });
         }
     }
     {
@@ -279,8 +281,9 @@ QJsonObject PainelEmpresa(const QString& banco, int empresa, const QDate& dia) {
         s.insert(QStringLiteral("porHora"), porHora[id]);
         s.insert(QStringLiteral("ultimas"), ultimas[id]);
         s.insert(QStringLiteral("pallets"), pallets[id]);
-        s.insert(QStringLiteral("estornos"), QJsonObject{{QStringLiteral("total"), totalEstornos[id]},
-                                                         {QStringLiteral("ultimos"), estornos[id]}});
+        s.insert(QStringLiteral("estornos"),
+                 QJsonObject{{QStringLiteral("total"), totalEstornos[id]},
+                             {QStringLiteral("ultimos"), estornos[id]}});
         s.insert(QStringLiteral("segundasVias"),
                  QJsonObject{{QStringLiteral("total"), totalSegundas[id]},
                              {QStringLiteral("ultimas"), segundas[id]}});

@@ -38,9 +38,9 @@ constexpr int kDebounceMs = 40;
 
 // Every script, style and picture the page uses is the service's own: the browser is told to
 // fetch nothing from anywhere else.
-const QByteArray kPolitica =
-    QByteArrayLiteral("default-src 'self'; img-src 'self' data:; style-src 'self'; "
-                      "script-src 'self'; connect-src 'self'; frame-ancestors 'none'");
+const QByteArray kPolitica = QByteArrayLiteral(
+    "default-src 'self'; img-src 'self' data:; style-src 'self'; "
+    "script-src 'self'; connect-src 'self'; frame-ancestors 'none'");
 
 struct Arquivo {
     const char* caminho;
@@ -59,9 +59,9 @@ QByteArray leRecurso(const char* recurso) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QHttpServerResponse resposta(const QByteArray& tipo, const QByteArray& dados,
-                             QHttpServerResponse::StatusCode estado =
-                                 QHttpServerResponse::StatusCode::Ok) {
+QHttpServerResponse resposta(
+    const QByteArray& tipo, const QByteArray& dados,
+    QHttpServerResponse::StatusCode estado = QHttpServerResponse::StatusCode::Ok) {
     QHttpServerResponse r(tipo, dados, estado);
     r.setHeader(QByteArrayLiteral("Content-Security-Policy"), kPolitica);
     r.setHeader(QByteArrayLiteral("X-Content-Type-Options"), QByteArrayLiteral("nosniff"));
@@ -144,8 +144,9 @@ TPainelServico::~TPainelServico() {
 int TPainelServico::Ouvintes() const {
     int n = 0;
     for (const auto& [id, e] : empresas_)
-        n += static_cast<int>(std::count_if(e.ouvintes.begin(), e.ouvintes.end(),
-                                            [](const QPointer<QTcpSocket>& s) { return !s.isNull(); }));
+        n += static_cast<int>(
+            std::count_if(e.ouvintes.begin(), e.ouvintes.end(),
+                          [](const QPointer<QTcpSocket>& s) { return !s.isNull(); }));
     return n;
 }
 
@@ -174,9 +175,8 @@ void TPainelServico::rotas() {
                         leRecurso(":/painel/web/painel.html"));
     });
     for (const Arquivo& a : kArquivos)
-        http_->route(QString::fromLatin1(a.caminho), Metodo::Get, [a] {
-            return resposta(QByteArray(a.tipo), leRecurso(a.recurso));
-        });
+        http_->route(QString::fromLatin1(a.caminho), Metodo::Get,
+                     [a] { return resposta(QByteArray(a.tipo), leRecurso(a.recurso)); });
     http_->route(QStringLiteral("/api/textos"), Metodo::Get,
                  [this](const QHttpServerRequest& pedido) {
                      return json(PainelTextos(idiomaDe(pedido, ajustes_.idioma)));
@@ -190,25 +190,26 @@ void TPainelServico::rotas() {
         return resposta(QByteArrayLiteral("application/json"), documento(empresa));
     });
     // Server-sent events: the figures now, then at every change; a ping between changes.
-    http_->route(QStringLiteral("/api/empresa/<arg>/eventos"), Metodo::Get,
-                 [this](int empresa, const QHttpServerRequest&, QHttpServerResponder&& resp) {
-                     QTcpSocket* socket = resp.socket();
-                     socket->write(QByteArrayLiteral(
-                         "HTTP/1.1 200 OK\r\n"
-                         "Content-Type: text/event-stream; charset=utf-8\r\n"
-                         "Cache-Control: no-cache\r\n"
-                         "X-Content-Type-Options: nosniff\r\n"
-                         "Connection: keep-alive\r\n\r\n"
-                         "retry: 2000\n\n"));
-                     Empresa& e = empresas_[empresa];
-                     e.ouvintes.emplace_back(socket);
-                     if (!e.valida) atualiza(empresa);
-                     if (e.valida)
-                         socket->write("event: dados\ndata: " + documento(empresa) + "\n\n");
-                     else
-                         socket->write(QByteArrayLiteral("event: estado\ndata: {\"aoVivo\":false}\n\n"));
-                     socket->flush();
-                 });
+    http_->route(
+        QStringLiteral("/api/empresa/<arg>/eventos"), Metodo::Get,
+        [this](int empresa, const QHttpServerRequest&, QHttpServerResponder&& resp) {
+            QTcpSocket* socket = resp.socket();
+            socket->write(
+                QByteArrayLiteral("HTTP/1.1 200 OK\r\n"
+                                  "Content-Type: text/event-stream; charset=utf-8\r\n"
+                                  "Cache-Control: no-cache\r\n"
+                                  "X-Content-Type-Options: nosniff\r\n"
+                                  "Connection: keep-alive\r\n\r\n"
+                                  "retry: 2000\n\n"));
+            Empresa& e = empresas_[empresa];
+            e.ouvintes.emplace_back(socket);
+            if (!e.valida) atualiza(empresa);
+            if (e.valida)
+                socket->write("event: dados\ndata: " + documento(empresa) + "\n\n");
+            else
+                socket->write(QByteArrayLiteral("event: estado\ndata: {\"aoVivo\":false}\n\n"));
+            socket->flush();
+        });
     // Anything else, whatever the method, is not here: nothing on this service changes anything.
     http_->afterRequest([](QHttpServerResponse&& r) {
         r.setHeader(QByteArrayLiteral("X-Content-Type-Options"), QByteArrayLiteral("nosniff"));
@@ -338,6 +339,14 @@ bool TPainelServico::atualiza(int empresa) {
 
 void TPainelServico::recalculaPendentes() {
     const std::set<int> pendentes = std::exchange(pendentes_, {});
+    // A piece stored comes from a workstation: the list of those connected goes with it.
+    if (!pendentes.empty() && banco_.Connected()) {
+        try {
+            estacoes_ = PainelEstacoes(banco_.DatabaseName());
+        } catch (const DatabaseError& erro) {
+            qCWarning(lcPainel) << "estações:" << erro.message();
+        }
+    }
     for (const int empresa : pendentes) {
         Empresa& e = empresas_[empresa];
         // A company nobody looks at any more is read again when somebody asks.
@@ -396,8 +405,8 @@ void TPainelServico::envia(int empresa, const QByteArray& evento, const QByteArr
 }
 
 void TPainelServico::enviaEstado() {
-    const QByteArray dados = aoVivo_ ? QByteArrayLiteral("{\"aoVivo\":true}")
-                                     : QByteArrayLiteral("{\"aoVivo\":false}");
+    const QByteArray dados =
+        aoVivo_ ? QByteArrayLiteral("{\"aoVivo\":true}") : QByteArrayLiteral("{\"aoVivo\":false}");
     for (auto& [id, e] : empresas_) envia(id, QByteArrayLiteral("estado"), dados);
 }
 

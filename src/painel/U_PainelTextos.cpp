@@ -59,8 +59,9 @@ QJsonObject PainelTextos(int idioma) {
     std::unique_ptr<QTranslator> tradutor;
     if (idioma == 2 || idioma == 3) {
         tradutor = std::make_unique<QTranslator>();
-        if (!tradutor->load(idioma == 2 ? QStringLiteral("pesagem_es") : QStringLiteral("pesagem_en"),
-                            QStringLiteral(":/i18n")))
+        if (!tradutor->load(
+                idioma == 2 ? QStringLiteral("pesagem_es") : QStringLiteral("pesagem_en"),
+                QStringLiteral(":/i18n")))
             tradutor.reset();
     }
     QJsonObject textos;

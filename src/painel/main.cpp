@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     cli.process(app);
 
     QTextStream erro(stderr);
-    const QString arquivo = cli.isSet(config) ? cli.value(config)
+    const QString arquivo = cli.isSet(config)                  ? cli.value(config)
                             : QFileInfo::exists(kConfigPadrao) ? kConfigPadrao
                                                                : QString();
     if (!arquivo.isEmpty() && !QFileInfo(arquivo).isReadable()) {
@@ -116,6 +116,7 @@ int main(int argc, char** argv) {
     }
     QString host = ajustes.endereco.toString();
     if (ajustes.endereco.protocol() == QAbstractSocket::IPv6Protocol) host = u'[' + host + u']';
-    QTextStream(stdout) << "pesagem-painel: http://" << host << ':' << ouvindo << "/\n" << Qt::flush;
+    QTextStream(stdout) << "pesagem-painel: http://" << host << ':' << ouvindo << "/\n"
+                        << Qt::flush;
     return QCoreApplication::exec();
 }

@@ -27,9 +27,14 @@
     return e;
   }
   function t(chave) { return T[chave] || chave; }
-  const fmt = new Intl.NumberFormat(undefined, { minimumFractionDigits: 0, maximumFractionDigits: 0 });
-  const fmtKg = new Intl.NumberFormat(undefined, { minimumFractionDigits: 2, maximumFractionDigits: 2 });
-  const fmtKg3 = new Intl.NumberFormat(undefined, { minimumFractionDigits: 3, maximumFractionDigits: 3 });
+  // Numbers as the page's language writes them, whatever the browser's own.
+  let fmt, fmtKg, fmtKg3;
+  function formatos(local) {
+    fmt = new Intl.NumberFormat(local, { minimumFractionDigits: 0, maximumFractionDigits: 0 });
+    fmtKg = new Intl.NumberFormat(local, { minimumFractionDigits: 2, maximumFractionDigits: 2 });
+    fmtKg3 = new Intl.NumberFormat(local, { minimumFractionDigits: 3, maximumFractionDigits: 3 });
+  }
+  formatos("pt-BR");
 
   function mostraEstado() {
     const estado = document.getElementById("estado");
@@ -78,7 +83,8 @@
     return b;
   }
 
-  function blocoGrafico(linha, horaAgora) {
+  // The chart is drawn once its place is on the page, in its own pixels, so text keeps its shape.
+  function blocoGrafico(linha, horaAgora, depois) {
     const b = el("div", "bloco grafico");
     let total = 0;
     for (const p of linha.porHora) total += p.pecas;
@@ -96,9 +102,19 @@
       porHora[p.hora].push(p);
     }
     for (const h in porHora) maximo = Math.max(maximo, porHora[h].reduce((s, p) => s + p.pecas, 0));
-    const W = 1000, H = 300, base = 260, topo = 30, larg = W / horas;
     const area = el("div", "area");
-    const g = svg("svg", { viewBox: "0 0 " + W + " " + H, preserveAspectRatio: "none", role: "img" });
+    b.appendChild(area);
+    const leg = el("div", "legenda");
+    terminais.forEach((nome, i) => {
+      const s = el("span", "", nome || t("semNome"));
+      s.style.setProperty("--cor", CORES[i % CORES.length]);
+      leg.appendChild(s);
+    });
+    b.appendChild(leg);
+    depois.push(() => {
+    const W = Math.max(200, area.clientWidth), H = Math.max(100, area.clientHeight);
+    const base = H - 34, topo = 34, larg = W / horas;
+    const g = svg("svg", { viewBox: "0 0 " + W + " " + H, role: "img" });
     g.appendChild(svg("line", { x1: 0, y1: base, x2: W, y2: base, stroke: "#2a3a4d", "stroke-width": 2 }));
     for (let h = h0; h <= h1; h++) {
       const x = (h - h0) * larg;
@@ -115,9 +131,9 @@
         r.setAttribute("data-pecas", p.pecas);
         g.appendChild(r);
       }
-      const rot = svg("text", { x: x + larg / 2, y: H - 8, "text-anchor": "middle", fill: "#9fb1c4", "font-size": 26 });
-      rot.textContent = String(h).padStart(2, "0") + "h";
-      g.appendChild(rot);
+      const rot = svg("text", { x: x + larg / 2, y: H - 8, "text-anchor": "middle", fill: "#9fb1c4", "font-size": 20 });
+      rot.textContent = String(h).padStart(2, "0") + (larg >= 48 ? "h" : "");
+      if (larg >= 30 || h % 2 === 0) g.appendChild(rot);
       if (soma > 0) {
         const v = svg("text", { x: x + larg / 2, y: y - 6, "text-anchor": "middle", fill: "#eef3f8", "font-size": 28, "font-weight": "bold" });
         v.textContent = String(soma);
@@ -125,14 +141,7 @@
       }
     }
     area.appendChild(g);
-    b.appendChild(area);
-    const leg = el("div", "legenda");
-    terminais.forEach((nome, i) => {
-      const s = el("span", "", nome || t("semNome"));
-      s.style.setProperty("--cor", CORES[i % CORES.length]);
-      leg.appendChild(s);
     });
-    b.appendChild(leg);
     return b;
   }
 
@@ -144,12 +153,15 @@
       return b;
     }
     const tab = el("table");
+    const cols = el("colgroup");
+    for (const c of ["hora", "etiqueta", "produto", "peso", "terminal"]) cols.appendChild(el("col", c));
+    tab.appendChild(cols);
     const cab = el("tr");
     for (const [c, k] of [["", "hora"], ["", "etiqueta"], ["", "produto"], ["peso", "peso"], ["", "estacao"]])
       cab.appendChild(el("th", c, t(k)));
     tab.appendChild(el("thead")).appendChild(cab);
     const corpo = el("tbody");
-    for (const p of linha.ultimas) {
+    for (const p of linha.ultimas.slice(0, 6)) {
       const tr = el("tr");
       const chave = linha.id + ":" + p.etiqueta + ":" + p.hora;
       if (!primeira && !vistas.has(chave)) tr.className = "nova";
@@ -203,6 +215,7 @@
     const horaAgora = d.dia === [agora.getFullYear(), String(agora.getMonth() + 1).padStart(2, "0"),
       String(agora.getDate()).padStart(2, "0")].join("-") ? agora.getHours() : 23;
     const main = document.getElementById("linhas");
+    const depois = [];
     main.replaceChildren();
     if (!d.linhas.length) main.appendChild(el("div", "vazio", t("semLinhas")));
     for (const linha of d.linhas) {
@@ -212,11 +225,12 @@
       h.appendChild(el("span", "tipo", "#" + linha.id));
       s.appendChild(h);
       s.appendChild(blocoOrdem(linha));
-      s.appendChild(blocoGrafico(linha, horaAgora));
+      s.appendChild(blocoGrafico(linha, horaAgora, depois));
       s.appendChild(blocoUltimas(linha));
       s.appendChild(rodape(linha));
       main.appendChild(s);
     }
+    for (const f of depois) f();
     const ul = document.getElementById("estacoes");
     ul.replaceChildren();
     for (const e of d.estacoes || []) {
@@ -255,7 +269,7 @@
 
   function relogio() {
     const agora = new Date();
-    document.getElementById("relogio").textContent = agora.toLocaleTimeString(undefined, { hour12: false });
+    document.getElementById("relogio").textContent = agora.toLocaleTimeString(document.documentElement.lang, { hour12: false });
     // Silence without an error (a cable pulled): the figures are stale, and a new stream is asked for.
     if (aoVivo && Date.now() - ultimoContato > SILENCIO_MS) {
       aoVivo = false;
@@ -268,7 +282,9 @@
     try {
       const r = await fetch("/api/textos" + (idioma ? "?idioma=" + encodeURIComponent(idioma) : ""));
       T = await r.json();
-      document.documentElement.lang = { 1: "pt", 2: "es", 3: "en" }[T.idioma] || "pt";
+      const local = { 1: "pt-BR", 2: "es", 3: "en" }[T.idioma] || "pt-BR";
+      document.documentElement.lang = local;
+      formatos(local);
     } catch (e) {
       T = {};
     }
