@@ -286,8 +286,8 @@ TEST(PainelLogin, NaoEscreve) {
     EXPECT_EQ(estado("insert into vorta_pcp.motivo_segunda_via values (99, 'X')"), "25006");
     EXPECT_EQ(estado("set default_transaction_read_only = off"), "");
     const char* escritas[] = {
-        "insert into vorta_pcp.quarteio (id_quarteio, sequencial_produto, data_movimentacao, "
-        "peso, origem) values (9100001, 21, localtimestamp, 1, 'Q')",
+        R"(insert into vorta_pcp.quarteio (id_quarteio, sequencial_produto, data_movimentacao,
+           peso, origem) values (9100001, 21, localtimestamp, 1, 'Q'))",
         "update vorta_pcp.lote_entrada set peso = 0",
         "delete from vorta_pcp.pallet",
         "insert into vorta.vorta_session (name, c_value, n_value) values ('x', 'y', 1)",
