@@ -185,7 +185,8 @@ TEST(TComboLookup, CloseUpSeesTheRowChosenInTheList) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !vistas.isEmpty(); }));
     // Close-up is posted: a second one, posted with it, is delivered before a call posted now.
     bool entregues = false;
-    QMetaObject::invokeMethod(combo, [&] { entregues = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        combo, [&] { entregues = true; }, Qt::QueuedConnection);
     ASSERT_TRUE(QTest::qWaitFor([&] { return entregues; }));
     ASSERT_EQ(vistas.size(), 1);
     EXPECT_EQ(vistas.front().toInt(), 12);
