@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
                                    QStringLiteral("n"), QStringLiteral("50"));
     const QCommandLineOption indices(
         QStringLiteral("indices"), QStringLiteral("Fail on a sequential scan of a year's table."));
-    cli.addOptions({dia, vezes, indices});
+    const QCommandLineOption planos(QStringLiteral("planos"), QStringLiteral("Print every plan."));
+    cli.addOptions({dia, vezes, indices, planos});
     cli.process(app);
     QTextStream out(stdout);
 
@@ -95,12 +96,24 @@ int main(int argc, char** argv) {
                        .arg(execucao.captured(1), 8)
                        .arg(paginas.captured(1).toInt() + paginas.captured(2).toInt(), 6)
                        .arg(primeira);
-            for (const QString& t : kTabelasDoAno)
-                if (cli.isSet(indices) &&
-                    plano.contains(QStringLiteral("Seq Scan on ") + t + u' ')) {
-                    out << "    FAULT: sequential scan of " << t << ":\n" << plano;
+            if (cli.isSet(planos)) out << plano;
+            // A sequential scan that read many rows (an empty table is read so too).
+            const QStringList linhasPlano = plano.split(u'\n');
+            const QRegularExpression seqScan(
+                QStringLiteral("Seq Scan on (\\w+) .*actual time=\\S+ rows=(\\d+) loops=(\\d+)"));
+            const QRegularExpression removidas(QStringLiteral("Rows Removed by Filter: (\\d+)"));
+            for (int i = 0; cli.isSet(indices) && i < linhasPlano.size(); ++i) {
+                const auto seq = seqScan.match(linhasPlano[i]);
+                if (!seq.hasMatch() || !kTabelasDoAno.contains(seq.captured(1))) continue;
+                qlonglong lidas = seq.captured(2).toLongLong() * seq.captured(3).toLongLong();
+                for (int j = i + 1; j < std::min(i + 3, static_cast<int>(linhasPlano.size())); ++j)
+                    if (const auto m = removidas.match(linhasPlano[j]); m.hasMatch())
+                        lidas += m.captured(1).toLongLong();
+                if (lidas > 1000) {
+                    out << "    FAULT: sequential scan of " << seq.captured(1) << ":\n" << plano;
                     falhou = true;
                 }
+            }
         }
         const int n = std::max(1, cli.value(vezes).toInt());
         std::vector<double> ms;
