@@ -399,6 +399,7 @@ void TEstacao::PecaSaiuSemConfirmacao() {
     LimpaLeitura(true);
     tela_.DefineTextoID({});
     estado.Pesando = false;
+    estado.Nova_Pesagem = true;  // the scale is down: armed for the next piece
     tela_.DefineMensagem(
         U_Estacao::tr("A peça saiu da balança antes da confirmação. Leia a etiqueta novamente."));
 }

@@ -73,8 +73,8 @@ void TLeituraGenerica::processa(const QString& vString) {
 bool TLeituraGenerica::pecaSaiu(double peso) {
     TEstadoPesagem& s = estacao_.EstadoPesagem();
     // A confirmation clears Nova_Pesagem: the piece on the scale is no longer the reading's.
-    // Reversal and a new hook rack take weight off on purpose.
-    if (!s.Nova_Pesagem || s.Estorno || s.pesandoNovoPallet || !estacao_.LeituraPendente()) {
+    // Reversal takes weight off on purpose.
+    if (!s.Nova_Pesagem || s.Estorno || !estacao_.LeituraPendente()) {
         s.pecaDaLeitura = false;
         return false;
     }
@@ -149,8 +149,8 @@ void TLeituraGenerica::processaGancheira(double g, bool estavel, bool valida) {
         estacao_.LiberaConfirmacao(false);
         return;
     }
-    // Reversal and a new rack move the reference first; the piece is judged against it after.
-    if (!estavel && pecaSaiu(g - s.pesoGancheiraOLD)) {
+    // The piece's own weight: on the rack's reference, or on the tare for a new rack.
+    if (pecaSaiu(pesoPeca)) {
         estacao_.LiberaConfirmacao(false);
         estacao_.PecaSaiuSemConfirmacao();
         return;
@@ -167,11 +167,6 @@ void TLeituraGenerica::processaGancheira(double g, bool estavel, bool valida) {
             s.pesoGancheiraOLD = g;
         }
         const double d = g - s.pesoGancheiraOLD;
-        if (pecaSaiu(d)) {
-            estacao_.LiberaConfirmacao(false);
-            estacao_.PecaSaiuSemConfirmacao();
-            return;
-        }
         const bool chave = estacao_.CampoChavePreenchido();
         if (!chave || (!s.Nova_Pesagem && (d == 0 || d <= minimo))) {
             s.Nova_Pesagem = true;

@@ -261,14 +261,64 @@ TEST_F(EstacaoDemo, BalancaELeitorConduzemAEstacao) {
                                            "id_registro_abate = 4000407 and tipo_peca = 1")),
               QStringLiteral("79.900"));
     EXPECT_FALSE(estacao->estado.Nova_Pesagem);  // the piece must leave the scale first
-    ProcessaEventosPor(300);
-    EXPECT_EQ(tela.confirmacoes, 1);
 
-    // Scale garbage changes nothing.
+    // Scale garbage and the frames after it change nothing: the frames the station's framer
+    // delivers after the garbage are the barrier.
+    int quadros = 0;
+    QByteArray ultimo;
+    QObject::connect(&estacao->dispositivos().ComDataPacketBalanca, &TComDataPacket::Packet,
+                     [&](const QString& m) {
+                         ++quadros;
+                         ultimo = m.toLatin1();
+                     });
     const QString antes = tela.bruto;
     balanca.envia("raw \x02@@@@@@@@\r");
-    ProcessaEventosPor(200);
+    ASSERT_TRUE(EsperaAte([&] { return ultimo.contains("@@@@"); }));
+    const int depois = quadros;
+    ASSERT_TRUE(EsperaAte([&] { return quadros >= depois + 10; }));
+    EXPECT_EQ(tela.confirmacoes, 1);
     EXPECT_EQ(tela.bruto, antes);
+}
+
+// A label belongs to the piece that came onto the scale after it: the piece taken off before
+// F5 takes the reading with it, and the next piece is not stored under that label.
+TEST_F(EstacaoDemo, PecaTrocadaAntesDaConfirmacaoPedeANovaLeitura) {
+    Simulador balanca(kScaleSim,
+                      {QStringLiteral("--format"), QStringLiteral("toledo"),
+                       QStringLiteral("--decimals"), QStringLiteral("2"), QStringLiteral("--rate"),
+                       QStringLiteral("50"), QStringLiteral("settle 0 5")});
+    Simulador leitor(kReaderSim, {});
+    abre(&balanca, &leitor);
+    leitor.envia(kTraseiro7.toLatin1());
+    ASSERT_TRUE(EsperaAte([&] { return estacao->estado.Pesando; }))
+        << qPrintable(tela.textos().join(u'\n'));
+    balanca.envia("settle 98.75 10");
+    ASSERT_TRUE(EsperaAte([&] { return tela.lampada; }));
+    EXPECT_EQ(tela.bruto, QStringLiteral("98.750"));
+
+    balanca.envia("remove 10");
+    ASSERT_TRUE(EsperaAte([&] { return !tela.mensagem.isEmpty(); }));
+    EXPECT_EQ(tela.mensagem, QStringLiteral("A peça saiu da balança antes da confirmação. Leia a "
+                                            "etiqueta novamente."));
+    EXPECT_EQ(tela.id, QString());
+    EXPECT_FALSE(tela.lampada);
+    EXPECT_FALSE(estacao->estado.Pesando);
+    // The next piece and F5 without a new reading: the button is off, nothing is stored.
+    balanca.envia("settle 112.40 10");
+    tela.ClicaConfirma();  // F5: the button is off
+    EXPECT_EQ(tela.confirmacoes, 0);
+    EXPECT_EQ(pesagensDaPeca(4000407, 1, 1), 0);
+
+    // Read again, the piece on the scale is the reading's and F5 stores its own weight.
+    leitor.envia(kTraseiro7.toLatin1());
+    ASSERT_TRUE(EsperaAte([&] { return tela.lampada && tela.bruto == QStringLiteral("112.400"); }))
+        << qPrintable(tela.bruto);
+    tela.ClicaConfirma();
+    EXPECT_EQ(tela.confirmacoes, 1);
+    EXPECT_EQ(pesagensDaPeca(4000407, 1, 1), 1) << qPrintable(tela.textos().join(u'\n'));
+    EXPECT_EQ(testDb.scalar(QStringLiteral("select peso from vorta_pcp.quarteio where "
+                                           "id_registro_abate = 4000407 and tipo_peca = 1")),
+              QStringLiteral("111.050"));
 }
 
 }  // namespace
