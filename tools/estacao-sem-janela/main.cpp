@@ -27,8 +27,10 @@ namespace {
 
 QString linhaDeSaida(const QString& etiqueta, const TTelaSemJanela& tela) {
     if (tela.mensagens.empty()) return etiqueta + QStringLiteral("\tgravada");
-    return etiqueta + QStringLiteral("\trecusada\t") +
-           tela.textos().join(QStringLiteral(" | ")).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    // One line a piece: a server's error text carries line breaks and tabs of its own.
+    QString texto = tela.textos().join(QStringLiteral(" | "));
+    for (const char16_t quebra : {u'\r', u'\n', u'\t'}) texto.replace(QChar(quebra), u' ');
+    return etiqueta + QStringLiteral("\trecusada\t") + texto.simplified();
 }
 
 }  // namespace
