@@ -158,6 +158,13 @@ TFixCriticalSection& TravaGeradorEtiquetas() {
     return *trava;
 }
 
+QString TextoEtiquetaNaoImpressa(const QStringList& etiquetas) {
+    return U_GeraEtiquetaProducao::tr(
+               "A pesagem está gravada, mas a etiqueta %1 não foi impressa!\r"
+               "Imprima a 2ª via da etiqueta.")
+        .arg(etiquetas.join(QStringLiteral(", ")));
+}
+
 void InstalaExibeMensagemEtiqueta(TExibeMensagemPadrao exibe) {
     std::lock_guard trava(travaExibe);
     exibeMensagem = std::move(exibe);
@@ -264,11 +271,7 @@ void TGeraEtiquetaTesteira::AvisaNaoImpressas() {
     if (!etiqueta.avisaNaoImpressa || naoImpressas_.isEmpty()) return;
     QStringList caixas;
     for (const QString& numero : std::as_const(naoImpressas_)) caixas << IdentificaEtiqueta(numero);
-    ExibeMensagemSincronizada(
-        U_GeraEtiquetaProducao::tr("A pesagem está gravada, mas a etiqueta %1 não foi impressa!\r"
-                                   "Imprima a 2ª via da etiqueta.")
-            .arg(caixas.join(QStringLiteral(", "))),
-        20, true);
+    ExibeMensagemSincronizada(TextoEtiquetaNaoImpressa(caixas), 20, true);
 }
 
 QString TGeraEtiquetaTesteira::IdentificaEtiqueta(const QString& numeroCaixa) {

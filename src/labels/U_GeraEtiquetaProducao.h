@@ -204,6 +204,9 @@ struct alignas(64) TFixCriticalSection {
 // Created when the module loads, never freed.
 TFixCriticalSection& TravaGeradorEtiquetas();
 
+// The notice of a stored weighing whose label was not printed, naming the labels to print again.
+QString TextoEtiquetaNaoImpressa(const QStringList& etiquetas);
+
 // How the generator shows ExibeMensagemPadrao (text, font size, error sound): the screens layer
 // connects its dialog; it runs on the main thread and returns when the operator closed it. An
 // empty hook restores the fallback, which only logs the text.

@@ -4,13 +4,18 @@
 #include "core/U_Formatos.h"
 #include "core/U_Funcoes.h"
 #include "labels/U_EtiquetaZPL.h"
+#include "labels/U_GeraEtiquetaProducao.h"
 #include "labels/U_MontagemEtiqueta.h"
 #include "stations/U_Estacao.h"
 #include "stations/U_EtiquetaEstacao.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 
+#include <functional>
 #include <stdexcept>
+
+Q_LOGGING_CATEGORY(lcGravaPesagem, "pesagem.estacao.gravacao")
 
 namespace {
 
@@ -23,20 +28,23 @@ struct U_GravaPesagem {
 // at its lot and pallet. Answers the weighing's id and the lot's (taken even when no lot is
 // written). Every station weighs in form 'Q': none cuts a source lot (form 'C'), so a lot never
 // has a previous one here.
-// Parameters in select lists carry their column's type: nothing else tells the server.
+// The pallet is opened and closed on the server's clock, even where the weighing is dated on the
+// list's day. Parameters in select lists carry their column's type: nothing else tells the
+// server.
 const QString kSqlGravaPesagem = QStringLiteral(
-    "with ids as (select nextval('vorta_pcp.sq_quarteio') id_quarteio, "
-    "                    nextval('vorta_pcp.sq_lote_entrada') id_lote_entrada, "
-    "                    coalesce(:data::timestamp, "
-    "                             date_trunc('milliseconds', "
-    "                                        timezone('UTC', statement_timestamp())) + "
-    "                             make_interval(secs => :deslocamento_utc::integer)) data_hora), "
+    "with relogio as (select date_trunc('milliseconds', "
+    "                                   timezone('UTC', statement_timestamp())) + "
+    "                        make_interval(secs => :deslocamento_utc::integer) servidor), "
+    "ids as (select nextval('vorta_pcp.sq_quarteio') id_quarteio, "
+    "               nextval('vorta_pcp.sq_lote_entrada') id_lote_entrada, "
+    "               coalesce(:data::timestamp, relogio.servidor) data_hora, relogio.servidor "
+    "          from relogio), "
     "pallet as (insert into vorta_pcp.pallet (id_pallet, id_endereco_almoxarifado, id_camara, "
     "             data_abertura, data_encerramento, usuario_abertura, usuario_encerramento, "
     "             destino, situacao, codigo_almoxarifado, desmontar_automatico, tipo, "
     "             nome_terminal) "
     "           select :id_pallet::bigint, :id_endereco_almoxarifado::integer, "
-    "                  :id_camara_pallet::integer, ids.data_hora, ids.data_hora, "
+    "                  :id_camara_pallet::integer, ids.servidor, ids.servidor, "
     "                  trim(session_user), trim(session_user), 'PRD', :situacao_pallet::varchar, "
     "                  :codigo_almoxarifado::integer, :desmontar_automatico::integer, 'M', "
     "                  :nome_terminal::varchar "
@@ -195,14 +203,31 @@ std::optional<QString> TEstacao::grava(double sequencial) {
         IniciandoNovoPallet = false;
         tela_.MostraPallet(NumeroParaTexto(id_pallet), QString::number(++pecasGancheira));
     }
-    if (etiquetaPallet) ImprimeEtiquetaPallet(id_pallet);
-    if (ProcessoEtiqueta || (ProcessoEtiquetaProduto && produtoImprimeEtiqueta)) {
-        TEstacaoEtiqueta etiqueta = EstacaoEtiqueta(LeituraAtual.numeroCaixa);
-        etiqueta.layoutAtivoConhecido = layoutVerificado_;
-        ::Imprime_Etiquetas(etiqueta, gravada.idLote, gravada.idIdioma, 0, 0);
-        return QString();
-    }
-    return linhaSucesso();
+    // A failure while a job is prepared (its parameters, its layout) leaves the weighing stored:
+    // the station goes on, and the operator is told which label to print again.
+    QStringList naoImpressas;
+    const auto prepara = [&](const QString& etiqueta, const std::function<void()>& job) {
+        try {
+            job();
+        } catch (const std::exception& e) {
+            qCWarning(lcGravaPesagem) << "job de etiqueta:" << e.what();
+            naoImpressas << etiqueta;
+        }
+    };
+    if (etiquetaPallet)
+        prepara(U_GravaPesagem::tr("pallet %1").arg(NumeroParaTexto(id_pallet)),
+                [&] { ImprimeEtiquetaPallet(id_pallet); });
+    const bool etiquetaEstoque =
+        ProcessoEtiqueta || (ProcessoEtiquetaProduto && produtoImprimeEtiqueta);
+    if (etiquetaEstoque)
+        prepara(LeituraAtual.numeroCaixa, [&] {
+            TEstacaoEtiqueta etiqueta = EstacaoEtiqueta(LeituraAtual.numeroCaixa);
+            etiqueta.layoutAtivoConhecido = layoutVerificado_;
+            ::Imprime_Etiquetas(etiqueta, gravada.idLote, gravada.idIdioma, 0, 0);
+        });
+    if (!naoImpressas.isEmpty())
+        tela_.ExibeMensagemPadrao(TextoEtiquetaNaoImpressa(naoImpressas), 20, true);
+    return etiquetaEstoque ? QString() : linhaSucesso();
 }
 
 std::optional<QString> TEstacao::falhaGravacao() {

@@ -6,8 +6,9 @@ namespace {
 
 // The hook-rack and smaller-cut stations: their own origin's weighings of the line and order,
 // any product's order, the order's second part on a new line; the station blocks its readings
-// around the dialog. todos: the last weighing reversed is anyone's (else the user's own).
-TRegrasEstorno EstornoGancheira(bool todos) {
+// around the dialog. todos: the last weighing reversed is anyone's (else the user's own);
+// daOrdem: the last label is the order's.
+TRegrasEstorno EstornoGancheira(bool todos, bool daOrdem) {
     return {
         .origensForaUltimaPesagem = {},
         .recusaGancheira = false,
@@ -19,6 +20,7 @@ TRegrasEstorno EstornoGancheira(bool todos) {
         .daOrdemELinha = true,
         .ultimaDeTodos = todos,
         .ultimaEtiquetaDaOrigem = true,
+        .ultimaEtiquetaDaOrdem = daOrdem,
         .configurarSoNoLeitor = true,
         .f3PesquisaMotivo = true,
     };
@@ -31,6 +33,8 @@ const TRegrasProduto kProdutoGancheira{
     .pesquisaExigeEtiqueta = true,
     .qualquerItemDaOrdem = false,
     .taraSoComProdutoEditavel = true,
+    .soMovimentaEstoque = true,
+    .saidaExigeEtiqueta = true,
 };
 
 // The hook-rack stations' opening: their hook-rack layout, active by the parameters' flag.
@@ -60,6 +64,7 @@ const TRegrasAbertura kAberturaCorteMenor{
 constexpr TRegrasConfirmacao ConfirmacaoGancheira() {
     return {
         .origem = u'G',
+        .limpaErro = false,
         .origemOrdem = u'T',
         .verificaQuantidadeOP = false,
         .layoutSoComEtiqueta = false,
@@ -84,6 +89,7 @@ constexpr TRegrasConfirmacao ConfirmacaoGancheira() {
 constexpr TRegrasConfirmacao ConfirmacaoCorteMenor() {
     TRegrasConfirmacao r = ConfirmacaoGancheira();
     r.origem = u'C';
+    r.limpaErro = true;
     r.origemOrdem = u'P';
     r.verificaTextoEndereco = false;
     r.limites = TLimitesPeso::Nenhum;
@@ -137,6 +143,8 @@ const TPerfilEstacao kQuarteio{
             .pesquisaExigeEtiqueta = false,
             .qualquerItemDaOrdem = false,
             .taraSoComProdutoEditavel = false,
+            .soMovimentaEstoque = false,
+            .saidaExigeEtiqueta = false,
         },
     .impressao =
         {
@@ -148,6 +156,7 @@ const TPerfilEstacao kQuarteio{
     .confirmacao =
         {
             .origem = u'Q',
+            .limpaErro = true,
             .origemOrdem = u'T',
             .verificaQuantidadeOP = true,
             .layoutSoComEtiqueta = true,
@@ -178,6 +187,7 @@ const TPerfilEstacao kQuarteio{
             .daOrdemELinha = false,
             .ultimaDeTodos = false,
             .ultimaEtiquetaDaOrigem = false,
+            .ultimaEtiquetaDaOrdem = false,
             .configurarSoNoLeitor = false,
             .f3PesquisaMotivo = false,
         },
@@ -240,7 +250,7 @@ const TPerfilEstacao kGancheira{
             .imprimePallet = true,
         },
     .confirmacao = ConfirmacaoGancheira(),
-    .estorno = EstornoGancheira(true),
+    .estorno = EstornoGancheira(true, false),
     .abertura = kAberturaGancheira,
     .ganchos =
         {
@@ -281,6 +291,8 @@ const TPerfilEstacao kCorteMenor{
             .pesquisaExigeEtiqueta = false,
             .qualquerItemDaOrdem = true,
             .taraSoComProdutoEditavel = false,
+            .soMovimentaEstoque = true,
+            .saidaExigeEtiqueta = false,
         },
     .impressao =
         {
@@ -290,7 +302,7 @@ const TPerfilEstacao kCorteMenor{
             .imprimePallet = true,
         },
     .confirmacao = ConfirmacaoCorteMenor(),
-    .estorno = EstornoGancheira(false),
+    .estorno = EstornoGancheira(false, true),
     .abertura = kAberturaCorteMenor,
     .ganchos =
         {

@@ -51,6 +51,10 @@ struct TRegrasProduto {
     bool qualquerItemDaOrdem = false;
     // The tare is computed only while the product field is writable.
     bool taraSoComProdutoEditavel = false;
+    // Only products that move stock can be chosen (the station always writes a stock lot).
+    bool soMovimentaEstoque = false;
+    // Leaving the product field does nothing until a label's carcass is read.
+    bool saidaExigeEtiqueta = false;
 };
 
 // The parts of the label jobs that differ between the stations.
@@ -73,7 +77,10 @@ enum class TContagemEndereco { Pecas, PalletsAlocados, PalletsNaoAlocados };
 // `gancheira`) a confirmation also needs a started hook rack, writes its pallet row with the
 // first piece and, where a label is read, stops the readings on a failed check.
 struct TRegrasConfirmacao {
-    QChar origem;                      // QUARTEIO.ORIGEM of its weighings
+    QChar origem;  // QUARTEIO.ORIGEM of its weighings
+    // A confirmation starts with the failure flag cleared (else a failed check since the last
+    // reading still refuses it).
+    bool limpaErro = true;
     QChar origemOrdem = u'T';          // TABELA_PCP.ORIGEM of the order it weighs for
     bool verificaQuantidadeOP = true;  // the order item's quantity left is checked
     // The station's layout (TRegrasAbertura) is checked only when stock labels are printed.
@@ -135,6 +142,9 @@ struct TRegrasEstorno {
     // "Última Etiqueta" counts only the weighings of the station's origin (else any but the
     // hook rack's).
     bool ultimaEtiquetaDaOrigem = false;
+    // "Última Etiqueta" is the user's latest of the order weighed (else of the line and the
+    // list's day, which another order may have used since).
+    bool ultimaEtiquetaDaOrdem = false;
     // "<F8> Con&figurar" is enabled in "Leitor" mode only (else always).
     bool configurarSoNoLeitor = false;
     // The second copy: F3 in the reason field runs the reason search.

@@ -216,3 +216,64 @@ TEST_F(ConfirmacaoGancheira, RecusasDaGancheiraNaoGravamNada) {
     }
     EXPECT_EQ(contagem(QStringLiteral("select count(*) from vorta_pcp.quarteio")), antes);
 }
+
+// A product that moves no stock is no product of the hook rack, which gives every piece a lot:
+// it is not found and nothing is stored.
+TEST_F(ConfirmacaoGancheira, ProdutoQueNaoMovimentaEstoqueNaoEEncontrado) {
+    testDb.exec(QStringLiteral(
+        "update vorta_ven.produto set forma_movimentacao = 'S' where sequencial_produto = 25"));
+    abre();
+    novaGancheira();
+    digita(kPonta7A);
+    tela.mensagens.clear();
+    tela.DefineTextoProduto(QStringLiteral("2005"));
+    estacao->edtProdutoExit();
+    ASSERT_FALSE(tela.mensagens.empty());
+    EXPECT_EQ(tela.mensagens.back().texto, QStringLiteral("Produto não Encontrado!"));
+    EXPECT_EQ(tela.produto, QString());
+    EXPECT_TRUE(estacao->estado.erro);
+    estacao->estado.pesoLiquido = 10.5;
+    tela.lampada = true;
+    estacao->btnConfirmaClick();
+    EXPECT_EQ(pesagensDaPeca(4000407, 2, 1), 0);
+    EXPECT_EQ(contagem(QStringLiteral("select count(*) from vorta_pcp.lote_entrada where "
+                                      "sequencial_produto = 25 and id_pallet = %1")
+                           .arg(estacao->id_pallet)),
+              0);
+}
+
+// Before a label is read, a product typed after F6 is left alone: no refusal, nothing cleared.
+TEST_F(ConfirmacaoGancheira, ProdutoSemEtiquetaLidaNaoEVerificado) {
+    abre();
+    novaGancheira();
+    estacao->edtProdutoEnter();
+    tela.DefineTextoProduto(QStringLiteral("2005"));
+    estacao->edtProdutoExit();
+    EXPECT_TRUE(tela.mensagens.empty()) << qPrintable(tela.textos().join(u'\n'));
+    EXPECT_EQ(tela.produto, QStringLiteral("2005"));
+    EXPECT_FALSE(estacao->estado.erro);
+}
+
+// A check that failed since the label was read still refuses the next F5, even with a good
+// product typed meanwhile; the refused confirmation resets the reading for the next try.
+TEST_F(ConfirmacaoGancheira, FalhaAnteriorRecusaAConfirmacao) {
+    abre();
+    novaGancheira();
+    digita(kPonta7A);
+    ASSERT_TRUE(tela.mensagens.empty()) << qPrintable(tela.textos().join(u'\n'));
+    estacao->edtProdutoEnter();
+    tela.DefineTextoProduto(QStringLiteral("999999"));
+    estacao->edtProdutoExit();
+    ASSERT_TRUE(estacao->estado.erro);
+    tela.DefineTextoProduto(QStringLiteral("2005"));
+    estacao->estado.pesoLiquido = 10.5;
+    tela.lampada = true;
+    estacao->btnConfirmaClick();
+    EXPECT_EQ(pesagensDaPeca(4000407, 2, 1), 0);
+    EXPECT_FALSE(estacao->estado.erro);
+
+    tela.mensagens.clear();
+    confirma(kPonta7A, 10.5);
+    EXPECT_TRUE(tela.mensagens.empty()) << qPrintable(tela.textos().join(u'\n'));
+    EXPECT_EQ(pesagensDaPeca(4000407, 2, 1), 1);
+}

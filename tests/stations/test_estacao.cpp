@@ -3,6 +3,8 @@
 
 #include "tests/stations/EstacaoDemo.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 TEST_F(EstacaoDemo, AbreComOsParametrosDaPlantaESemAvisos) {
@@ -261,23 +263,24 @@ TEST_F(EstacaoDemo, BalancaELeitorConduzemAEstacao) {
                                            "id_registro_abate = 4000407 and tipo_peca = 1")),
               QStringLiteral("79.900"));
     EXPECT_FALSE(estacao->estado.Nova_Pesagem);  // the piece must leave the scale first
-
-    // Scale garbage and the frames after it change nothing: the frames the station's framer
-    // delivers after the garbage are the barrier.
+    // Every stable frame would confirm again without that guard: a few of them are seen.
     int quadros = 0;
-    QByteArray ultimo;
-    QObject::connect(&estacao->dispositivos().ComDataPacketBalanca, &TComDataPacket::Packet,
-                     [&](const QString& m) {
-                         ++quadros;
-                         ultimo = m.toLatin1();
-                     });
-    const QString antes = tela.bruto;
-    balanca.envia("raw \x02@@@@@@@@\r");
-    ASSERT_TRUE(EsperaAte([&] { return ultimo.contains("@@@@"); }));
-    const int depois = quadros;
-    ASSERT_TRUE(EsperaAte([&] { return quadros >= depois + 10; }));
+    QStringList mostrados;
+    const auto solta = qScopeGuard([&] { tela.aoMostrarPesos = {}; });
+    tela.aoMostrarPesos = [&] { ++quadros; };
+    ASSERT_TRUE(EsperaAte([&] { return quadros >= 5; }));
     EXPECT_EQ(tela.confirmacoes, 1);
-    EXPECT_EQ(tela.bruto, antes);
+
+    // Scale garbage changes nothing: every weight shown until a valid frame after it is seen is
+    // the scale's.
+    const QString antes = tela.bruto;
+    tela.aoMostrarPesos = [&] { mostrados << tela.bruto; };
+    balanca.envia("raw \x02@@@@@@@@\r");
+    balanca.envia("settle 81.3 0");
+    ASSERT_TRUE(EsperaAte([&] { return tela.bruto == QStringLiteral("81.300"); }));
+    mostrados.removeAll(antes);
+    mostrados.removeAll(QStringLiteral("81.300"));
+    EXPECT_TRUE(mostrados.isEmpty()) << qPrintable(mostrados.join(u' '));
 }
 
 // A label belongs to the piece that came onto the scale after it: the piece taken off before
