@@ -263,24 +263,31 @@ TEST_F(EstacaoDemo, BalancaELeitorConduzemAEstacao) {
                                            "id_registro_abate = 4000407 and tipo_peca = 1")),
               QStringLiteral("79.900"));
     EXPECT_FALSE(estacao->estado.Nova_Pesagem);  // the piece must leave the scale first
-    // Every stable frame would confirm again without that guard: a few of them are seen.
+    // Every stable frame would confirm again without that guard: a few of them reach the
+    // station (its scale framer is the barrier) and nothing more is confirmed.
     int quadros = 0;
-    QStringList mostrados;
-    const auto solta = qScopeGuard([&] { tela.aoMostrarPesos = {}; });
-    tela.aoMostrarPesos = [&] { ++quadros; };
+    QString ultimo;
+    QObject::connect(&estacao->dispositivos().ComDataPacketBalanca, &TComDataPacket::Packet,
+                     [&](const QString& m) {
+                         ++quadros;
+                         ultimo = m;
+                     });
     ASSERT_TRUE(EsperaAte([&] { return quadros >= 5; }));
     EXPECT_EQ(tela.confirmacoes, 1);
 
-    // Scale garbage changes nothing: every weight shown until a valid frame after it is seen is
-    // the scale's.
+    // Scale garbage changes nothing: every weight shown until a valid frame after it has
+    // reached the station is the scale's.
+    QStringList mostrados;
+    const auto solta = qScopeGuard([&] { tela.aoMostrarPesos = {}; });
     const QString antes = tela.bruto;
     tela.aoMostrarPesos = [&] { mostrados << tela.bruto; };
     balanca.envia("raw \x02@@@@@@@@\r");
     balanca.envia("settle 81.3 0");
-    ASSERT_TRUE(EsperaAte([&] { return tela.bruto == QStringLiteral("81.300"); }));
+    ASSERT_TRUE(EsperaAte([&] { return ultimo.contains(QLatin1String("008130")); }));
     mostrados.removeAll(antes);
     mostrados.removeAll(QStringLiteral("81.300"));
     EXPECT_TRUE(mostrados.isEmpty()) << qPrintable(mostrados.join(u' '));
+    EXPECT_EQ(tela.confirmacoes, 1);
 }
 
 // A label belongs to the piece that came onto the scale after it: the piece taken off before
