@@ -16,7 +16,7 @@
 #include <QObject>
 
 #include <cstdint>
-#include <map>
+#include <optional>
 #include <utility>
 
 // The current carcass and the last scale reading (the net weight is TEstadoPesagem's).
@@ -87,6 +87,8 @@ public:
     // Storage address: false keeps the focus on the combo.
     bool cbxEnderecamentoExit();
     bool ValidaEnderecoBloqueado(const QVariant& id_endereco_almoxarifado);
+    // The refusal of a blocked address (its latest block's reason); none when it may be used.
+    static std::optional<QString> BloqueioDoEndereco(const QVariant& id_endereco_almoxarifado);
     bool EnderecoLivre(const TQuery& bloqueio);
 
     // limpaProduto: at the hook-rack stations, refresh the grids first (nothing else differs).
@@ -144,7 +146,6 @@ public:
     // What the station gives its stock-label jobs (its hooks), as Imprime_Etiquetas uses it.
     TEstacaoEtiqueta EstacaoEtiqueta(const QString& numeroCaixa = {});
     static double IdiomaLayout(double idLayout);
-    double idiomaDoLayout(double idLayout);
     // The stock label number of the weighing being stored.
     QString NumeroCaixaConfirmacao(double sequencia);
     QDate DataValidade() const;
@@ -268,7 +269,6 @@ private:
     bool pesagemAberta_ = false;
     bool propondoProduto_ = false;                    // the label check proposes a product
     std::pair<int, QString> parametrosCodigoBarras_;  // what Q_ParametoCodigoBarras holds
-    std::map<double, double> idiomas_;                // layout -> language, while shown
     double layoutVerificado_ = 0;                     // found active by this confirmation
     QDate diaDoRegistro_;  // the server's day when the label's record was read
 };
