@@ -208,6 +208,7 @@ const TPerfilEstacao kQuarteio{
     .ganchos = {},
     .gancheira = false,
     .campoOrdem = false,
+    .guardaCarcaca = true,
 };
 
 const TPerfilEstacao kGancheira{
@@ -266,6 +267,7 @@ const TPerfilEstacao kGancheira{
         },
     .gancheira = true,
     .campoOrdem = false,
+    .guardaCarcaca = true,
 };
 
 const TPerfilEstacao kCorteMenor{
@@ -321,6 +323,7 @@ const TPerfilEstacao kCorteMenor{
         },
     .gancheira = true,
     .campoOrdem = true,
+    .guardaCarcaca = false,
 };
 
 }  // namespace
