@@ -6,6 +6,7 @@
 #include "screens/Guarda.h"
 #include "screens/HabilitaControles.h"
 #include "screens/U_Mensagens.h"
+#include "stations/U_ConsultasEstacao.h"
 
 #include <QToolButton>
 
@@ -48,13 +49,9 @@ const QString kSqlQuarteioRamo = QStringLiteral(
     "   and %1 "
     " group by p.codigo_produto, p.descricao, le.id_tabela_pcp");
 const QString kSqlQuarteio =
-    kSqlQuarteioRamo.arg(QStringLiteral(
-        "pa.data_alocacao is not null and pa.data_alocacao >= :data_movimentacao::date "
-        "and pa.data_alocacao < :data_movimentacao::date + 1")) +
+    kSqlQuarteioRamo.arg(SqlPalletAlocadoNoDia(QStringLiteral("pa"))) +
     QStringLiteral(" union all ") +
-    kSqlQuarteioRamo.arg(QStringLiteral("(pa.id_pallet is null or pa.data_alocacao is null) "
-                                        "and q.data_movimentacao >= :data_movimentacao::date "
-                                        "and q.data_movimentacao < :data_movimentacao::date + 1")) +
+    kSqlQuarteioRamo.arg(SqlPesadaSemAlocacaoNoDia(QStringLiteral("pa"), QStringLiteral("q"))) +
     QStringLiteral(" order by id_tabela_pcp, descricao");
 
 constexpr Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignVCenter;
@@ -99,25 +96,38 @@ TF_PesagemGancheira::~TF_PesagemGancheira() = default;
 
 void TF_PesagemGancheira::AvisaSemOrdem() {
     const QString linha = Q_Linha.field(QStringLiteral("ID_LINHA_PRODUCAO")).asString();
-    ExibeMensagemPadrao(
-        OrigemDaOrdem(contexto().linha, true) == QLatin1Char('T')
-            ? tr("Não é possível iniciar a pesagem! \rNão existe Ordem de Produção Tendal ativa  "
-                 "para a linha %1 !")
-                  .arg(linha)
-            : tr("Não é possível iniciar a pesagem! \rNão existe Ordem de Produção Desossa "
-                 "ativa  para a linha %1 !")
-                  .arg(linha),
-        27, true);
+    // The station the line would open names the order it lacks.
+    QString texto;
+    switch (EstacaoDaLinha(contexto().linha, true)) {
+        case TTipoEstacao::CorteMenor:
+            texto =
+                tr("Não é possível iniciar a pesagem! \rNão existe Ordem de Produção Desossa "
+                   "ativa  para a linha %1 !");
+            break;
+        case TTipoEstacao::Gancheira:
+        case TTipoEstacao::Quarteio:
+            texto =
+                tr("Não é possível iniciar a pesagem! \rNão existe Ordem de Produção Tendal "
+                   "ativa  para a linha %1 !");
+            break;
+    }
+    ExibeMensagemPadrao(texto.arg(linha), 27, true);
 }
 
 void TF_PesagemGancheira::AbreEstacao() {
     // A line without a running order opens no station at all.
     if (!contexto().ativa) return;
     // Deboning lines weigh their smaller cuts, without carcass labels.
-    if (OrigemDaOrdem(contexto().linha, true) != QLatin1Char('T')) {
-        TF_PesagemGancheiraDetalheCorteMenor F_PesagemGancheiraDetalheCorteMenor(contexto(), this);
-        abre(F_PesagemGancheiraDetalheCorteMenor);
-        return;
+    switch (EstacaoDaLinha(contexto().linha, true)) {
+        case TTipoEstacao::CorteMenor: {
+            TF_PesagemGancheiraDetalheCorteMenor F_PesagemGancheiraDetalheCorteMenor(contexto(),
+                                                                                     this);
+            abre(F_PesagemGancheiraDetalheCorteMenor);
+            return;
+        }
+        case TTipoEstacao::Gancheira:
+        case TTipoEstacao::Quarteio:
+            break;
     }
     TF_PesagemGancheiraDetalhe F_PesagemGancheiraDetalhe(contexto(), this);
     abre(F_PesagemGancheiraDetalhe);

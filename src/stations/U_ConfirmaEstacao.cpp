@@ -73,7 +73,7 @@ const QString kSqlEndereco = QStringLiteral(
     "       e.tipo_endereco, e.codigo_almoxarifado, e.numero_posicoes, "
     "       (select count(*) from vorta_pcp.quarteio q "
     "         where q.id_endereco_almoxarifado = e.id_endereco_almoxarifado "
-    "           and q.data_estorno is null and q.origem = 'Q' and q.forma_pesagem = 'Q' "
+    "           and q.data_estorno is null and q.origem = :origem and q.forma_pesagem = 'Q' "
     "           and q.id_pallet is null) quantidade_enderecada, "
     "       coalesce(e.modo_armazenagem, 'C') modo_armazenagem, "
     "       coalesce(e.permite_misturar_produtos, 1) permite_misturar_produtos "
@@ -100,7 +100,7 @@ const QString kSqlEnderecoPallet = kSqlEnderecoPalletBase.arg(
     QStringLiteral("p.data_alocacao is not null "
                    "and exists (select 1 from vorta_pcp.quarteio q "
                    "             where q.id_pallet = p.id_pallet and q.data_estorno is null "
-                   "               and q.origem = 'G')"));
+                   "               and q.origem = :origem)"));
 
 // Smaller cuts: pallets not allocated yet, unless a reversed weighing detached from its lot
 // lies on the pallet at that address (the suite's own count; kept as it stands).
@@ -116,7 +116,7 @@ const QString kSqlOutroProdutoNoEndereco = QStringLiteral(
     "select count(*) quantidade, p.codigo_produto, p.descricao from vorta_pcp.quarteio q "
     "  join vorta_ven.produto p on p.sequencial_produto = q.sequencial_produto "
     " where q.id_endereco_almoxarifado = :id_endereco_almoxarifado and q.data_estorno is null "
-    "   and q.origem = 'Q' and q.forma_pesagem = 'Q' "
+    "   and q.origem = :origem and q.forma_pesagem = 'Q' "
     "   and q.sequencial_produto <> :sequencial_produto "
     " group by p.codigo_produto, p.descricao order by p.codigo_produto limit 1");
 
@@ -219,17 +219,17 @@ void TEstacao::btnConfirmaClick() {
     LocalizaParametros(static_cast<int>(CodBarra.size()), QStringLiteral("NUMERO_CAIXA"));
     const double sequencial = verificaConfirmacao();
     // After a refusal the hook rack's label must be read again before the readings count.
-    if (perfil_.gancheira && perfil_.etiqueta.leEtiqueta && estado.erro) estado.Pesando = false;
+    if (perfil_.confirmacao.recusaExigeNovaEtiqueta && estado.erro) estado.Pesando = false;
     QString sucesso;
     if (tela_.ConfirmacaoLiberada() && !estado.Estorno && !estado.erro) {
         const std::optional<QString> gravada = grava(sequencial);
         if (!gravada) return;  // the needle point and hind quarter rule ended it at once
         sucesso = *gravada;
     }
-    if (perfil_.gancheira) tela_.IniciaTemporizadorMensagem();
+    if (perfil_.confirmacao.temporizadorMensagem) tela_.IniciaTemporizadorMensagem();
     if (tela_.ConfirmacaoLiberada() && !estado.Estorno) {
         tela_.LiberaConfirmacao(false);
-        if (perfil_.gancheira && !estado.erro) avancaGancheira();
+        if (perfil_.ganchos.palletPorGancheira && !estado.erro) avancaGancheira();
         estado.Nova_Pesagem = false;  // the piece must leave the scale before the next one
         tela_.SomOK();
         tela_.DefineTextoID({});
@@ -240,7 +240,8 @@ void TEstacao::btnConfirmaClick() {
                        : TCampoEstacao::Produto);
     }
     LimpaLeitura(false);
-    if (perfil_.gancheira) tela_.AtualizaGrade();  // its reset keeps the grids as they were
+    // Its reset kept the grids as they were.
+    if (perfil_.ganchos.limpezaMantemPesagem) tela_.AtualizaGrade();
     // The success line stays until the next reading clears or replaces it.
     if (!sucesso.isEmpty()) tela_.DefineMensagem(sucesso);
 }
@@ -255,7 +256,7 @@ void TEstacao::falhaConfirmacao(const QString& texto, int tamanho) {
 void TEstacao::avancaGancheira() {
     LiberaCampos(false);
     // A piece by itself was a pallet of its own: the next one starts another.
-    if (!modoGancheira) {
+    if (!gancheira_.Modo()) {
         IniciaNovoPallet();
         return;
     }
@@ -274,7 +275,7 @@ double TEstacao::verificaConfirmacao() {
                          12);
     if (perfil_.confirmacao.verificaTextoEndereco && tela_.TextoEndereco().trimmed().isEmpty())
         falhaConfirmacao(U_ConfirmaEstacao::tr("Atenção! Informe o Endereçamento"), 16);
-    if (perfil_.gancheira && id_pallet == 0)
+    if (perfil_.ganchos.palletPorGancheira && gancheira_.Pallet() == 0)
         falhaConfirmacao(U_ConfirmaEstacao::tr("É Necessário Iniciar uma Nova Gancheira!"), 18);
     valor_tara = tara.value_or(0);
     verificaOrdem();
@@ -527,9 +528,10 @@ bool TEstacao::ValidaQuartoTraseiro(int tipoPeca, const TRegistro& contagens) {
 bool TEstacao::ValidaEndereco(double sequencialProduto, double idEndereco) {
     const TEnderecoPorConteudo& conteudo = ConteudoEndereco(perfil_);
     TQuery q(kDataBase, conteudo.sql);
-    q.bind(QStringLiteral("id_endereco_almoxarifado"), FieldType::Float, idEndereco);
+    q.bind(QStringLiteral("id_endereco_almoxarifado"), FieldType::Float, idEndereco)
+        .bind(QStringLiteral("origem"), FieldType::Text, QString(perfil_.confirmacao.origem));
     if (perfil_.confirmacao.contagemEndereco != TContagemEndereco::Pecas)
-        q.bind(QStringLiteral("id_pallet"), FieldType::Float, id_pallet);
+        q.bind(QStringLiteral("id_pallet"), FieldType::Float, gancheira_.Pallet());
     q.open();
     QString texto;
     const auto campo = [&](const char* nome) { return q.field(QString::fromLatin1(nome)); };
@@ -563,7 +565,8 @@ bool TEstacao::ValidaEndereco(double sequencialProduto, double idEndereco) {
 QString TEstacao::outroProdutoNoEndereco(double sequencialProduto, double idEndereco) {
     TQuery q(kDataBase, ConteudoEndereco(perfil_).sqlOutroProduto);
     q.bind(QStringLiteral("id_endereco_almoxarifado"), FieldType::Float, idEndereco)
-        .bind(QStringLiteral("sequencial_produto"), FieldType::Float, sequencialProduto);
+        .bind(QStringLiteral("sequencial_produto"), FieldType::Float, sequencialProduto)
+        .bind(QStringLiteral("origem"), FieldType::Text, QString(perfil_.confirmacao.origem));
     q.open();
     if (q.isEmpty()) return {};
     return traduz(ConteudoEndereco(perfil_).misturado)

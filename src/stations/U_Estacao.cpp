@@ -14,12 +14,6 @@ struct U_Estacao {
 
 const QString kSerial = QStringLiteral("S");
 
-// PRG#Q_ParametroNumeroEtiqueta
-const QString kSqlParametroNumeroEtiqueta = QStringLiteral(
-    "select p.*, e.sif from vorta_pcp.parametro_numero_etiqueta p "
-    "  join vorta_fis.empresa e on e.codigo_empresa = p.codigo_empresa "
-    " where p.codigo_empresa = :codigo_empresa");
-
 const QString kSqlEnderecamento = QStringLiteral(
     "select ea.id_endereco_almoxarifado, ea.descricao, ea.codigo_almoxarifado, ea.id_camara "
     "  from vorta_mat.endereco_almoxarifado ea "
@@ -87,7 +81,7 @@ TEstacao::TEstacao(const TPerfilEstacao& perfil, TContextoEstacao& contexto, TTe
       Q_Tara(kDataBase),
       Q_MotivoDesclassificacaoProduto(kDataBase),
       Q_ParametroQuarteioProdutoMotivo(kDataBase),
-      Q_ParametroNumeroEtiqueta(kDataBase, kSqlParametroNumeroEtiqueta),
+      Q_ParametroNumeroEtiqueta(kDataBase, SqlParametroNumeroEtiqueta()),
       Q_Enderecamento(kDataBase, perfil.abertura.enderecosDeQualquerCamara
                                      ? kSqlEnderecamentoQualquerCamara
                                      : kSqlEnderecamento),
@@ -146,7 +140,7 @@ void TEstacao::FormShow() {
         LeituraAtual.dataAbertura = DataMovimentoAbertura.startOfDay();
     verificaParametros();
     tela_.DefineOrdemProducao(QString::number(contexto_.id_tabela_pcp));
-    if (perfil_.gancheira) tela_.MostraPallet({}, QStringLiteral("0"));
+    if (perfil_.ganchos.palletPorGancheira) tela_.MostraPallet({}, QStringLiteral("0"));
     nomeTerminal = NomeEstacao();
     carregaDispositivos();
     tela_.MostraBotoesEtiqueta((ProcessoEtiqueta || ProcessoEtiquetaProduto) && contexto_.ativa);
@@ -342,7 +336,7 @@ bool TEstacao::EnderecoLivre(const TQuery& q) {
 void TEstacao::LimpaLeitura(bool limpaProduto) {
     // The hook rack keeps the product, the label field and the panel: the next piece hangs
     // beside the last one. Its flag asks only for the grids' refresh.
-    if (!perfil_.gancheira || limpaProduto) tela_.AtualizaGrade();
+    if (!perfil_.ganchos.limpezaMantemPesagem || limpaProduto) tela_.AtualizaGrade();
     LeituraAtual.idCarcacaPesagem = 0;
     LeituraAtual.idRegistroAbate = 0;
     LeituraAtual.banda = 0;
@@ -361,7 +355,7 @@ void TEstacao::LimpaLeitura(bool limpaProduto) {
     tela_.MostraDadosEtiqueta(nullptr);
     estado.erro = false;
     tela_.LiberaConfirmacao(false);
-    if (perfil_.gancheira) return;
+    if (perfil_.ganchos.limpezaMantemPesagem) return;
     if (limpaProduto) {
         tela_.DefineTextoProduto({});
         tela_.LiberaProduto(false);

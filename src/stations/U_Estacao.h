@@ -8,6 +8,7 @@
 #include "stations/U_CodigoEtiqueta.h"
 #include "stations/U_ContextoEstacao.h"
 #include "stations/U_EtiquetaEstacao.h"
+#include "stations/U_GancheiraEstacao.h"
 #include "stations/U_LeituraGenerica.h"
 #include "stations/U_PerfilEstacao.h"
 #include "stations/U_TelaEstacao.h"
@@ -96,6 +97,14 @@ public:
     void btnGancheiraClick();
     // true: address, product and tare usable again, product cleared; false: all three locked.
     void LiberaCampos(bool liberar);
+    // A dialog of the station is up (the hook-rack stations' reversal): the readings stop.
+    void SuspendeLeituras();
+    // It closed: after a reversal (estornou) the station waits in reversal mode until the scale
+    // is emptied; an open weighing reads again (without a label, only with a product), and what
+    // the scale sent meanwhile is dropped.
+    void RetomaLeituras(bool estornou);
+    // A character typed in the product field: the readings stop until the product is taken.
+    void ProdutoDigitado();
     // The 5-second timer after a confirmation: the waiting message again.
     void tmMensagemTimer();
     // "Aguardando Pesagem Produto..." while the readings are armed and nothing failed.
@@ -104,10 +113,9 @@ public:
     void IniciaNovoPallet();
     // "Gancheira" ticked (hook racks, one pallet each) or not (a pallet for every piece).
     void chkGancheiraClick(bool marcado);
-    bool modoGancheira = true;
-    double id_pallet = 0;              // the current hook rack's pallet; 0 before F6
-    bool IniciandoNovoPallet = false;  // its pallet row is written with the next piece
-    int pecasGancheira = 0;            // pieces stored on it (lblContador)
+    // The hook rack: its pallet, whether that pallet's row is still to be written, its pieces.
+    const TGancheiraEstacao& gancheira() const { return gancheira_; }
+    TGancheiraEstacao& gancheira() { return gancheira_; }
     // The hook-rack label of a pallet; true when a job was handed to the generator.
     bool ImprimeEtiquetaPallet(double pallet);
 
@@ -125,9 +133,12 @@ public:
 
     // Piece traceability decided by the chosen product's order (U_PecasEstacao.cpp).
     void VerificaControlePecas();
+    // The same decision from the sales order of the order's first weighing (a station whose
+    // product comes from the carcass, which decides from its grid).
+    void DecideControlePecas(const QVariant& idOrdemVenda);
+    bool UtilizaControlePC() const { return utilizaControlePC_; }
     // Refuses the weighing (erro) when the order's input pieces are used up.
     void ValidaSaldoPecas();
-    bool utilizaControlePC = false;
 
     // The confirmation (U_ConfirmaEstacao.cpp, U_GravaPesagem.cpp).
     void btnConfirmaClick();
@@ -265,7 +276,9 @@ private:
     TTelaEstacao& tela_;
     TDispositivosEstacao dispositivos_;
     TLeituraGenerica leituraGenerica_;
+    TGancheiraEstacao gancheira_{tela_};
     bool pesagemAberta_ = false;
+    bool utilizaControlePC_ = false;
     bool propondoProduto_ = false;                    // the label check proposes a product
     std::pair<int, QString> parametrosCodigoBarras_;  // what Q_ParametoCodigoBarras holds
     std::map<double, double> idiomas_;                // layout -> language, while shown

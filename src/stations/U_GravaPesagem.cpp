@@ -188,14 +188,12 @@ std::optional<QString> TEstacao::grava(double sequencial) {
     }
     // The jobs go once the rows are committed: a label is never printed for a weighing that
     // was rolled back. A hook rack's first piece may bring the rack's label first.
+    const bool porGancheira = perfil_.ganchos.palletPorGancheira;
     const bool etiquetaPallet =
-        perfil_.gancheira && perfil_.confirmacao.etiquetaGancheira && IniciandoNovoPallet &&
+        porGancheira && perfil_.confirmacao.etiquetaGancheira && gancheira_.IniciandoNovoPallet() &&
         contexto_.Parametro(QStringLiteral("IMPRIMIR_ETQ_GANCHEIRA_PALLET")).toInt() == 1;
-    if (perfil_.gancheira) {
-        IniciandoNovoPallet = false;
-        tela_.MostraPallet(NumeroParaTexto(id_pallet), QString::number(++pecasGancheira));
-    }
-    if (etiquetaPallet) ImprimeEtiquetaPallet(id_pallet);
+    if (porGancheira) gancheira_.PecaGravada();
+    if (etiquetaPallet) ImprimeEtiquetaPallet(gancheira_.Pallet());
     if (ProcessoEtiqueta || (ProcessoEtiquetaProduto && produtoImprimeEtiqueta)) {
         TEstacaoEtiqueta etiqueta = EstacaoEtiqueta(LeituraAtual.numeroCaixa);
         etiqueta.layoutAtivoConhecido = layoutVerificado_;
@@ -263,12 +261,13 @@ TEstacao::TPesagemGravada TEstacao::escrevePesagem(double sequencial) {
     const bool gravaLote = regras.loteSempre || (!movimentacao.isNull() &&
                                                  movimentacao.toString() != QStringLiteral("S"));
     const double idIdioma = idiomaDoLayout(id_layout);
-    const QVariant pallet = perfil_.gancheira ? QVariant(id_pallet) : QVariant();
+    const bool porGancheira = perfil_.ganchos.palletPorGancheira;
+    const QVariant pallet = porGancheira ? QVariant(gancheira_.Pallet()) : QVariant();
     const QVariant camara = camaraDoEndereco();
     TQuery q(kDataBase, kSqlGravaPesagem);
     q.bind(QStringLiteral("origem"), FieldType::Text, QString(regras.origem))
         .bind(QStringLiteral("inseri_pallet"), FieldType::Integer,
-              perfil_.gancheira && IniciandoNovoPallet ? 1 : 0)
+              porGancheira && gancheira_.IniciandoNovoPallet() ? 1 : 0)
         .bind(QStringLiteral("id_pallet"), FieldType::Float, pallet)
         .bind(QStringLiteral("situacao_pallet"), FieldType::Text, QString(regras.situacaoPallet))
         .bind(QStringLiteral("desmontar_automatico"), FieldType::Integer,

@@ -10,7 +10,10 @@ namespace {
 TRegrasEstorno EstornoGancheira(bool todos) {
     return {
         .origensForaUltimaPesagem = {},
-        .recusaGancheira = false,
+        .origemIgnoradaUltimoPeso = {},
+        .origemRecusada = {},
+        .origensDaOrdem = QStringLiteral("GC"),
+        .origemForaUltimaEtiqueta = {},
         .ordemSoMovimentaEstoque = false,
         .textoOrdem = QT_TRANSLATE_NOOP("U_EstornoEstacao",
                                         "Não foi possível estornar! Etiqueta não foi produzida na "
@@ -61,6 +64,8 @@ constexpr TRegrasConfirmacao ConfirmacaoGancheira() {
     return {
         .origem = u'G',
         .origemOrdem = u'T',
+        .recusaExigeNovaEtiqueta = true,
+        .temporizadorMensagem = true,
         .verificaQuantidadeOP = false,
         .layoutSoComEtiqueta = false,
         .verificaTextoEndereco = true,
@@ -85,6 +90,7 @@ constexpr TRegrasConfirmacao ConfirmacaoCorteMenor() {
     TRegrasConfirmacao r = ConfirmacaoGancheira();
     r.origem = u'C';
     r.origemOrdem = u'P';
+    r.recusaExigeNovaEtiqueta = false;  // no label to read again
     r.verificaTextoEndereco = false;
     r.limites = TLimitesPeso::Nenhum;
     r.contagemEndereco = TContagemEndereco::PalletsNaoAlocados;
@@ -128,6 +134,7 @@ const TPerfilEstacao kQuarteio{
             .tamanhoPainelLerEtiqueta = 0,
             .especieRecusadaEncerra = true,
             .validadeCompleta = false,
+            .etiquetaArmaLeituras = false,
         },
     .produto =
         {
@@ -149,6 +156,8 @@ const TPerfilEstacao kQuarteio{
         {
             .origem = u'Q',
             .origemOrdem = u'T',
+            .recusaExigeNovaEtiqueta = false,
+            .temporizadorMensagem = false,
             .verificaQuantidadeOP = true,
             .layoutSoComEtiqueta = true,
             .verificaTextoEndereco = true,
@@ -168,7 +177,10 @@ const TPerfilEstacao kQuarteio{
     .estorno =
         {
             .origensForaUltimaPesagem = QStringLiteral("DG"),
-            .recusaGancheira = true,
+            .origemIgnoradaUltimoPeso = u'D',
+            .origemRecusada = u'G',
+            .origensDaOrdem = {},
+            .origemForaUltimaEtiqueta = u'G',
             .ordemSoMovimentaEstoque = true,
             .textoOrdem =
                 QT_TRANSLATE_NOOP("U_EstornoEstacao",
@@ -193,7 +205,6 @@ const TPerfilEstacao kQuarteio{
             .enderecosDeQualquerCamara = false,
         },
     .ganchos = {},
-    .gancheira = false,
     .campoOrdem = false,
 };
 
@@ -230,6 +241,7 @@ const TPerfilEstacao kGancheira{
             .tamanhoPainelLerEtiqueta = 12,
             .especieRecusadaEncerra = false,
             .validadeCompleta = true,
+            .etiquetaArmaLeituras = true,
         },
     .produto = kProdutoGancheira,
     .impressao =
@@ -244,11 +256,12 @@ const TPerfilEstacao kGancheira{
     .abertura = kAberturaGancheira,
     .ganchos =
         {
+            .palletPorGancheira = true,
+            .limpezaMantemPesagem = true,
             .continuaUltimoPallet = true,
             .liberaMantemProduto = false,
             .pecaAvulsa = false,
         },
-    .gancheira = true,
     .campoOrdem = false,
 };
 
@@ -273,6 +286,7 @@ const TPerfilEstacao kCorteMenor{
             .tamanhoPainelLerEtiqueta = 12,
             .especieRecusadaEncerra = false,
             .validadeCompleta = true,
+            .etiquetaArmaLeituras = true,
         },
     .produto =
         {
@@ -294,11 +308,12 @@ const TPerfilEstacao kCorteMenor{
     .abertura = kAberturaCorteMenor,
     .ganchos =
         {
+            .palletPorGancheira = true,
+            .limpezaMantemPesagem = true,
             .continuaUltimoPallet = false,
             .liberaMantemProduto = true,
             .pecaAvulsa = true,
         },
-    .gancheira = true,
     .campoOrdem = true,
 };
 
@@ -314,4 +329,11 @@ const TPerfilEstacao& PerfilEstacao(TTipoEstacao tipo) {
             break;
     }
     return kQuarteio;
+}
+
+TTipoEstacao EstacaoDaLinha(const TRegistro& linha, bool gancheira) {
+    if (!gancheira) return TTipoEstacao::Quarteio;
+    return linha.valor(QStringLiteral("TIPO_PROCESSO")).toString() == QStringLiteral("T")
+               ? TTipoEstacao::Gancheira
+               : TTipoEstacao::CorteMenor;
 }

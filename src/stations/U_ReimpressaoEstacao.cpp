@@ -1,6 +1,7 @@
 #include "stations/U_ReimpressaoEstacao.h"
 
 #include "core/U_Funcoes.h"
+#include "stations/U_ConsultasEstacao.h"
 #include "stations/U_ContextoEstacao.h"
 #include "stations/U_Estacao.h"
 #include "stations/U_EstornoEstacao.h"
@@ -16,7 +17,8 @@ struct U_ReimpressaoEstacao {
 };
 
 // Q_UltimaEtiqueta: the user's latest lot of the line and movement date whose weighing stands
-// and was made at the station's origin (:origem), or, :origem empty, not at the hook rack.
+// and was made at the station's origin (:origem), or, :origem empty, not at :origem_fora (the
+// hook rack).
 const QString kSqlUltimaEtiqueta = QStringLiteral(
     "select l.id_lote_entrada, coalesce(l.numero_caixa, '0') ultima_etiqueta, l.id_idioma, "
     "       l.id_gancheira, lp.codigo_fabrica, l.data_producao, l.data_etiqueta, "
@@ -30,7 +32,7 @@ const QString kSqlUltimaEtiqueta = QStringLiteral(
     "     join vorta_ven.produto p on p.sequencial_produto = u.sequencial_produto "
     "    where u.producao = 1 and upper(u.usuario_criacao) = upper(:username) "
     "      and q.data_estorno is null "
-    "      and (case when coalesce(:origem, '') = '' then q.origem <> 'G' "
+    "      and (case when coalesce(:origem, '') = '' then q.origem <> :origem_fora "
     "                else q.origem = :origem end) "
     "      and q.data_movimentacao >= :data_movimentacao::date "
     "      and q.data_movimentacao < :data_movimentacao::date + 1 "
@@ -64,24 +66,17 @@ const QString kSqlEtiquetaPallet = QStringLiteral(
 
 // Q_UltimoPallet: the station's newest pallet of the day (any order), as its grid shows
 // pallets: allocated that day, or not allocated and weighed that day.
-const QString kSqlUltimoPallet = QStringLiteral(
-    "select max(coalesce(le.id_pallet, q.id_pallet)) "
-    "  from vorta_pcp.quarteio q "
-    "  join vorta_mat.almoxarifado a on a.codigo_almoxarifado = q.codigo_almoxarifado "
-    "  left join vorta_pcp.lote_entrada le on le.id_lote_entrada = q.id_lote_entrada "
-    "  left join vorta_pcp.pallet p on p.id_pallet = q.id_pallet "
-    " where q.data_estorno is null and a.codigo_empresa = :codigo_empresa "
-    "   and q.id_linha_producao = :linha_producao and q.origem = :origem "
-    "   and coalesce(q.nome_terminal, :nome_terminal) = :nome_terminal "
-    "   and ((p.data_alocacao is not null "
-    "         and p.data_alocacao::date = :data_movimentacao::date) "
-    "     or (p.data_alocacao is null "
-    "         and q.data_movimentacao >= :data_movimentacao::date "
-    "         and q.data_movimentacao < :data_movimentacao::date + 1))");
-
-const QString kSqlImprimeEmpresa = QStringLiteral(
-    "select coalesce(imprime_empresa, 0) from vorta_pcp.parametro_numero_etiqueta "
-    " where codigo_empresa = :codigo_empresa");
+const QString kSqlUltimoPallet =
+    QStringLiteral(
+        "select max(coalesce(le.id_pallet, q.id_pallet)) "
+        "  from vorta_pcp.quarteio q "
+        "  join vorta_mat.almoxarifado a on a.codigo_almoxarifado = q.codigo_almoxarifado "
+        "  left join vorta_pcp.lote_entrada le on le.id_lote_entrada = q.id_lote_entrada "
+        "  left join vorta_pcp.pallet p on p.id_pallet = q.id_pallet "
+        " where q.data_estorno is null and a.codigo_empresa = :codigo_empresa "
+        "   and q.id_linha_producao = :linha_producao and q.origem = :origem "
+        "   and coalesce(q.nome_terminal, :nome_terminal) = :nome_terminal and ") +
+    SqlPalletsDoDia(QStringLiteral("p"), QStringLiteral("q"));
 
 const QString kSqlMotivo = QStringLiteral(
     "select descricao from vorta_pcp.motivo_segunda_via "
@@ -93,13 +88,6 @@ const QString kSqlPesquisaMotivo = QStringLiteral(
     "FROM VORTA_PCP.MOTIVO_SEGUNDA_VIA M ");
 
 const QString kColunaLote = QStringLiteral("ID_LOTE_ENTRADA");
-
-bool imprimeEmpresa() {
-    TQuery q(kDataBase, kSqlImprimeEmpresa);
-    q.bind(QStringLiteral("codigo_empresa"), FieldType::Integer, EmpresaAtual());
-    q.open();
-    return !q.isEmpty() && q.field(0).asInteger() == 1;
-}
 
 }  // namespace
 
@@ -162,6 +150,8 @@ bool TReimpressaoEstacao::UltimaEtiqueta() {
         .bind(
             QStringLiteral("origem"), FieldType::Text,
             perfil.estorno.ultimaEtiquetaDaOrigem ? QString(perfil.confirmacao.origem) : QString())
+        .bind(QStringLiteral("origem_fora"), FieldType::Text,
+              QString(perfil.estorno.origemForaUltimaEtiqueta))
         .bind(QStringLiteral("username"), FieldType::Text, UsuarioBanco())
         .bind(QStringLiteral("data_movimentacao"), FieldType::Unknown,
               c.dataMovimento.isValid() ? QVariant(c.dataMovimento) : QVariant())
@@ -204,7 +194,7 @@ TCodigoEstoque TReimpressaoEstacao::NumeroCaixaDoCodigo(const QString& codigo) {
     const qlonglong inicio = itens.field(QStringLiteral("POSICAO")).asInteger();
     // The plant code follows the number when the company prints it.
     estacao_.LocalizaParametros(tamanho, QStringLiteral("CODIGO_FABRICA"));
-    if (!itens.isEmpty() && imprimeEmpresa())
+    if (!itens.isEmpty() && ImprimeEmpresa(EmpresaAtual().toInt()))
         digitos += itens.field(QStringLiteral("QTD_DIGITOS")).asInteger();
     if (inicio < 1 || digitos < 1)
         return {.situacao = TLeituraEstoque::Invalido, .numeroCaixa = {}};
