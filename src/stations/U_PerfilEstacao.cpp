@@ -6,8 +6,9 @@ namespace {
 
 // The hook-rack and smaller-cut stations: their own origin's weighings of the line and order,
 // any product's order, the order's second part on a new line; the station blocks its readings
-// around the dialog. todos: the last weighing reversed is anyone's (else the user's own).
-TRegrasEstorno EstornoGancheira(bool todos) {
+// around the dialog. todos: the last weighing reversed is anyone's (else the user's own);
+// daOrdem: the last label is the order's.
+TRegrasEstorno EstornoGancheira(bool todos, bool daOrdem) {
     return {
         .origensForaUltimaPesagem = {},
         .origemIgnoradaUltimoPeso = {},
@@ -22,6 +23,7 @@ TRegrasEstorno EstornoGancheira(bool todos) {
         .daOrdemELinha = true,
         .ultimaDeTodos = todos,
         .ultimaEtiquetaDaOrigem = true,
+        .ultimaEtiquetaDaOrdem = daOrdem,
         .configurarSoNoLeitor = true,
         .f3PesquisaMotivo = true,
     };
@@ -34,6 +36,7 @@ const TRegrasProduto kProdutoGancheira{
     .pesquisaExigeEtiqueta = true,
     .qualquerItemDaOrdem = false,
     .taraSoComProdutoEditavel = true,
+    .soMovimentaEstoque = true,
 };
 
 // The hook-rack stations' opening: their hook-rack layout, active by the parameters' flag.
@@ -144,6 +147,7 @@ const TPerfilEstacao kQuarteio{
             .pesquisaExigeEtiqueta = false,
             .qualquerItemDaOrdem = false,
             .taraSoComProdutoEditavel = false,
+            .soMovimentaEstoque = false,
         },
     .impressao =
         {
@@ -190,6 +194,7 @@ const TPerfilEstacao kQuarteio{
             .daOrdemELinha = false,
             .ultimaDeTodos = false,
             .ultimaEtiquetaDaOrigem = false,
+            .ultimaEtiquetaDaOrdem = false,
             .configurarSoNoLeitor = false,
             .f3PesquisaMotivo = false,
         },
@@ -252,7 +257,7 @@ const TPerfilEstacao kGancheira{
             .imprimePallet = true,
         },
     .confirmacao = ConfirmacaoGancheira(),
-    .estorno = EstornoGancheira(true),
+    .estorno = EstornoGancheira(true, false),
     .abertura = kAberturaGancheira,
     .ganchos =
         {
@@ -295,6 +300,7 @@ const TPerfilEstacao kCorteMenor{
             .pesquisaExigeEtiqueta = false,
             .qualquerItemDaOrdem = true,
             .taraSoComProdutoEditavel = false,
+            .soMovimentaEstoque = true,
         },
     .impressao =
         {
@@ -304,7 +310,7 @@ const TPerfilEstacao kCorteMenor{
             .imprimePallet = true,
         },
     .confirmacao = ConfirmacaoCorteMenor(),
-    .estorno = EstornoGancheira(false),
+    .estorno = EstornoGancheira(false, true),
     .abertura = kAberturaCorteMenor,
     .ganchos =
         {
