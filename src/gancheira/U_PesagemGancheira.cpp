@@ -7,6 +7,7 @@
 #include "screens/HabilitaControles.h"
 #include "screens/U_Mensagens.h"
 #include "stations/U_ConsultasEstacao.h"
+#include "stations/U_PerfilEstacao.h"
 
 #include <QToolButton>
 
@@ -44,7 +45,7 @@ const QString kSqlQuarteioRamo = QStringLiteral(
     "  join vorta_mat.almoxarifado a on a.codigo_almoxarifado = q.codigo_almoxarifado "
     "  left join vorta_pcp.lote_entrada le on le.id_lote_entrada = q.id_lote_entrada "
     "  left join vorta_pcp.pallet pa on pa.id_pallet = q.id_pallet "
-    " where q.data_estorno is null and q.origem in ('G', 'C') "
+    " where q.data_estorno is null and q.origem = any(string_to_array(:origens, null)) "
     "   and a.codigo_empresa = :codigo_empresa and q.id_linha_producao = :linha_producao "
     "   and %1 "
     " group by p.codigo_produto, p.descricao, le.id_tabela_pcp");
@@ -62,6 +63,8 @@ TDefinicaoLista definicaoGancheira() {
         .sqlLinha = kSqlLinha,
         .sqlLinhaPadrao = kSqlLinhaPadrao,
         .sqlGrade = kSqlQuarteio,
+        .origens = QString(PerfilEstacao(TTipoEstacao::Gancheira).confirmacao.origem) +
+                   QString(PerfilEstacao(TTipoEstacao::CorteMenor).confirmacao.origem),
         .colunas =
             {
                 {QStringLiteral("ID_TABELA_PCP"), TF_PesagemGancheira::tr("OP")},

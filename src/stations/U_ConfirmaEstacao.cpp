@@ -54,143 +54,6 @@ const QString kSqlRendimentoDaPeca = QStringLiteral(
     "       case when :pela_final = 1 then coalesce(r.procedencia_final, la.id_destino_abate) "
     "            else la.id_destino_abate end");
 
-// The address's storeroom (no row: not an active address) and its most recent block, in one.
-const QString kSqlEnderecoEBloqueio = QStringLiteral(
-    "select e.codigo_almoxarifado, b.descricao, b.tipo "
-    "  from vorta_mat.endereco_almoxarifado e "
-    "  join vorta_mat.almoxarifado a on a.codigo_almoxarifado = e.codigo_almoxarifado "
-    "  left join lateral ( "
-    "    select mb.descricao, h.tipo from vorta_mat.historico_bloqueio_endereco h "
-    "      join vorta_mat.motivo_bloqueio_endereco mb "
-    "        on mb.id_motivo_bloqueio_endereco = h.id_motivo_bloqueio_endereco "
-    "     where h.tipo = 'B' and e.situacao = 'B' "
-    "       and h.id_endereco_almoxarifado = e.id_endereco_almoxarifado "
-    "     order by h.data desc limit 1) b on true "
-    " where e.id_endereco_almoxarifado = :id_endereco_almoxarifado and e.ativo = 1");
-
-const QString kSqlEndereco = QStringLiteral(
-    "select e.id_camara, e.descricao, e.busca || ' - ' || e.descricao endereco, e.alocado, "
-    "       e.tipo_endereco, e.codigo_almoxarifado, e.numero_posicoes, "
-    "       (select count(*) from vorta_pcp.quarteio q "
-    "         where q.id_endereco_almoxarifado = e.id_endereco_almoxarifado "
-    "           and q.data_estorno is null and q.origem = :origem and q.forma_pesagem = 'Q' "
-    "           and q.id_pallet is null) quantidade_enderecada, "
-    "       coalesce(e.modo_armazenagem, 'C') modo_armazenagem, "
-    "       coalesce(e.permite_misturar_produtos, 1) permite_misturar_produtos "
-    "  from vorta_mat.endereco_almoxarifado e "
-    "  join vorta_mat.almoxarifado a on a.codigo_almoxarifado = e.codigo_almoxarifado "
-    " where e.id_endereco_almoxarifado = :id_endereco_almoxarifado and e.ativo = 1");
-
-// The hook-rack stations' address: pallets other than the rack's count against its positions
-// (%1: which ones). Its storage mode is not checked ('C').
-const QString kSqlEnderecoPalletBase = QStringLiteral(
-    "select e.id_camara, e.descricao, e.busca || ' - ' || e.descricao endereco, e.alocado, "
-    "       e.tipo_endereco, e.codigo_almoxarifado, e.numero_posicoes, "
-    "       (select count(*) from vorta_pcp.pallet p "
-    "         where p.id_endereco_almoxarifado = e.id_endereco_almoxarifado "
-    "           and p.id_pallet <> :id_pallet and %1) quantidade_enderecada, "
-    "       'C' modo_armazenagem, "
-    "       coalesce(e.permite_misturar_produtos, 1) permite_misturar_produtos "
-    "  from vorta_mat.endereco_almoxarifado e "
-    "  join vorta_mat.almoxarifado a on a.codigo_almoxarifado = e.codigo_almoxarifado "
-    " where e.id_endereco_almoxarifado = :id_endereco_almoxarifado and e.ativo = 1");
-
-// Hook rack: allocated pallets holding weighings of the hook rack.
-const QString kSqlEnderecoPallet = kSqlEnderecoPalletBase.arg(
-    QStringLiteral("p.data_alocacao is not null "
-                   "and exists (select 1 from vorta_pcp.quarteio q "
-                   "             where q.id_pallet = p.id_pallet and q.data_estorno is null "
-                   "               and q.origem = :origem)"));
-
-// Smaller cuts: pallets not allocated yet, unless a reversed weighing detached from its lot
-// lies on the pallet at that address (the suite's own count; kept as it stands).
-const QString kSqlEnderecoPalletNaoAlocado = kSqlEnderecoPalletBase.arg(QStringLiteral(
-    "p.data_alocacao is null "
-    "and not exists (select 1 from vorta_pcp.quarteio q "
-    "                 where q.id_pallet = p.id_pallet "
-    "                   and q.id_endereco_almoxarifado = p.id_endereco_almoxarifado "
-    "                   and q.data_estorno is not null and q.id_lote_entrada is null "
-    "                   and q.forma_pesagem = 'Q')"));
-
-const QString kSqlOutroProdutoNoEndereco = QStringLiteral(
-    "select count(*) quantidade, p.codigo_produto, p.descricao from vorta_pcp.quarteio q "
-    "  join vorta_ven.produto p on p.sequencial_produto = q.sequencial_produto "
-    " where q.id_endereco_almoxarifado = :id_endereco_almoxarifado and q.data_estorno is null "
-    "   and q.origem = :origem and q.forma_pesagem = 'Q' "
-    "   and q.sequencial_produto <> :sequencial_produto "
-    " group by p.codigo_produto, p.descricao order by p.codigo_produto limit 1");
-
-// Pallets at the address holding stock of another product (counted per product: the count is
-// the operator's figure).
-const QString kSqlOutroProdutoNoEnderecoPallet = QStringLiteral(
-    "select count(distinct pa.id_pallet) quantidade, p.codigo_produto, p.descricao "
-    "  from vorta_pcp.pallet pa "
-    "  join vorta_pcp.lote_entrada le on le.id_pallet = pa.id_pallet "
-    "  join vorta_pcp.quarteio q on q.id_lote_entrada = le.id_lote_entrada "
-    "  join vorta_ven.produto p on p.sequencial_produto = le.sequencial_produto "
-    " where pa.id_endereco_almoxarifado = :id_endereco_almoxarifado "
-    "   and q.forma_pesagem = 'Q' and q.data_estorno is null and le.cancelado = 0 "
-    "   and coalesce(le.liberado_saida, 0) = 0 and le.expedido = 0 "
-    "   and le.sequencial_produto <> :sequencial_produto "
-    " group by p.codigo_produto, p.descricao order by p.codigo_produto limit 1");
-
-// What an address holds, as its refusals name it: loose pieces at the quarter station, pallets
-// at the hook-rack stations.
-struct TEnderecoPorConteudo {
-    const QString& sql;
-    const QString& sqlOutroProduto;
-    const char* unico;
-    const char* coletivo;
-    const char* misturado;
-};
-const TEnderecoPorConteudo kEnderecoPecas{
-    kSqlEndereco,
-    kSqlOutroProdutoNoEndereco,
-    QT_TRANSLATE_NOOP("U_ConfirmaEstacao",
-                      "Operação não permitida! O Endereço \"%1\" é do tipo Único e já existe um "
-                      "Peças endereçado!"),
-    QT_TRANSLATE_NOOP("U_ConfirmaEstacao",
-                      "Operação não permitida! O Endereço \"%1\" é do tipo Coletivo com "
-                      "Capacidade para %2 Peças, e já existem %3 Peças endereçadas!"),
-    QT_TRANSLATE_NOOP("U_ConfirmaEstacao",
-                      "Já existem %1 Peças do Produto %2 - %3 endereçadas neste endereço, e não é "
-                      "permitido misturar Produtos! Por favor, verifique!"),
-};
-const TEnderecoPorConteudo kEnderecoPallets{
-    kSqlEnderecoPallet,
-    kSqlOutroProdutoNoEnderecoPallet,
-    QT_TRANSLATE_NOOP("U_ConfirmaEstacao",
-                      "Operação não permitida! O Endereço \"%1\" é do tipo Único e já existe um "
-                      "Pallet endereçado!"),
-    QT_TRANSLATE_NOOP("U_ConfirmaEstacao",
-                      "Operação não permitida! O Endereço \"%1\" é do tipo Coletivo com "
-                      "Capacidade para %2 Pallets, e já existem %3 Pallets endereçadas!"),
-    QT_TRANSLATE_NOOP("U_ConfirmaEstacao",
-                      "Já existem %1 Pallets do Produto %2 - %3 endereçadas neste endereço, e não "
-                      "é permitido misturar Produtos! Por favor, verifique!"),
-};
-
-const TEnderecoPorConteudo kEnderecoPalletsNaoAlocados{
-    kSqlEnderecoPalletNaoAlocado, kSqlOutroProdutoNoEnderecoPallet, kEnderecoPallets.unico,
-    kEnderecoPallets.coletivo,    kEnderecoPallets.misturado,
-};
-
-const TEnderecoPorConteudo& ConteudoEndereco(const TPerfilEstacao& perfil) {
-    switch (perfil.confirmacao.contagemEndereco) {
-        case TContagemEndereco::PalletsAlocados:
-            return kEnderecoPallets;
-        case TContagemEndereco::PalletsNaoAlocados:
-            return kEnderecoPalletsNaoAlocados;
-        case TContagemEndereco::Pecas:
-            break;
-    }
-    return kEnderecoPecas;
-}
-
-QString traduz(const char* texto) {
-    return QCoreApplication::translate("U_ConfirmaEstacao", texto);
-}
-
 // The order item's lot rule and its weight limits (the item's, else the product's), in one.
 const QString kSqlItemOrdem = QStringLiteral(
     "select i.id_parametro_lote, i.id_item_tabela_pcp, "
@@ -295,7 +158,7 @@ double TEstacao::verificaConfirmacao() {
         erro_codigo_barras = true;
     }
     if (!estado.erro) verificaParametrosConfirmacao();
-    if (!estado.erro) verificaEnderecoConfirmacao();
+    if (!estado.erro && !endereco_.VerificaNaConfirmacao()) estado.erro = true;
     if (!estado.erro && estado.pesoLiquido <= 0) {
         tela_.ExibeMensagemPadrao(U_ConfirmaEstacao::tr("Peso Zerado(0)!\rPeso Inválido!!"), 24,
                                   true);
@@ -316,7 +179,7 @@ double TEstacao::verificaConfirmacao() {
     const TRegistro limitesItem = TRegistro::LinhaAtual(item);
     const TLimitesPeso limites = perfil_.confirmacao.limites;
     if (!estado.erro && limites == TLimitesPeso::AntesDoEndereco) verificaLimitesPeso(limitesItem);
-    if (!estado.erro && !ValidaEndereco(sequencial, id_endereco_almox)) estado.erro = true;
+    if (!estado.erro && !endereco_.Comporta(sequencial, gancheira_.Pallet())) estado.erro = true;
     if (!estado.erro && limites == TLimitesPeso::DepoisDoEndereco) verificaLimitesPeso(limitesItem);
     return sequencial;
 }
@@ -395,26 +258,6 @@ void TEstacao::verificaParametrosConfirmacao() {
                 perfil_.impressao.sufixoInativo,
             12);
     }
-}
-
-void TEstacao::verificaEnderecoConfirmacao() {
-    const QVariant endereco = tela_.EnderecoEscolhido();
-    if (endereco.isNull()) {
-        falhaConfirmacao(U_ConfirmaEstacao::tr("É necessário informar o Endereço do "
-                                               "Almoxarifado!!"),
-                         12);
-        return;
-    }
-    id_endereco_almox = endereco.toDouble();
-    TQuery q(kDataBase, kSqlEnderecoEBloqueio);
-    q.bind(QStringLiteral("id_endereco_almoxarifado"), FieldType::Integer, endereco);
-    q.open();
-    if (q.isEmpty() || q.field(0).isNull()) {
-        falhaConfirmacao(U_ConfirmaEstacao::tr("Endereço do Almoxarifado Inválido!!"), 12);
-        return;
-    }
-    codigo_almox = q.field(0).asFloat();
-    if (!EnderecoLivre(q)) estado.erro = true;
 }
 
 // The active order's row brings its item's quantities (null when the product is not in it).
@@ -523,56 +366,6 @@ bool TEstacao::ValidaQuartoTraseiro(int tipoPeca, const TRegistro& contagens) {
     if (texto.isEmpty()) return true;
     tela_.ExibeMensagemPadrao(texto, 15, true);
     return false;
-}
-
-bool TEstacao::ValidaEndereco(double sequencialProduto, double idEndereco) {
-    const TEnderecoPorConteudo& conteudo = ConteudoEndereco(perfil_);
-    TQuery q(kDataBase, conteudo.sql);
-    q.bind(QStringLiteral("id_endereco_almoxarifado"), FieldType::Float, idEndereco)
-        .bind(QStringLiteral("origem"), FieldType::Text, QString(perfil_.confirmacao.origem));
-    if (perfil_.confirmacao.contagemEndereco != TContagemEndereco::Pecas)
-        q.bind(QStringLiteral("id_pallet"), FieldType::Float, gancheira_.Pallet());
-    q.open();
-    QString texto;
-    const auto campo = [&](const char* nome) { return q.field(QString::fromLatin1(nome)); };
-    if (q.isEmpty()) {
-        texto = U_ConfirmaEstacao::tr(
-            "Operação não permitida! Endereço não localizado ou não "
-            "disponível!");
-    } else if (campo("MODO_ARMAZENAGEM").asString() != QStringLiteral("C")) {
-        texto = U_ConfirmaEstacao::tr(
-            "Não é permitido endereçar Caixas/Peças em Endereços "
-            "configurados para Armazenar Pallets! Por favor, verifique!");
-    } else {
-        const QString tipo = campo("TIPO_ENDERECO").asString();
-        const qlonglong enderecadas = campo("QUANTIDADE_ENDERECADA").asInteger();
-        const qlonglong posicoes = campo("NUMERO_POSICOES").asInteger();
-        const QString endereco = campo("ENDERECO").asString();
-        if (tipo == QStringLiteral("U") && enderecadas >= 1)
-            texto = traduz(conteudo.unico).arg(endereco);
-        else if (tipo == QStringLiteral("U") && campo("ALOCADO").asInteger() == 1)
-            texto = U_ConfirmaEstacao::tr("Operação não permitida! Endereço já alocado!");
-        else if (tipo == QStringLiteral("C") && posicoes - enderecadas < 1)
-            texto = traduz(conteudo.coletivo).arg(endereco).arg(posicoes).arg(enderecadas);
-        else if (campo("PERMITE_MISTURAR_PRODUTOS").asInteger() == 0)
-            texto = outroProdutoNoEndereco(sequencialProduto, idEndereco);
-    }
-    if (texto.isEmpty()) return true;
-    tela_.ExibeMensagemPadrao(texto, 15, true);
-    return false;
-}
-
-QString TEstacao::outroProdutoNoEndereco(double sequencialProduto, double idEndereco) {
-    TQuery q(kDataBase, ConteudoEndereco(perfil_).sqlOutroProduto);
-    q.bind(QStringLiteral("id_endereco_almoxarifado"), FieldType::Float, idEndereco)
-        .bind(QStringLiteral("sequencial_produto"), FieldType::Float, sequencialProduto)
-        .bind(QStringLiteral("origem"), FieldType::Text, QString(perfil_.confirmacao.origem));
-    q.open();
-    if (q.isEmpty()) return {};
-    return traduz(ConteudoEndereco(perfil_).misturado)
-        .arg(q.field(QStringLiteral("QUANTIDADE")).asInteger())
-        .arg(q.field(QStringLiteral("CODIGO_PRODUTO")).asString(),
-             q.field(QStringLiteral("DESCRICAO")).asString());
 }
 
 void TEstacao::verificaLimitesPeso(const TRegistro& q) {

@@ -7,6 +7,7 @@
 #include "devices/U_DispositivosEstacao.h"
 #include "stations/U_CodigoEtiqueta.h"
 #include "stations/U_ContextoEstacao.h"
+#include "stations/U_EnderecoEstacao.h"
 #include "stations/U_EtiquetaEstacao.h"
 #include "stations/U_GancheiraEstacao.h"
 #include "stations/U_LeituraGenerica.h"
@@ -87,8 +88,7 @@ public:
 
     // Storage address: false keeps the focus on the combo.
     bool cbxEnderecamentoExit();
-    bool ValidaEnderecoBloqueado(const QVariant& id_endereco_almoxarifado);
-    bool EnderecoLivre(const TQuery& bloqueio);
+    const TEnderecoEstacao& endereco() const { return endereco_; }
 
     // limpaProduto: at the hook-rack stations, refresh the grids first (nothing else differs).
     void LimpaLeitura(bool limpaProduto);
@@ -144,8 +144,7 @@ public:
     void btnConfirmaClick();
     void ValidaQuantidadeOP(const TQuery& ordemAtiva);
     void ValidaProdutoRendimento();
-    // Both answer whether the weighing may go on (a refusal was shown otherwise).
-    bool ValidaEndereco(double sequencialProduto, double idEndereco);
+    // Answers whether the weighing may go on (a refusal was shown otherwise).
     bool ValidaQuartoTraseiro(int tipoPeca, const TRegistro& contagens);
     // The stock label of a lot; p_setar2Via = 1 makes it a second copy with reason
     // p_idMotivo2Via; numeroCaixa, when known, is the box a notice of an unprinted label names.
@@ -174,8 +173,6 @@ public:
     double tipo_movimento_entrada = 0;
     double tipo_movimento_saida = 0;
     QString especie_movimento;
-    double id_endereco_almox = 0;
-    double codigo_almox = 0;
     double valor_tara = 0, tara_produto = 0, tara_embalagem = 0, tara_caixa = 0;
     double p_pesoCarretilha = 0, p_pesoGancheira = 0;
     double id_layout = 0;
@@ -191,7 +188,6 @@ public:
     TQuery Q_MotivoDesclassificacaoProduto;
     TQuery Q_ParametroQuarteioProdutoMotivo;
     TQuery Q_ParametroNumeroEtiqueta;
-    TQuery Q_Enderecamento;
     TQuery Q_ParametoCodigoBarras;
     TQuery Q_RegistroAbate;
     TQuery Q_VerificaComposicao;
@@ -211,8 +207,6 @@ public:
     bool DadosEtiquetaAbertos() const override;
     bool ProdutoAberto() const override;
 
-    // The storeroom of an active address; null when there is none.
-    static QVariant AlmoxarifadoDoEndereco(const QVariant& id_endereco_almoxarifado);
     // A column of the carcass data; null while they are not loaded.
     QVariant DadoEtiqueta(const QString& coluna) const;
 
@@ -221,7 +215,6 @@ private:
     TCampoEstacao campoDaPeca() const;
     void PreparaConsultasProduto();
     void PreparaConsultasEtiqueta();
-    void abreEnderecos();
     void verificaParametros();
     double layoutAtivoDaEstacao(double layout) const;
     void carregaDispositivos();
@@ -251,9 +244,7 @@ private:
     double verificaConfirmacao();
     void verificaOrdem();
     void verificaParametrosConfirmacao();
-    void verificaEnderecoConfirmacao();
     void rendimentoDaPeca(double sequencial);
-    QString outroProdutoNoEndereco(double sequencialProduto, double idEndereco);
     void verificaLimitesPeso(const TRegistro& itemOrdem);
     bool quartoTraseiro(double sequencialProduto) const;
     void avancaGancheira();
@@ -268,7 +259,6 @@ private:
         double idIdioma = 0;  // of the station's layout
     };
     TPesagemGravada escrevePesagem(double sequencial);
-    QVariant camaraDoEndereco();
     QString linhaSucesso() const;
 
     const TPerfilEstacao& perfil_;
@@ -277,6 +267,7 @@ private:
     TDispositivosEstacao dispositivos_;
     TLeituraGenerica leituraGenerica_;
     TGancheiraEstacao gancheira_{tela_};
+    TEnderecoEstacao endereco_{perfil_, contexto_, tela_};
     bool pesagemAberta_ = false;
     bool utilizaControlePC_ = false;
     bool propondoProduto_ = false;                    // the label check proposes a product

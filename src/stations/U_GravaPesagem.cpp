@@ -168,7 +168,7 @@ std::optional<QString> TEstacao::grava(double sequencial) {
         return std::nullopt;
     }
     const QVariant proprietario = antes.valor(QStringLiteral("ALMOXARIFADO_PROPRIETARIO"));
-    if (!proprietario.isNull()) codigo_almox = proprietario.toDouble();
+    if (!proprietario.isNull()) endereco_.DefineAlmoxarifado(proprietario.toDouble());
     TPesagemGravada gravada;
     try {
         TTransaction transacao(*FindDatabase(kDataBase));
@@ -266,7 +266,7 @@ TEstacao::TPesagemGravada TEstacao::escrevePesagem(double sequencial) {
     const double idIdioma = idiomaDoLayout(id_layout);
     const bool porGancheira = perfil_.ganchos.palletPorGancheira;
     const QVariant pallet = porGancheira ? QVariant(gancheira_.Pallet()) : QVariant();
-    const QVariant camara = camaraDoEndereco();
+    const QVariant camara = endereco_.Camara();
     TQuery q(kDataBase, kSqlGravaPesagem);
     q.bind(QStringLiteral("origem"), FieldType::Text, QString(regras.origem))
         .bind(QStringLiteral("inseri_pallet"), FieldType::Integer,
@@ -278,8 +278,9 @@ TEstacao::TPesagemGravada TEstacao::escrevePesagem(double sequencial) {
                   ? QVariant(1)
                   : contexto_.Parametro(QStringLiteral("DESMONTAR_GANCHEIRA_AUTOMATIC")))
         .bind(QStringLiteral("grava_lote"), FieldType::Integer, gravaLote ? 1 : 0)
-        .bind(QStringLiteral("codigo_almoxarifado"), FieldType::Float, codigo_almox)
-        .bind(QStringLiteral("id_endereco_almoxarifado"), FieldType::Float, id_endereco_almox)
+        .bind(QStringLiteral("codigo_almoxarifado"), FieldType::Float,
+              endereco_.CodigoAlmoxarifado())
+        .bind(QStringLiteral("id_endereco_almoxarifado"), FieldType::Float, endereco_.IdEndereco())
         .bind(QStringLiteral("id_camara"), FieldType::Float, camara)
         .bind(QStringLiteral("id_camara_pallet"), FieldType::Float,
               regras.palletComCamara ? camara : QVariant())
@@ -327,14 +328,6 @@ TEstacao::TPesagemGravada TEstacao::escrevePesagem(double sequencial) {
         .idLote = q.field(QStringLiteral("ID_LOTE_ENTRADA")).asFloat(),
         .idIdioma = idIdioma,
     };
-}
-
-QVariant TEstacao::camaraDoEndereco() {
-    for (Q_Enderecamento.first(); !Q_Enderecamento.eof(); Q_Enderecamento.next())
-        if (Q_Enderecamento.field(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).asFloat() ==
-            id_endereco_almox)
-            return Q_Enderecamento.field(QStringLiteral("ID_CAMARA")).value();
-    return {};
 }
 
 // From the slaughter date when the carcass has one, else from the station's opening; plus the
