@@ -77,7 +77,7 @@ void TEstacao::btnConfirmaClick() {
     // A reversal dialog is working: the scale may still start confirmations meanwhile. (At the
     // hook rack, reversal mode runs the checks and stores nothing.)
     if (estado.Estorno && perfil_.estorno.bloqueiaLeituras) return;
-    estado.erro = false;
+    if (perfil_.confirmacao.limpaErro) estado.erro = false;
     erro_codigo_barras = false;
     LocalizaParametros(static_cast<int>(CodBarra.size()), QStringLiteral("NUMERO_CAIXA"));
     const double sequencial = verificaConfirmacao();

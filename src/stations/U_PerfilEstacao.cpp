@@ -37,6 +37,7 @@ const TRegrasProduto kProdutoGancheira{
     .qualquerItemDaOrdem = false,
     .taraSoComProdutoEditavel = true,
     .soMovimentaEstoque = true,
+    .saidaExigeEtiqueta = true,
 };
 
 // The hook-rack stations' opening: their hook-rack layout, active by the parameters' flag.
@@ -66,6 +67,7 @@ const TRegrasAbertura kAberturaCorteMenor{
 constexpr TRegrasConfirmacao ConfirmacaoGancheira() {
     return {
         .origem = u'G',
+        .limpaErro = false,
         .origemOrdem = u'T',
         .recusaExigeNovaEtiqueta = true,
         .temporizadorMensagem = true,
@@ -92,6 +94,7 @@ constexpr TRegrasConfirmacao ConfirmacaoGancheira() {
 constexpr TRegrasConfirmacao ConfirmacaoCorteMenor() {
     TRegrasConfirmacao r = ConfirmacaoGancheira();
     r.origem = u'C';
+    r.limpaErro = true;
     r.origemOrdem = u'P';
     r.recusaExigeNovaEtiqueta = false;  // no label to read again
     r.verificaTextoEndereco = false;
@@ -148,6 +151,7 @@ const TPerfilEstacao kQuarteio{
             .qualquerItemDaOrdem = false,
             .taraSoComProdutoEditavel = false,
             .soMovimentaEstoque = false,
+            .saidaExigeEtiqueta = false,
         },
     .impressao =
         {
@@ -159,6 +163,7 @@ const TPerfilEstacao kQuarteio{
     .confirmacao =
         {
             .origem = u'Q',
+            .limpaErro = true,
             .origemOrdem = u'T',
             .recusaExigeNovaEtiqueta = false,
             .temporizadorMensagem = false,
@@ -301,6 +306,7 @@ const TPerfilEstacao kCorteMenor{
             .qualquerItemDaOrdem = true,
             .taraSoComProdutoEditavel = false,
             .soMovimentaEstoque = true,
+            .saidaExigeEtiqueta = false,
         },
     .impressao =
         {

@@ -57,6 +57,8 @@ struct TRegrasProduto {
     bool taraSoComProdutoEditavel = false;
     // Only products that move stock can be chosen (the station always writes a stock lot).
     bool soMovimentaEstoque = false;
+    // Leaving the product field does nothing until a label's carcass is read.
+    bool saidaExigeEtiqueta = false;
 };
 
 // The parts of the label jobs that differ between the stations.
@@ -77,7 +79,10 @@ enum class TContagemEndereco { Pecas, PalletsAlocados, PalletsNaoAlocados };
 
 // What the confirmation checks and writes differently.
 struct TRegrasConfirmacao {
-    QChar origem;              // QUARTEIO.ORIGEM of its weighings (bound into the statements)
+    QChar origem;  // QUARTEIO.ORIGEM of its weighings (bound into the statements)
+    // A confirmation starts with the failure flag cleared (else a failed check since the last
+    // reading still refuses it).
+    bool limpaErro = true;
     QChar origemOrdem = u'T';  // TABELA_PCP.ORIGEM of the order it weighs for
     // A refused confirmation stops the readings until the label is read again.
     bool recusaExigeNovaEtiqueta = false;
