@@ -218,7 +218,7 @@ void TEnderecoEstacao::Abre() {
             U_Estacao::tr("É necessário informar o Almoxarifado de Produção no "
                           "Cadastro de Linha de Produção! "));
     } else {
-        Q_Enderecamento_.bind(QStringLiteral("codigoAlmoxarifado_arifado"), FieldType::Integer,
+        Q_Enderecamento_.bind(QStringLiteral("codigo_almoxarifado"), FieldType::Integer,
                               almoxarifado);
         Q_Enderecamento_.open();
         tela_.CarregaEnderecos(Q_Enderecamento_);
@@ -239,16 +239,18 @@ void TEnderecoEstacao::Abre() {
         codigoAlmoxarifado_ = almox.toDouble();
 }
 
-QVariant TEnderecoEstacao::AlmoxarifadoDoEndereco(const QVariant& idEndereco_arifado) {
+QVariant TEnderecoEstacao::AlmoxarifadoDoEndereco(const QVariant& id_endereco_almoxarifado) {
     TQuery q(kDataBase, kSqlAlmoxarifadoEndereco);
-    q.bind(QStringLiteral("idEndereco_arifado"), FieldType::Integer, idEndereco_arifado);
+    q.bind(QStringLiteral("id_endereco_almoxarifado"), FieldType::Integer,
+           id_endereco_almoxarifado);
     q.open();
     return q.isEmpty() ? QVariant() : q.field(0).value();
 }
 
-bool TEnderecoEstacao::Livre(const QVariant& idEndereco_arifado) {
+bool TEnderecoEstacao::Livre(const QVariant& id_endereco_almoxarifado) {
     TQuery q(kDataBase, kSqlEnderecoBloqueado);
-    q.bind(QStringLiteral("idEndereco_arifado"), FieldType::Integer, idEndereco_arifado);
+    q.bind(QStringLiteral("id_endereco_almoxarifado"), FieldType::Integer,
+           id_endereco_almoxarifado);
     q.open();
     return livre(q);
 }
@@ -274,7 +276,7 @@ bool TEnderecoEstacao::VerificaNaConfirmacao() {
     }
     idEndereco_ = endereco.toDouble();
     TQuery q(kDataBase, kSqlEnderecoEBloqueio);
-    q.bind(QStringLiteral("idEndereco_arifado"), FieldType::Integer, endereco);
+    q.bind(QStringLiteral("id_endereco_almoxarifado"), FieldType::Integer, endereco);
     q.open();
     if (q.isEmpty() || q.field(0).isNull()) {
         tela_.ExibeAlerta(U_ConfirmaEstacao::tr("Endereço do Almoxarifado Inválido!!"), 12);
@@ -288,7 +290,7 @@ bool TEnderecoEstacao::Comporta(double sequencialProduto, double idPallet) {
     const double idEndereco = idEndereco_;
     const TEnderecoPorConteudo& conteudo = ConteudoEndereco(perfil_);
     TQuery q(kDataBase, conteudo.sql);
-    q.bind(QStringLiteral("idEndereco_arifado"), FieldType::Float, idEndereco)
+    q.bind(QStringLiteral("id_endereco_almoxarifado"), FieldType::Float, idEndereco)
         .bind(QStringLiteral("origem"), FieldType::Text, QString(perfil_.confirmacao.origem));
     if (perfil_.confirmacao.contagemEndereco != TContagemEndereco::Pecas)
         q.bind(QStringLiteral("id_pallet"), FieldType::Float, idPallet);
@@ -324,7 +326,7 @@ bool TEnderecoEstacao::Comporta(double sequencialProduto, double idPallet) {
 
 QString TEnderecoEstacao::outroProduto(double sequencialProduto, double idEndereco) const {
     TQuery q(kDataBase, ConteudoEndereco(perfil_).sqlOutroProduto);
-    q.bind(QStringLiteral("idEndereco_arifado"), FieldType::Float, idEndereco)
+    q.bind(QStringLiteral("id_endereco_almoxarifado"), FieldType::Float, idEndereco)
         .bind(QStringLiteral("sequencial_produto"), FieldType::Float, sequencialProduto)
         .bind(QStringLiteral("origem"), FieldType::Text, QString(perfil_.confirmacao.origem));
     q.open();
