@@ -7,9 +7,13 @@
 #include "screens/HabilitaControles.h"
 #include "screens/U_Mensagens.h"
 #include "stations/U_ConsultasEstacao.h"
+#include "stations/U_EnderecoEstacao.h"
 #include "stations/U_PerfilEstacao.h"
 
 #include <QToolButton>
+
+#include <optional>
+#include <utility>
 
 QPointer<TF_PesagemGancheira> F_PesagemGancheira;
 
@@ -94,6 +98,18 @@ TF_PesagemGancheira::TF_PesagemGancheira(QWidget* parent)
                       tr("Montagem de  Pallet Gancheira"));
     Conecta(btnMontarGancheira, &QToolButton::clicked, this,
             &TF_PesagemGancheira::btnMontarGancheiraClick);
+    for (const auto& [botao, dica] : {std::pair{btnPesagem, tr("Abre a tela de pesagem")},
+                                      std::pair{B_CarregarGRF, tr("Carregar GRF")}}) {
+        botao->setToolTip(dica);
+        botao->setStatusTip(dica);
+    }
+}
+
+bool TF_PesagemGancheira::F_ValidaEnderecamentoBloqueado(
+    const QVariant& P_id_endereco_almoxarifado) {
+    const std::optional<QString> bloqueio = TEnderecoEstacao::Bloqueio(P_id_endereco_almoxarifado);
+    if (bloqueio) ExibeMensagemPadrao(*bloqueio, 20, true);
+    return !bloqueio;
 }
 
 TF_PesagemGancheira::~TF_PesagemGancheira() = default;

@@ -196,6 +196,15 @@ QString traduz(const char* texto) {
     return QCoreApplication::translate("U_ConfirmaEstacao", texto);
 }
 
+// The refusal of an address whose most recent block row (TIPO 'B', DESCRICAO) was read.
+std::optional<QString> textoBloqueio(const TQuery& q) {
+    if (q.isEmpty() || q.field(QStringLiteral("TIPO")).asString() != QStringLiteral("B"))
+        return std::nullopt;
+    return U_Estacao::tr(
+               "Endereço não pode ser utilizado porque ele está bloqueado pelo Motivo: \"") +
+           q.field(QStringLiteral("DESCRICAO")).asString() + QStringLiteral("\" !");
+}
+
 }  // namespace
 
 TEnderecoEstacao::TEnderecoEstacao(const TPerfilEstacao& perfil, TContextoEstacao& contexto,
@@ -248,22 +257,24 @@ QVariant TEnderecoEstacao::AlmoxarifadoDoEndereco(const QVariant& id_endereco_al
 }
 
 bool TEnderecoEstacao::Livre(const QVariant& id_endereco_almoxarifado) {
+    const std::optional<QString> bloqueio = Bloqueio(id_endereco_almoxarifado);
+    if (bloqueio) tela_.ExibeMensagemPadrao(*bloqueio, 20, true);
+    return !bloqueio;
+}
+
+std::optional<QString> TEnderecoEstacao::Bloqueio(const QVariant& id_endereco_almoxarifado) {
     TQuery q(kDataBase, kSqlEnderecoBloqueado);
     q.bind(QStringLiteral("id_endereco_almoxarifado"), FieldType::Integer,
            id_endereco_almoxarifado);
     q.open();
-    return livre(q);
+    return textoBloqueio(q);
 }
 
 // The address's most recent block, as read (TIPO 'B' and its DESCRICAO, or no row).
 bool TEnderecoEstacao::livre(const TQuery& q) {
-    if (q.isEmpty() || q.field(QStringLiteral("TIPO")).asString() != QStringLiteral("B"))
-        return true;
-    tela_.ExibeMensagemPadrao(
-        U_Estacao::tr("Endereço não pode ser utilizado porque ele está bloqueado pelo Motivo: \"") +
-            q.field(QStringLiteral("DESCRICAO")).asString() + QStringLiteral("\" !"),
-        20, true);
-    return false;
+    const std::optional<QString> bloqueio = textoBloqueio(q);
+    if (bloqueio) tela_.ExibeMensagemPadrao(*bloqueio, 20, true);
+    return !bloqueio;
 }
 
 bool TEnderecoEstacao::VerificaNaConfirmacao() {

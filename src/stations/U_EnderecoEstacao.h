@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 struct TContextoEstacao;
 struct TPerfilEstacao;
 class TTelaEstacao;
@@ -35,6 +37,8 @@ public:
     // The weighing goes to another storeroom (the carcass's owner's).
     void DefineAlmoxarifado(double codigoAlmoxarifado);
 
+    // The refusal of a blocked address (its latest block's reason); none when it may be used.
+    static std::optional<QString> Bloqueio(const QVariant& id_endereco_almoxarifado);
     // The storeroom of an active address; null when there is none.
     static QVariant AlmoxarifadoDoEndereco(const QVariant& id_endereco_almoxarifado);
 

@@ -104,6 +104,7 @@ void TEstacao::FormShow() {
     tela_.DefineOrdemProducao(QString::number(contexto_.id_tabela_pcp));
     if (perfil_.ganchos.palletPorGancheira) tela_.MostraPallet({}, QStringLiteral("0"));
     nomeTerminal = NomeEstacao();
+    tela_.DefineTerminal(nomeTerminal);
     carregaDispositivos();
     tela_.MostraBotoesEtiqueta((ProcessoEtiqueta || ProcessoEtiquetaProduto) && contexto_.ativa);
 

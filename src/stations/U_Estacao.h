@@ -18,6 +18,7 @@
 #include <QObject>
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 // The current carcass and the last scale reading (the net weight is TEstadoPesagem's).
