@@ -205,6 +205,8 @@ public:
     bool CampoChavePreenchido() const override;
     bool DadosEtiquetaAbertos() const override;
     bool ProdutoAberto() const override;
+    bool LeituraPendente() const override;
+    void PecaSaiuSemConfirmacao() override;
 
     // A column of the carcass data; null while they are not loaded.
     QVariant DadoEtiqueta(const QString& coluna) const;
