@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -232,8 +233,8 @@ void TF_EstacaoDetalhe::FormKeyDown(QKeyEvent* key) {
             const bool noProduto = focusWidget() == ui_->edtProduto;
             ui_->edtProduto->setFocus(Qt::ShortcutFocusReason);
             if (ctrl) btnUltimaEtiqueta->click();
-            // Inside the product field, F3 also opens the product search.
-            if (noProduto) btnProdutoClick();
+            // Inside the product field, F3 also opens the product search; Ctrl+F3 only reprints.
+            if (noProduto && !ctrl) btnProdutoClick();
             break;
         }
         case Qt::Key_F4:
@@ -302,7 +303,11 @@ void TF_EstacaoDetalhe::btnProdutoClick() {
 }
 
 void TF_EstacaoDetalhe::cbxEnderecamentoExit() {
-    if (!estacao_->cbxEnderecamentoExit()) VoltaFoco(ui_->cbxEnderecamento);
+    if (estacao_->cbxEnderecamentoExit()) return;
+    VoltaFoco(ui_->cbxEnderecamento);
+    // A Tab finishes its own move after this exit (and the message's window gives the
+    // activation back later): the address takes the focus again once that is done.
+    QTimer::singleShot(0, this, [this] { VoltaFoco(ui_->cbxEnderecamento); });
 }
 
 void TF_EstacaoDetalhe::VoltaFoco(QWidget* campo) {
