@@ -55,7 +55,8 @@ const QString kSqlDireitosUsuarioEstorno = QStringLiteral(
     " where upper(usuario) = upper(trim(session_user)) and codigo_empresa = :codigo_empresa");
 
 // Of several running orders, the one of highest priority and then the oldest is taken, so every
-// workstation agrees.
+// workstation agrees. A cancelled or closed order, or one of another company than the line's, is
+// no running order for either list: weighings and lots would be stored against it.
 const QString kSqlOrdemAtiva = QStringLiteral(
     "select distinct h.id_tabela_pcp, t.id_familia, f.descricao, f.codigo_familia, t.prioridade, "
     "       substr((select string_agg(g.codigo_grupo || ' - ' || g.descricao, ',' order by "
@@ -67,6 +68,9 @@ const QString kSqlOrdemAtiva = QStringLiteral(
     "  join vorta_pcp.familia f on f.id_familia = t.id_familia "
     " where t.origem = :origem and h.situacao = 'A' and h.data_fim is null "
     "   and t.id_linha_producao = :id_linha_producao "
+    "   and t.situacao <> 'C' and t.data_encerramento is null "
+    "   and t.codigo_empresa = (select l.codigo_empresa from vorta_pcp.linha_producao l "
+    "                            where l.id_linha_producao = :id_linha_producao) "
     " order by t.prioridade, h.id_tabela_pcp");
 
 }  // namespace

@@ -79,10 +79,13 @@ std::optional<TEtiqueta> MontaJobEtiqueta(const TEstacaoEtiqueta& estacao, doubl
     job.codigoEmpresa = estacao.codigoEmpresaLinha;
     job.numeroCaixaAviso = estacao.numeroCaixaConhecido;
     if (p_setar2Via == 1) {
-        const QVariant numero = estacao.valorLinhaAtual
-                                    ? estacao.valorLinhaAtual(diferencas.colunaNumeroCaixa)
-                                    : QVariant();
-        job.numeroCaixa = VarianteParaTexto(numero);
+        // The copy marks the box it reprints: the lot's own number when the caller knows it (a
+        // grid row may stand on another weighing, such as the smaller cuts' newest one).
+        if (!estacao.numeroCaixaConhecido.trimmed().isEmpty())
+            job.numeroCaixa = estacao.numeroCaixaConhecido;
+        else if (estacao.valorLinhaAtual)
+            job.numeroCaixa =
+                VarianteParaTexto(estacao.valorLinhaAtual(diferencas.colunaNumeroCaixa));
         job.seta2ViaImpressa = true;
         job.idMotivoSegundaVia = p_idMotivo2Via;
     }

@@ -23,20 +23,23 @@ struct U_GravaPesagem {
 // at its lot and pallet. Answers the weighing's id and the lot's (taken even when no lot is
 // written). Every station weighs in form 'Q': none cuts a source lot (form 'C'), so a lot never
 // has a previous one here.
-// Parameters in select lists carry their column's type: nothing else tells the server.
+// The pallet is opened and closed on the server's clock, even where the weighing is dated on the
+// list's day. Parameters in select lists carry their column's type: nothing else tells the
+// server.
 const QString kSqlGravaPesagem = QStringLiteral(
-    "with ids as (select nextval('vorta_pcp.sq_quarteio') id_quarteio, "
-    "                    nextval('vorta_pcp.sq_lote_entrada') id_lote_entrada, "
-    "                    coalesce(:data::timestamp, "
-    "                             date_trunc('milliseconds', "
-    "                                        timezone('UTC', statement_timestamp())) + "
-    "                             make_interval(secs => :deslocamento_utc::integer)) data_hora), "
+    "with relogio as (select date_trunc('milliseconds', "
+    "                                   timezone('UTC', statement_timestamp())) + "
+    "                        make_interval(secs => :deslocamento_utc::integer) servidor), "
+    "ids as (select nextval('vorta_pcp.sq_quarteio') id_quarteio, "
+    "               nextval('vorta_pcp.sq_lote_entrada') id_lote_entrada, "
+    "               coalesce(:data::timestamp, relogio.servidor) data_hora, relogio.servidor "
+    "          from relogio), "
     "pallet as (insert into vorta_pcp.pallet (id_pallet, id_endereco_almoxarifado, id_camara, "
     "             data_abertura, data_encerramento, usuario_abertura, usuario_encerramento, "
     "             destino, situacao, codigo_almoxarifado, desmontar_automatico, tipo, "
     "             nome_terminal) "
     "           select :id_pallet::bigint, :id_endereco_almoxarifado::integer, "
-    "                  :id_camara_pallet::integer, ids.data_hora, ids.data_hora, "
+    "                  :id_camara_pallet::integer, ids.servidor, ids.servidor, "
     "                  trim(session_user), trim(session_user), 'PRD', :situacao_pallet::varchar, "
     "                  :codigo_almoxarifado::integer, :desmontar_automatico::integer, 'M', "
     "                  :nome_terminal::varchar "

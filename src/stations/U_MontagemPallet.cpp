@@ -37,7 +37,8 @@ const QString kSqlImprimeEmpresa = QStringLiteral(
     "select /*PRG# 6312*/ imprime_empresa from vorta_pcp.parametro_numero_etiqueta "
     " where codigo_empresa = :codigo_empresa");
 
-// Shipped boxes come last: the first row decides.
+// A box number can repeat: boxes in an order item (shipped) come last, as Oracle sorts nulls
+// first when descending, so the first row is the box still in stock.
 const QString kSqlLoteEntrada = QStringLiteral(
     "select /*PRG# 6312*/ l.numero_caixa, l.data_producao, "
     "       lpad(trim(p.codigo_produto), 8, '0') codigo_produto_formatado, "
@@ -50,7 +51,7 @@ const QString kSqlLoteEntrada = QStringLiteral(
     "  left join vorta_pcp.tabela_pcp t on t.id_tabela_pcp = l.id_tabela_pcp "
     "  left join vorta_ven.ordem_venda ov on ov.id_ordem_venda = t.id_ordem_venda "
     " where l.numero_caixa = :numero_caixa "
-    " order by l.id_item_pedido_lote desc nulls last");
+    " order by l.id_item_pedido_lote desc nulls first");
 
 const QString kSqlTabelasEndereco = QStringLiteral(
     "  from vorta_mat.almoxarifado a "

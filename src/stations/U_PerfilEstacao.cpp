@@ -6,8 +6,9 @@ namespace {
 
 // The hook-rack and smaller-cut stations: their own origin's weighings of the line and order,
 // any product's order, the order's second part on a new line; the station blocks its readings
-// around the dialog. todos: the last weighing reversed is anyone's (else the user's own).
-TRegrasEstorno EstornoGancheira(bool todos) {
+// around the dialog. todos: the last weighing reversed is anyone's (else the user's own);
+// daOrdem: the last label is the order's.
+TRegrasEstorno EstornoGancheira(bool todos, bool daOrdem) {
     return {
         .origensForaUltimaPesagem = {},
         .recusaGancheira = false,
@@ -19,6 +20,7 @@ TRegrasEstorno EstornoGancheira(bool todos) {
         .daOrdemELinha = true,
         .ultimaDeTodos = todos,
         .ultimaEtiquetaDaOrigem = true,
+        .ultimaEtiquetaDaOrdem = daOrdem,
         .configurarSoNoLeitor = true,
         .f3PesquisaMotivo = true,
     };
@@ -31,6 +33,7 @@ const TRegrasProduto kProdutoGancheira{
     .pesquisaExigeEtiqueta = true,
     .qualquerItemDaOrdem = false,
     .taraSoComProdutoEditavel = true,
+    .soMovimentaEstoque = true,
 };
 
 // The hook-rack stations' opening: their hook-rack layout, active by the parameters' flag.
@@ -137,6 +140,7 @@ const TPerfilEstacao kQuarteio{
             .pesquisaExigeEtiqueta = false,
             .qualquerItemDaOrdem = false,
             .taraSoComProdutoEditavel = false,
+            .soMovimentaEstoque = false,
         },
     .impressao =
         {
@@ -178,6 +182,7 @@ const TPerfilEstacao kQuarteio{
             .daOrdemELinha = false,
             .ultimaDeTodos = false,
             .ultimaEtiquetaDaOrigem = false,
+            .ultimaEtiquetaDaOrdem = false,
             .configurarSoNoLeitor = false,
             .f3PesquisaMotivo = false,
         },
@@ -240,7 +245,7 @@ const TPerfilEstacao kGancheira{
             .imprimePallet = true,
         },
     .confirmacao = ConfirmacaoGancheira(),
-    .estorno = EstornoGancheira(true),
+    .estorno = EstornoGancheira(true, false),
     .abertura = kAberturaGancheira,
     .ganchos =
         {
@@ -281,6 +286,7 @@ const TPerfilEstacao kCorteMenor{
             .pesquisaExigeEtiqueta = false,
             .qualquerItemDaOrdem = true,
             .taraSoComProdutoEditavel = false,
+            .soMovimentaEstoque = true,
         },
     .impressao =
         {
@@ -290,7 +296,7 @@ const TPerfilEstacao kCorteMenor{
             .imprimePallet = true,
         },
     .confirmacao = ConfirmacaoCorteMenor(),
-    .estorno = EstornoGancheira(false),
+    .estorno = EstornoGancheira(false, true),
     .abertura = kAberturaCorteMenor,
     .ganchos =
         {

@@ -51,6 +51,8 @@ struct TRegrasProduto {
     bool qualquerItemDaOrdem = false;
     // The tare is computed only while the product field is writable.
     bool taraSoComProdutoEditavel = false;
+    // Only products that move stock can be chosen (the station always writes a stock lot).
+    bool soMovimentaEstoque = false;
 };
 
 // The parts of the label jobs that differ between the stations.
@@ -135,6 +137,9 @@ struct TRegrasEstorno {
     // "Última Etiqueta" counts only the weighings of the station's origin (else any but the
     // hook rack's).
     bool ultimaEtiquetaDaOrigem = false;
+    // "Última Etiqueta" is the user's latest of the order weighed (else of the line and the
+    // list's day, which another order may have used since).
+    bool ultimaEtiquetaDaOrdem = false;
     // "<F8> Con&figurar" is enabled in "Leitor" mode only (else always).
     bool configurarSoNoLeitor = false;
     // The second copy: F3 in the reason field runs the reason search.

@@ -31,7 +31,7 @@ const QString kSqlProduto = QStringLiteral(
     "   and pq.id_especie_gado = :id_especie_gado "
     "   and p.codigo_produto = :codigo_produto");
 
-// Any item of the order that moves stock, with the order's operation and sales order.
+// Any item of the order, with the order's operation and sales order.
 const QString kSqlProdutoDaOrdem = QStringLiteral(
     "select p.sequencial_produto, p.codigo_produto, p.descricao, p.sexo, "
     "       p.tipo_classificacao, p.utiliza_gancheira, p.tara_gancheira, p.tara_carretilha, "
@@ -45,8 +45,11 @@ const QString kSqlProdutoDaOrdem = QStringLiteral(
     "  from vorta_ven.produto p "
     "  join vorta_pcp.item_tabela_pcp ip on ip.sequencial_produto = p.sequencial_produto "
     "  join vorta_pcp.tabela_pcp t on t.id_tabela_pcp = ip.id_tabela_pcp "
-    " where coalesce(p.forma_movimentacao, 'X') <> 'S' and t.id_tabela_pcp = :id_tabela_pcp "
-    "   and p.codigo_produto = :codigo_produto");
+    " where t.id_tabela_pcp = :id_tabela_pcp and p.codigo_produto = :codigo_produto");
+
+// Appended to either statement where only products that move stock can be chosen.
+const QString kSqlMovimentaEstoque =
+    QStringLiteral(" and coalesce(p.forma_movimentacao, 'X') <> 'S'");
 
 const QString kSqlTara = QStringLiteral(
     "select coalesce(p.embalagem_individual, 0) embalagem_individual, "
@@ -94,7 +97,9 @@ const QString kSqlGruposDaCarcaca = QStringLiteral(
 }  // namespace
 
 void TEstacao::PreparaConsultasProduto() {
-    Q_Produto.setSql(perfil_.produto.qualquerItemDaOrdem ? kSqlProdutoDaOrdem : kSqlProduto);
+    const TRegrasProduto& regras = perfil_.produto;
+    Q_Produto.setSql((regras.qualquerItemDaOrdem ? kSqlProdutoDaOrdem : kSqlProduto) +
+                     (regras.soMovimentaEstoque ? kSqlMovimentaEstoque : QString()));
     Q_Tara.setSql(kSqlTara);
     Q_MotivoDesclassificacaoProduto.setSql(kSqlMotivoDesclassificacaoProduto);
     Q_ParametroQuarteioProdutoMotivo.setSql(kSqlParametroQuarteioProdutoMotivo);

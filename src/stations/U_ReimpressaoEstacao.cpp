@@ -15,9 +15,10 @@ struct U_ReimpressaoEstacao {
     Q_DECLARE_TR_FUNCTIONS(U_ReimpressaoEstacao)
 };
 
-// Q_UltimaEtiqueta: the user's latest lot of the line and movement date whose weighing stands
-// and was made at the station's origin (:origem), or, :origem empty, not at the hook rack.
-const QString kSqlUltimaEtiqueta = QStringLiteral(
+// Q_UltimaEtiqueta: the user's latest lot whose weighing stands and was made at the station's
+// origin (:origem), or, :origem empty, not at the hook rack; %1 bounds it to the line and
+// movement date, or to the order weighed.
+const QString kSqlUltimaEtiquetaBase = QStringLiteral(
     "select l.id_lote_entrada, coalesce(l.numero_caixa, '0') ultima_etiqueta, l.id_idioma, "
     "       l.id_gancheira, lp.codigo_fabrica, l.data_producao, l.data_etiqueta, "
     "       coalesce(extract(epoch from localtimestamp - l.data_etiqueta), 0) "
@@ -32,10 +33,13 @@ const QString kSqlUltimaEtiqueta = QStringLiteral(
     "      and q.data_estorno is null "
     "      and (case when coalesce(:origem, '') = '' then q.origem <> 'G' "
     "                else q.origem = :origem end) "
-    "      and q.data_movimentacao >= :data_movimentacao::date "
-    "      and q.data_movimentacao < :data_movimentacao::date + 1 "
-    "      and q.id_linha_producao = :id_linha_producao "
-    "      and (:imprime_etiqueta = 0 or p.imprime_etiqueta_quarteio = 1))");
+    "      and (:imprime_etiqueta = 0 or p.imprime_etiqueta_quarteio = 1)%1)");
+const QString kSqlUltimaEtiqueta = kSqlUltimaEtiquetaBase.arg(
+    QStringLiteral(" and q.data_movimentacao >= :data_movimentacao::date "
+                   "      and q.data_movimentacao < :data_movimentacao::date + 1 "
+                   "      and q.id_linha_producao = :id_linha_producao"));
+const QString kSqlUltimaEtiquetaDaOrdem =
+    kSqlUltimaEtiquetaBase.arg(QStringLiteral(" and u.id_tabela_pcp = :id_tabela_pcp"));
 
 // Q_Etiqueta of the second copy.
 const QString kSqlEtiquetaEstoque = QStringLiteral(
@@ -155,17 +159,21 @@ bool TReimpressaoEstacao::UltimaEtiqueta() {
             "Produção."));
         return false;
     }
-    TQuery q(kDataBase, kSqlUltimaEtiqueta);
     const TPerfilEstacao& perfil = estacao_.perfil();
+    const bool daOrdem = perfil.estorno.ultimaEtiquetaDaOrdem;
+    TQuery q(kDataBase, daOrdem ? kSqlUltimaEtiquetaDaOrdem : kSqlUltimaEtiqueta);
+    if (daOrdem)
+        q.bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, estacao_.OrdemProducao());
+    else
+        q.bind(QStringLiteral("data_movimentacao"), FieldType::Unknown,
+               c.dataMovimento.isValid() ? QVariant(c.dataMovimento) : QVariant())
+            .bind(QStringLiteral("id_linha_producao"), FieldType::Integer, c.IdLinha());
     q.bind(QStringLiteral("imprime_etiqueta"), FieldType::Integer,
            estacao_.ProcessoEtiquetaProduto ? 1 : 0)
         .bind(
             QStringLiteral("origem"), FieldType::Text,
             perfil.estorno.ultimaEtiquetaDaOrigem ? QString(perfil.confirmacao.origem) : QString())
-        .bind(QStringLiteral("username"), FieldType::Text, UsuarioBanco())
-        .bind(QStringLiteral("data_movimentacao"), FieldType::Unknown,
-              c.dataMovimento.isValid() ? QVariant(c.dataMovimento) : QVariant())
-        .bind(QStringLiteral("id_linha_producao"), FieldType::Integer, c.IdLinha());
+        .bind(QStringLiteral("username"), FieldType::Text, UsuarioBanco());
     q.open();
     c.ReleParametros(empresa);
     if (q.isEmpty()) {
@@ -228,12 +236,13 @@ TResultadoSegundaVia TReimpressaoEstacao::SegundaVia(const TRegistro& etiqueta,
     if (m.situacao == TSituacaoMotivo::Desconhecido)
         return TResultadoSegundaVia::MotivoDesconhecido;
     const QVariant lote = etiqueta.valor(kColunaLote);
-    // The job takes the box number from the grid's current row: it must stand on this lot.
+    // Only the grid's labels are reprinted here.
     if (lote.isNull() || !estacao_.tela().LocalizaLinhaGrade(kColunaLote, lote))
         return TResultadoSegundaVia::ForaDaGrade;
     try {
         return estacao_.Imprime_Etiquetas(
-                   lote.toDouble(), etiqueta.valor(QStringLiteral("ID_IDIOMA")).toDouble(), 1, m.id)
+                   lote.toDouble(), etiqueta.valor(QStringLiteral("ID_IDIOMA")).toDouble(), 1, m.id,
+                   etiqueta.valor(QStringLiteral("NUMERO_CAIXA")).toString())
                    ? TResultadoSegundaVia::Impressa
                    : TResultadoSegundaVia::Recusada;
     } catch (const std::exception&) {

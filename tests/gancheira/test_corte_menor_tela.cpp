@@ -2,72 +2,35 @@
 // scale and reader played by the simulators on pseudo-terminals and the labels going to the
 // virtual printer: what an operator does with keys, reader and scale.
 
-#include "core/U_Datamodule_Library.h"
-#include "core/U_Formatos.h"
-#include "core/U_Funcoes.h"
-#include "devices/U_ParametrizacaoPeriferico.h"
 #include "gancheira/U_PesagemGancheiraDetalheCorteMenor.h"
-#include "labels/U_GeraEtiquetaProducao.h"
 #include "labels/telas/U_PesagemGancheiraImpressora.h"
 #include "screens/ComboLookup.h"
 #include "screens/GradeRodape.h"
 #include "screens/Lampada.h"
 #include "screens/NumEdit.h"
-#include "tests/devices/Auxiliares.h"
 #include "tests/support/RespostaModal.h"
 #include "tests/support/TeclasDialogo.h"
-#include "tests/support/TestDatabase.h"
-#include "tools/zpl-printer/U_ImpressoraVirtual.h"
+#include "tests/support/TelaEstacaoDemo.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
-#include <memory>
-
 namespace {
 
-const QString kScaleSim = QStringLiteral(PESAGEM_SCALE_SIM);
-const QString kReaderSim = QStringLiteral(PESAGEM_READER_SIM);
-
-struct CorteMenorTelaTest : ::testing::Test {
-    PastaPropria pasta;
-    TestDatabase testDb{TestDatabase::Demo};
-    TDataModule_Library dm;
-    std::unique_ptr<Simulador> balanca;
-    std::unique_ptr<Simulador> leitor;
-    QTemporaryDir pastaImpressora;
-    TImpressoraVirtualThread impressora{pastaImpressora.path()};
-    QString diretorio = QDir::currentPath();
-    TContextoEstacao contexto;
-    std::unique_ptr<TF_PesagemGancheiraDetalheCorteMenor> estacao;
-
+struct CorteMenorTelaTest : TelaEstacaoDemo<TF_PesagemGancheiraDetalheCorteMenor> {
     void SetUp() override {
-        dm.Database1.Open(TestDatabase::conninfoFor(testDb.name()));
-        AjustaSeparadores();
-        QDir::setCurrent(pasta.caminho());
-        const TParametrizacaoPeriferico p = CarregaParametrizacaoPeriferico(1, NomeEstacao(), 0);
-        SimulaPosto(balanca, leitor, kScaleSim, kReaderSim, p.PortaComunicacao,
-                    p.PortaComunicacaoLeitor, {QStringLiteral("--rate"), QStringLiteral("50")});
-        ASSERT_TRUE(impressora.OuveTcp());
-        contexto = CarregaContextoEstacao(LeLinhaProducao(2), DataHoraServidor().date(),
-                                          NomeEstacao(), true);
-        ASSERT_TRUE(contexto.ativa);
+        TelaEstacaoDemo::SetUp();
+        if (HasFatalFailure()) return;
+        carregaContexto(2, true);
+        if (HasFatalFailure()) return;
         ASSERT_EQ(contexto.id_tabela_pcp, 2004);
-    }
-    void TearDown() override {
-        if (estacao) estacao->B_Sair->click();
-        estacao.reset();
-        AguardaGeradoresEtiqueta(10000);
-        QDir::setCurrent(diretorio);
     }
     // The station shows, and asks for its printer at once: the virtual printer is chosen.
     void abre() {
@@ -77,9 +40,8 @@ struct CorteMenorTelaTest : ::testing::Test {
             tela->cmbPortaImpressora()->setEditText(impressora.endereco());
             tela->accept();
         });
-        estacao = std::make_unique<TF_PesagemGancheiraDetalheCorteMenor>(contexto);
-        estacao->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(estacao.get()));
+        mostraEstacao();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(EsperaAte([&] { return escolha.visto(); }));
     }
     QString ultimaPesagem(const QString& colunas) {

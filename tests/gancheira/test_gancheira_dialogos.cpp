@@ -3,27 +3,18 @@
 // 1004 on line 1); the workstation's reader is the reader simulator on a pseudo-terminal and the
 // labels go to the virtual printer.
 
-#include "core/U_Datamodule_Library.h"
-#include "core/U_Formatos.h"
-#include "core/U_Funcoes.h"
-#include "devices/U_ParametrizacaoPeriferico.h"
 #include "gancheira/U_PesagemGancheiraDetalhe.h"
 #include "gancheira/U_PesagemGancheiraDetalheEstorno.h"
 #include "gancheira/U_PesagemGancheiraDetalheEtiqueta.h"
 #include "gancheira/U_PesagemGancheiraDetalheEtiquetaPallet.h"
-#include "labels/U_GeraEtiquetaProducao.h"
 #include "labels/telas/U_PesagemGancheiraImpressora.h"
-#include "stations/U_ContextoEstacao.h"
-#include "tests/devices/Auxiliares.h"
 #include "tests/support/RespostaModal.h"
 #include "tests/support/TeclasDialogo.h"
-#include "tests/support/TestDatabase.h"
-#include "tools/zpl-printer/U_ImpressoraVirtual.h"
+#include "tests/support/TelaEstacaoDemo.h"
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -33,13 +24,10 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <memory>
 #include <optional>
 
 namespace {
 
-const QString kScaleSim = QStringLiteral(PESAGEM_SCALE_SIM);
-const QString kReaderSim = QStringLiteral(PESAGEM_READER_SIM);
 const QString kInexistente = QStringLiteral("Número de Etiqueta inexistente ou já expedida!");
 
 // Types into a field and leaves it with Enter.
@@ -64,47 +52,25 @@ QString confirmaEstorno(QWidget& dialogo) {
 
 // The application's user ("pesagem", reversal rights "T") at the hook-rack station of line 1
 // (order 1004), opened on its own.
-struct DialogosGancheiraTest : ::testing::Test {
-    PastaPropria pasta;
-    TestDatabase testDb{TestDatabase::Demo};
-    TDataModule_Library dm;
-    std::unique_ptr<Simulador> balanca;
-    std::unique_ptr<Simulador> leitor;
-    QTemporaryDir pastaImpressora;
-    TImpressoraVirtualThread impressora{pastaImpressora.path()};
-    QString diretorio = QDir::currentPath();
-    TContextoEstacao contexto;
-    std::unique_ptr<TF_PesagemGancheiraDetalhe> estacao;
+struct DialogosGancheiraTest : TelaEstacaoDemo<TF_PesagemGancheiraDetalhe> {
     QString base;  // the demo's newest hook-rack weighing, the model of the ones a test adds
 
+    DialogosGancheiraTest() { quadrosBalanca = 10; }
     void SetUp() override {
-        dm.Database1.Open(TestDatabase::conninfoFor(testDb.name()));
-        AjustaSeparadores();
-        QDir::setCurrent(pasta.caminho());
-        const TParametrizacaoPeriferico p = CarregaParametrizacaoPeriferico(1, NomeEstacao(), 0);
-        ASSERT_EQ(p.TipoLeitor, QStringLiteral("S"));
-        SimulaPosto(balanca, leitor, kScaleSim, kReaderSim, p.PortaComunicacao,
-                    p.PortaComunicacaoLeitor);
-        ASSERT_TRUE(impressora.OuveTcp());
+        TelaEstacaoDemo::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(posto.TipoLeitor, QStringLiteral("S"));
         base = testDb.scalar(
             QStringLiteral("select max(id_quarteio) from vorta_pcp.quarteio where origem = 'G'"));
         ASSERT_FALSE(base.isEmpty());
-        contexto = CarregaContextoEstacao(LeLinhaProducao(1), DataHoraServidor().date(),
-                                          NomeEstacao(), true);
-        ASSERT_TRUE(contexto.ativa);
+        carregaContexto(1, true);
+        if (HasFatalFailure()) return;
         ASSERT_EQ(contexto.id_tabela_pcp, 1004);
-    }
-    void TearDown() override {
-        if (estacao) estacao->B_Sair->click();
-        estacao.reset();
-        AguardaGeradoresEtiqueta(10000);
-        QDir::setCurrent(diretorio);
     }
 
     void abreEstacao() {
-        estacao = std::make_unique<TF_PesagemGancheiraDetalhe>(contexto);
-        estacao->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(estacao.get()));
+        mostraEstacao();
+        if (HasFatalFailure()) return;
         estacao->F_PesagemGancheiraImpressora()->cmbPortaImpressora()->setEditText(
             impressora.endereco());
     }
@@ -406,7 +372,8 @@ TEST_F(DialogosGancheiraTest, F9EtiquetaDoPallet) {
         RespostaModal nenhuma;
         tecla(*d, Qt::Key_F5);
         EXPECT_FALSE(d->isVisible());
-        ProcessaEventosPor(200);
+        // F5 started the label job: a message of its own comes before it ends.
+        ASSERT_TRUE(AguardaGeradoresEtiqueta(10000));
         EXPECT_FALSE(nenhuma.visto()) << qPrintable(nenhuma.texto());
     });
     tecla(*estacao, Qt::Key_F9);

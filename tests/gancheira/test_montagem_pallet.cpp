@@ -181,6 +181,25 @@ TEST_F(MontagemPalletTest, ConferenciaDasCaixas) {
     EXPECT_DOUBLE_EQ(m->TotalPeso(), 40.15);
 }
 
+// A box number printed again after its first box was shipped: the box still in stock is the
+// one read, not the shipped one.
+TEST_F(MontagemPalletTest, CaixaRepetidaEAQueEstaEmEstoque) {
+    testDb.exec(QStringLiteral(
+        "insert into vorta_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, "
+        "peso, quantidade, id_item_pedido_lote, expedido) values (990001, '90000001001', 31, "
+        "19.000, 12, 77, 1)"));
+    const QString emEstoque = testDb.scalar(
+        QStringLiteral("select id_lote_entrada from vorta_pcp.lote_entrada where numero_caixa = "
+                       "'90000001001' and id_item_pedido_lote is null"));
+    TMontagemPallet m(EmpresaAtual());
+    ASSERT_EQ(m.LeEtiquetaPallet(QStringLiteral("P9001")), std::nullopt);
+    const TLeituraCaixa lida = m.LeEtiquetaCaixa(kPicanha);
+    EXPECT_EQ(lida.resultado, TLeituraCaixa::Aceita) << qPrintable(lida.aviso.texto);
+    ASSERT_EQ(m.Caixas().size(), 1U);
+    EXPECT_EQ(QString::number(static_cast<qint64>(m.Caixas()[0].idLoteEntrada)), emEstoque);
+    EXPECT_DOUBLE_EQ(m.Caixas()[0].peso, 18.4);
+}
+
 TEST_F(MontagemPalletTest, ConfirmacaoGravaTudoOuNada) {
     auto m = montagemCom(QStringLiteral("P9002"), {kPicanha, kContrafile, kAlcatra});
     ASSERT_EQ(m->VerificaConfirmacao(201, kRuaPallets), std::nullopt);

@@ -1,26 +1,20 @@
 // The hook-rack list and station on the demo plant, with the workstation's scale and reader
 // played by the simulators on pseudo-terminals.
 
-#include "core/U_Datamodule_Library.h"
-#include "core/U_Formatos.h"
-#include "core/U_Funcoes.h"
-#include "devices/U_ParametrizacaoPeriferico.h"
 #include "gancheira/U_PesagemGancheira.h"
 #include "gancheira/U_PesagemGancheiraDetalhe.h"
-#include "labels/U_GeraEtiquetaProducao.h"
 #include "screens/ComboLookup.h"
 #include "screens/GradeRodape.h"
 #include "screens/Lampada.h"
 #include "screens/NumEdit.h"
-#include "tests/devices/Auxiliares.h"
 #include "tests/support/RespostaEstacaoDe.h"
 #include "tests/support/RespostaModal.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/TeclasDialogo.h"
+#include "tests/support/TelaEstacaoDemo.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,50 +23,16 @@
 #include <QToolButton>
 
 #include <functional>
-#include <memory>
 
 namespace {
 
 using RespostaGancheira = RespostaEstacaoDe<TF_PesagemGancheiraDetalhe>;
 
-const QString kScaleSim = QStringLiteral(PESAGEM_SCALE_SIM);
-const QString kReaderSim = QStringLiteral(PESAGEM_READER_SIM);
 // Yesterday's carcass 7, side A, its needle point: waiting for the hook rack.
 const QString kPonta7 = QStringLiteral("R0000004000407A2");
 
-void tecla(QWidget& e, int key) {
-    if (!e.isActiveWindow()) {
-        e.activateWindow();
-        EXPECT_TRUE(EsperaAte([&] { return e.isActiveWindow(); }));
-    }
-    QWidget* foco = e.focusWidget();
-    QTest::keyClick(foco ? foco : &e, static_cast<Qt::Key>(key));
-}
-
-struct PesagemGancheiraTest : ::testing::Test {
-    PastaPropria pasta;
-    TestDatabase testDb{TestDatabase::Demo};
-    TDataModule_Library dm;
-    std::unique_ptr<Simulador> balanca;
-    std::unique_ptr<Simulador> leitor;
-    QString diretorio = QDir::currentPath();
-
-    void SetUp() override {
-        dm.Database1.Open(TestDatabase::conninfoFor(testDb.name()));
-        AjustaSeparadores();
-        QDir::setCurrent(pasta.caminho());
-        const TParametrizacaoPeriferico p = CarregaParametrizacaoPeriferico(1, NomeEstacao(), 0);
-        ASSERT_TRUE(p.Parametrizado);
-        SimulaPosto(balanca, leitor, kScaleSim, kReaderSim, p.PortaComunicacao,
-                    p.PortaComunicacaoLeitor, {QStringLiteral("--rate"), QStringLiteral("50")});
-        ASSERT_FALSE(balanca->dispositivo().isEmpty());
-        ASSERT_FALSE(leitor->dispositivo().isEmpty());
-    }
-    void TearDown() override {
-        AguardaGeradoresEtiqueta(10000);
-        QDir::setCurrent(diretorio);
-    }
-};
+// The list opens the station itself: `estacao` stays empty.
+using PesagemGancheiraTest = TelaEstacaoDemo<>;
 
 }  // namespace
 
@@ -94,7 +54,7 @@ TEST_F(PesagemGancheiraTest, ListaAgrupaPorOrdemEAbreAEstacaoDoTendal) {
     EXPECT_EQ(m->index(0, 3).data().toString(), QStringLiteral("2"));  // a piece count
 
     // The station opens without a message (one would be noted as unanswered).
-    RespostaGancheira estacao([&](TF_PesagemGancheiraDetalhe& e) {
+    RespostaGancheira resposta([&](TF_PesagemGancheiraDetalhe& e) {
         EXPECT_EQ(e.windowTitle(), QStringLiteral("Detalhes da Pesagem Gancheira"));
         EXPECT_EQ(e.txtOrdemProducao()->text(), QStringLiteral("1004"));
         EXPECT_EQ(e.chkManual()->text(), QStringLiteral("<F7>&Manual ID"));
@@ -112,8 +72,8 @@ TEST_F(PesagemGancheiraTest, ListaAgrupaPorOrdemEAbreAEstacaoDoTendal) {
         EXPECT_EQ(e.ValorLinhaGrade(QStringLiteral("PALLET")).toString(), pallet);
     });
     lista.btnPesagem->click();
-    EXPECT_EQ(estacao.vezes(), 1);
-    EXPECT_TRUE(estacao.inesperadas().isEmpty()) << qPrintable(estacao.inesperadas().join(u','));
+    EXPECT_EQ(resposta.vezes(), 1);
+    EXPECT_TRUE(resposta.inesperadas().isEmpty()) << qPrintable(resposta.inesperadas().join(u','));
 }
 
 TEST_F(PesagemGancheiraTest, SemOrdemAtivaNenhumaEstacaoAbre) {
@@ -123,21 +83,21 @@ TEST_F(PesagemGancheiraTest, SemOrdemAtivaNenhumaEstacaoAbre) {
     TF_PesagemGancheira lista;
     lista.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&lista));
-    RespostaGancheira estacao;
+    RespostaGancheira resposta;
     RespostaModal aviso;
     lista.btnPesagem->click();
     ASSERT_TRUE(EsperaAte([&] { return aviso.visto(); }));
     EXPECT_TRUE(
         aviso.contem(QStringLiteral("Não existe Ordem de Produção Tendal ativa  para a linha 1 !")))
         << qPrintable(aviso.texto());
-    EXPECT_EQ(estacao.vezes(), 0);
+    EXPECT_EQ(resposta.vezes(), 0);
 }
 
 TEST_F(PesagemGancheiraTest, LeitorTecladoEBalancaLevamAPecaAteOBotaoAceso) {
     TF_PesagemGancheira lista;
     lista.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&lista));
-    RespostaGancheira estacao([&](TF_PesagemGancheiraDetalhe& e) {
+    RespostaGancheira resposta([&](TF_PesagemGancheiraDetalhe& e) {
         tecla(e, Qt::Key_F1);
         ASSERT_EQ(e.btnAbrirPesagem->text(), QStringLiteral("F1-E&ncerrar Pesagem"));
         EXPECT_EQ(e.txtTara()->text(), QStringLiteral("0.000"));
@@ -200,6 +160,6 @@ TEST_F(PesagemGancheiraTest, LeitorTecladoEBalancaLevamAPecaAteOBotaoAceso) {
                   QStringLiteral("%1|25.000").arg(40 - tara, 0, 'f', 3));
     });
     lista.btnPesagem->click();
-    EXPECT_EQ(estacao.vezes(), 1);
-    EXPECT_TRUE(estacao.inesperadas().isEmpty()) << qPrintable(estacao.inesperadas().join(u','));
+    EXPECT_EQ(resposta.vezes(), 1);
+    EXPECT_TRUE(resposta.inesperadas().isEmpty()) << qPrintable(resposta.inesperadas().join(u','));
 }

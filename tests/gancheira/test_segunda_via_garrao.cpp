@@ -19,14 +19,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTcpSocket>
 #include <QTest>
 #include <QThread>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -39,6 +43,8 @@ namespace {
 // Yesterday's carcass 7 of the demo plant: record 4000407, a bull.
 constexpr int kSequencia = 7;
 const QString kRastreio = u"R0000004000407"_s;
+// A label no job prints, sent after the jobs to know the printer has all of theirs.
+const QByteArray kMarca = QByteArrayLiteral("fim-dos-trabalhos-do-teste");
 
 // Layouts of the demo plant: the classification template and its older field version.
 constexpr int kLayoutModelo = 612;
@@ -95,10 +101,31 @@ struct SegundaViaGarrao : FixtureTelasEtiqueta {
         tela.chkBandaB()->setChecked(bandas.contains(u'B'));
     }
 
-    QList<QByteArray> AguardaRecebidos(int quantidade) {
+    // What the printer stored, without the marks AguardaRecebidos sent.
+    QList<QByteArray> Recebidos() const {
+        QList<QByteArray> itens = FixtureTelasEtiqueta::Recebidos();
+        itens.removeIf([](const QByteArray& i) { return i.contains(kMarca); });
+        return itens;
+    }
+    // Everything the label jobs sent: once they ended, a mark sent to the printer arrives after
+    // all of it, so nothing of theirs is still on its way when the mark is seen.
+    QList<QByteArray> AguardaRecebidos() {
         EXPECT_TRUE(AguardaGeradoresEtiqueta(20000));
-        impressora->impressora().AguardaItens(static_cast<size_t>(quantidade), 5000);
-        QTest::qWait(150);  // anything more than expected would show now
+        const auto marcas = [this] {
+            const QList<QByteArray> todos = FixtureTelasEtiqueta::Recebidos();
+            return std::count_if(todos.begin(), todos.end(),
+                                 [](const QByteArray& i) { return i.contains(kMarca); });
+        };
+        const auto antes = marcas();
+        QTcpSocket soquete;
+        soquete.connectToHost(QHostAddress::LocalHost, impressora->porta());
+        EXPECT_TRUE(soquete.waitForConnected(5000));
+        soquete.write("^XA^FD" + kMarca + "^FS^XZ");
+        EXPECT_TRUE(soquete.waitForBytesWritten(5000));
+        soquete.disconnectFromHost();
+        QDeadlineTimer limite(5000);
+        while (marcas() == antes && !limite.hasExpired()) QTest::qWait(5);
+        EXPECT_GT(marcas(), antes) << "the printer never stored the mark";
         return Recebidos();
     }
 
@@ -195,7 +222,7 @@ TEST_F(SegundaViaGarrao, TheChecksAndLookupsRefuseBeforeAnythingPrints) {
         EXPECT_EQ(caixas.caixas()[0].texto, c.texto) << c.nome;
         EXPECT_EQ(caixas.caixas()[0].icone, c.icone) << c.nome;
     }
-    EXPECT_TRUE(AguardaRecebidos(0).isEmpty());
+    EXPECT_TRUE(AguardaRecebidos().isEmpty());
     EXPECT_TRUE(mensagens.empty() && erros.isEmpty());
 }
 
@@ -227,8 +254,7 @@ TEST_F(SegundaViaGarrao, TheTemplateLayoutPrintsThroughTheGeneratorOnlyThePieces
         auto tela = Tela(portaImpressora);
         Escolhe(*tela, c.pecas, c.bandas);
         tela->B_Confirmar->click();
-        const QList<QByteArray> recebidos =
-            AguardaRecebidos(static_cast<int>(antes + c.esperadas.size())).mid(antes);
+        const QList<QByteArray> recebidos = AguardaRecebidos().mid(antes);
         EXPECT_EQ(PecasImpressas(recebidos), c.esperadas) << nome;
         ASSERT_EQ(recebidos.size(), c.esperadas.size()) << nome;
         // The template of the layout, with the carcass's values.
@@ -268,7 +294,7 @@ TEST_F(SegundaViaGarrao, ThePictureIsTheChoicesFirstLabelDrawnWithoutPrintingOrS
     const QImage dianteiroA = imagem->imagem();
     Escolhe(*tela, u"1"_s, u"B"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return imagem->imagem() != dianteiroA; }, 5000));
-    EXPECT_TRUE(AguardaRecebidos(0).isEmpty());
+    EXPECT_TRUE(AguardaRecebidos().isEmpty());
     EXPECT_EQ(escolhaGravada(), gravada);
 
     // Nothing to draw: a note in its place, never a message box.
@@ -287,7 +313,7 @@ TEST_F(SegundaViaGarrao, ThePictureIsTheChoicesFirstLabelDrawnWithoutPrintingOrS
     Escolhe(*tela, u"3"_s, u"A"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return imagem->imagem() == dianteiroA; }, 5000));
     tela->B_Confirmar->click();
-    const QList<QByteArray> recebidos = AguardaRecebidos(1);
+    const QList<QByteArray> recebidos = AguardaRecebidos();
     ASSERT_EQ(recebidos.size(), 1);
     EXPECT_EQ(TVisualizadorZpl().RenderizaEtiqueta(recebidos[0]).imagem, dianteiroA);
     EXPECT_TRUE(mensagens.empty() && erros.isEmpty()) << erros.join(u'|').toStdString();
@@ -298,7 +324,7 @@ TEST_F(SegundaViaGarrao, TheFieldLayoutIsWrittenByTheScreenWithThePiecesChosen) 
     auto tela = Tela(portaImpressora);
     Escolhe(*tela, u"1"_s, u"B"_s);
     tela->B_Confirmar->click();
-    const QList<QByteArray> recebidos = AguardaRecebidos(2);
+    const QList<QByteArray> recebidos = AguardaRecebidos();
     ASSERT_EQ(recebidos.size(), 2) << (recebidos.isEmpty() ? "" : recebidos[0].toStdString());
     EXPECT_EQ(recebidos[0], LinhasCampos(1, u"B"_s));
     EXPECT_EQ(recebidos[1], LinhasCampos(1, u"B"_s));
@@ -320,7 +346,7 @@ TEST_F(SegundaViaGarrao, ANewerFieldLayoutGoesToTheGeneratorWithTheChoice) {
     auto tela = Tela(portaImpressora);
     Escolhe(*tela, u"3"_s, u"A"_s);
     tela->B_Confirmar->click();
-    const QList<QByteArray> recebidos = AguardaRecebidos(1);
+    const QList<QByteArray> recebidos = AguardaRecebidos();
     ASSERT_EQ(recebidos.size(), 1) << (mensagens.empty() ? "" : mensagens[0].texto.toStdString());
     const QByteArray& etiqueta = recebidos[0];
     EXPECT_TRUE(etiqueta.startsWith("^XA^FO40,40^A0N,50,50^FDDIANTEIRO BANDA A^FS") &&
@@ -341,14 +367,14 @@ TEST_F(SegundaViaGarrao, AFieldLayoutThatFailedLeavesNothingBehindForTheNextPrin
     tela->B_Confirmar->click();
     ASSERT_EQ(erros.size(), 1);
     EXPECT_TRUE(erros[0].contains(u"SEM_COLUNA"_s)) << erros[0].toStdString();
-    EXPECT_TRUE(AguardaRecebidos(0).isEmpty());
+    EXPECT_TRUE(AguardaRecebidos().isEmpty());
 
     // The layout put right, the same screen prints the whole label.
     testDb.exec(
         u"update vorta_ven.layout_exp_campo set conteudo = 'BANDA' "
         "where id_layout_exp_campo = 613024"_s);
     tela->B_Confirmar->click();
-    const QList<QByteArray> recebidos = AguardaRecebidos(1);
+    const QList<QByteArray> recebidos = AguardaRecebidos();
     ASSERT_EQ(recebidos.size(), 1);
     EXPECT_EQ(recebidos[0], LinhasCampos(3, u"A"_s));
     EXPECT_EQ(erros.size(), 1) << erros.join(u'|').toStdString();
@@ -381,7 +407,7 @@ TEST_F(SegundaViaGarrao, TheFieldLayoutWaitsForARunningJobWhileServingItsMessage
         EXPECT_TRUE(m.naThreadPrincipal);
         EXPECT_EQ(m.recebidasAntes, 0);  // the field layout waited for the job
     }
-    const QList<QByteArray> recebidos = AguardaRecebidos(1);
+    const QList<QByteArray> recebidos = AguardaRecebidos();
     ASSERT_EQ(recebidos.size(), 1);
     EXPECT_EQ(recebidos[0], LinhasCampos(1, u"A"_s));
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
@@ -506,8 +532,7 @@ TEST_F(AprovacaoGarrao, OnlyAnApproverWithTheRightOpensTheScreen) {
             QTest::keyClick(dlg->Senha(), Qt::Key_Return);
             if (dlg->isVisible()) dlg->SpeedButton1->click();  // refused: the operator cancels
         });
-        AbreSegundaViaGarrao(nullptr);
-        QTest::qWait(50);
+        AbreSegundaViaGarrao(nullptr);  // its windows are modal: all of them came and went
         ASSERT_TRUE(login.visto()) << c.nome;
         ASSERT_TRUE(seguinte) << c.nome;
         if (c.janela.isEmpty()) {

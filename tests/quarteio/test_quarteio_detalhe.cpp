@@ -1,11 +1,6 @@
 // The quarter weighing station as the list opens it on the demo plant, with the workstation's
 // scale and reader played by the simulators on pseudo-terminals.
 
-#include "core/U_Datamodule_Library.h"
-#include "core/U_Formatos.h"
-#include "core/U_Funcoes.h"
-#include "devices/U_ParametrizacaoPeriferico.h"
-#include "labels/U_GeraEtiquetaProducao.h"
 #include "labels/telas/U_QuarteioImpressora.h"
 #include "quarteio/U_Quarteio.h"
 #include "quarteio/U_QuarteioDetalhe.h"
@@ -13,89 +8,43 @@
 #include "screens/GradeRodape.h"
 #include "screens/Lampada.h"
 #include "screens/NumEdit.h"
-#include "tests/devices/Auxiliares.h"
 #include "tests/quarteio/RespostaEstacao.h"
 #include "tests/support/RespostaModal.h"
-#include "tests/support/TestDatabase.h"
-#include "tools/zpl-printer/U_ImpressoraVirtual.h"
+#include "tests/support/TeclasDialogo.h"
+#include "tests/support/TelaEstacaoDemo.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include <functional>
-#include <memory>
 
 namespace {
-
-const QString kScaleSim = QStringLiteral(PESAGEM_SCALE_SIM);
-const QString kReaderSim = QStringLiteral(PESAGEM_READER_SIM);
 
 // Yesterday's carcass 1, side A, hind quarter: a male carcass classified into the quartering
 // family's group whose only hind-quarter product is 2001.
 const QString kEtiquetaTraseiro = QStringLiteral("R0000004000401A1");
 const QString kTraseiroMacho = QStringLiteral("TRASEIRO ESPECIAL BOVINO MACHO (PISTOLA)");
 
-// A key as the operator presses it: to the control that has the focus, once the station is the
-// active window again (after a message, for instance).
-void tecla(TF_QuarteioDetalhe& e, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    if (!e.isActiveWindow()) {
-        e.activateWindow();
-        EXPECT_TRUE(EsperaAte([&] { return e.isActiveWindow(); }));
-    }
-    QWidget* foco = e.focusWidget();
-    QTest::keyClick(foco ? foco : &e, static_cast<Qt::Key>(key), mods);
-}
-
-struct EstacaoQuarteioTest : ::testing::Test {
-    PastaPropria pasta;  // PORT.INI, PORTIMPRESSORA.INI and the port map stay the test's own
-    TestDatabase testDb{TestDatabase::Demo};
-    TDataModule_Library dm;
-    std::unique_ptr<Simulador> balanca;
-    std::unique_ptr<Simulador> leitor;
-    QTemporaryDir pastaImpressora;
-    TImpressoraVirtualThread impressora{pastaImpressora.path()};  // the stock labels' printer
-    QString diretorio = QDir::currentPath();
-
-    void SetUp() override {
-        dm.Database1.Open(TestDatabase::conninfoFor(testDb.name()));
-        AjustaSeparadores();
-        QDir::setCurrent(pasta.caminho());
-        // The workstation's own settings (a Toledo scale on COM7, a serial reader on COM8).
-        const TParametrizacaoPeriferico p = CarregaParametrizacaoPeriferico(1, NomeEstacao(), 0);
-        ASSERT_TRUE(p.Parametrizado)
-            << "the demo plant has no settings for " << qPrintable(NomeEstacao());
-        SimulaPosto(balanca, leitor, kScaleSim, kReaderSim, p.PortaComunicacao,
-                    p.PortaComunicacaoLeitor, {QStringLiteral("--rate"), QStringLiteral("50")});
-        ASSERT_TRUE(impressora.OuveTcp());
-        ASSERT_FALSE(balanca->dispositivo().isEmpty());
-        ASSERT_FALSE(leitor->dispositivo().isEmpty());
-    }
-    void TearDown() override {
-        // Label jobs use the test's connection: they end before it goes.
-        AguardaGeradoresEtiqueta(10000);
-        QDir::setCurrent(diretorio);
-    }
-
+// The list opens the station itself: `estacao` stays empty.
+struct EstacaoQuarteioTest : TelaEstacaoDemo<> {
     // Opens the list, then its station with "&Pesagem", and runs `faz` while the station is up.
     void comEstacao(const std::function<void(TF_QuarteioDetalhe&)>& faz) {
         TF_Quarteio lista;
         lista.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&lista));
-        RespostaEstacao estacao([&](TF_QuarteioDetalhe& e) { faz(e); });
+        RespostaEstacao resposta([&](TF_QuarteioDetalhe& e) { faz(e); });
         lista.btnPesagem->click();
-        EXPECT_EQ(estacao.vezes(), 1);
-        EXPECT_TRUE(estacao.inesperadas().isEmpty())
-            << qPrintable(estacao.inesperadas().join(u','));
+        EXPECT_EQ(resposta.vezes(), 1);
+        EXPECT_TRUE(resposta.inesperadas().isEmpty())
+            << qPrintable(resposta.inesperadas().join(u','));
     }
 
     int pesagensDaOrdem() {

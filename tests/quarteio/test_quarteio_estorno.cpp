@@ -2,28 +2,19 @@
 // from the station with their keys on the demo plant; the workstation's reader is the reader
 // simulator on a pseudo-terminal and the labels go to the virtual printer.
 
-#include "core/U_Datamodule_Library.h"
-#include "core/U_Formatos.h"
-#include "core/U_Funcoes.h"
-#include "devices/U_ParametrizacaoPeriferico.h"
-#include "labels/U_GeraEtiquetaProducao.h"
 #include "labels/telas/U_QuarteioImpressora.h"
 #include "quarteio/U_QuarteioDetalhe.h"
 #include "screens/Lampada.h"
 #include "screens/U_VisualizacaoEtiqueta.h"
 #include "screens/estacao/U_QuarteioDetalheEstorno.h"
 #include "screens/estacao/U_QuarteioDetalheEtiqueta.h"
-#include "stations/U_ContextoEstacao.h"
-#include "tests/devices/Auxiliares.h"
 #include "tests/support/RespostaModal.h"
 #include "tests/support/TeclasDialogo.h"
-#include "tests/support/TestDatabase.h"
-#include "tools/zpl-printer/U_ImpressoraVirtual.h"
+#include "tests/support/TelaEstacaoDemo.h"
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -33,50 +24,23 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <memory>
 #include <optional>
 
 namespace {
 
-const QString kScaleSim = QStringLiteral(PESAGEM_SCALE_SIM);
-const QString kReaderSim = QStringLiteral(PESAGEM_READER_SIM);
-
 // The application's user ("pesagem", reversal rights "T") at the quarter station of line 1,
 // opened on its own.
-struct EstornoQuarteioTest : ::testing::Test {
-    PastaPropria pasta;
-    TestDatabase testDb{TestDatabase::Demo};
-    TDataModule_Library dm;
-    std::unique_ptr<Simulador> balanca;
-    std::unique_ptr<Simulador> leitor;
-    QTemporaryDir pastaImpressora;
-    TImpressoraVirtualThread impressora{pastaImpressora.path()};
-    QString diretorio = QDir::currentPath();
-    TContextoEstacao contexto;
-    std::unique_ptr<TF_QuarteioDetalhe> estacao;
-
+struct EstornoQuarteioTest : TelaEstacaoDemo<TF_QuarteioDetalhe> {
+    EstornoQuarteioTest() { quadrosBalanca = 10; }
     void SetUp() override {
-        dm.Database1.Open(TestDatabase::conninfoFor(testDb.name()));
-        AjustaSeparadores();
-        QDir::setCurrent(pasta.caminho());
-        const TParametrizacaoPeriferico p = CarregaParametrizacaoPeriferico(1, NomeEstacao(), 0);
-        ASSERT_EQ(p.TipoLeitor, QStringLiteral("S"));
-        SimulaPosto(balanca, leitor, kScaleSim, kReaderSim, p.PortaComunicacao,
-                    p.PortaComunicacaoLeitor);
-        ASSERT_TRUE(impressora.OuveTcp());
-        contexto =
-            CarregaContextoEstacao(LeLinhaProducao(1), DataHoraServidor().date(), NomeEstacao());
-        ASSERT_TRUE(contexto.ativa);
-        estacao = std::make_unique<TF_QuarteioDetalhe>(contexto);
-        estacao->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(estacao.get()));
+        TelaEstacaoDemo::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(posto.TipoLeitor, QStringLiteral("S"));
+        carregaContexto(1);
+        if (HasFatalFailure()) return;
+        mostraEstacao();
+        if (HasFatalFailure()) return;
         estacao->F_QuarteioImpressora()->cmbPortaImpressora()->setEditText(impressora.endereco());
-    }
-    void TearDown() override {
-        if (estacao) estacao->B_Sair->click();
-        estacao.reset();
-        AguardaGeradoresEtiqueta(10000);
-        QDir::setCurrent(diretorio);
     }
 
     bool leitorDaEstacaoAberto() {

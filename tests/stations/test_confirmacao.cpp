@@ -222,7 +222,8 @@ TEST_F(Confirmacao, FalhaNoLoteDesfazAPesagem) {
     EXPECT_EQ(tela.mensagens[0].tamanho, 12);
     EXPECT_EQ(pesagens(), antes);
     EXPECT_EQ(tela.produto, QString());  // the reading and the product are cleared
-    ProcessaEventosPor(300);
+    // A label job would have started with the confirmation: once none is left, none printed.
+    ASSERT_TRUE(AguardaGeradoresEtiqueta(10000));
     EXPECT_TRUE(impressora.impressora().Recebidos().empty());  // no label for it
 }
 
@@ -316,7 +317,7 @@ TEST_F(Confirmacao, CommitSemResultadoConhecidoEhVerificado) {
               QStringLiteral("A conexão com o banco caiu ao gravar a pesagem, que não foi "
                              "gravada. Pese a peça novamente."));
     EXPECT_EQ(pesagensDaPeca(4000407, 1, 1), 0);
-    ProcessaEventosPor(300);
+    ASSERT_TRUE(AguardaGeradoresEtiqueta(10000));
     EXPECT_TRUE(impressora.impressora().Recebidos().empty());
 }
 

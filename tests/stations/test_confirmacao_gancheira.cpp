@@ -216,3 +216,28 @@ TEST_F(ConfirmacaoGancheira, RecusasDaGancheiraNaoGravamNada) {
     }
     EXPECT_EQ(contagem(QStringLiteral("select count(*) from vorta_pcp.quarteio")), antes);
 }
+
+// A product that moves no stock is no product of the hook rack, which gives every piece a lot:
+// it is not found and nothing is stored.
+TEST_F(ConfirmacaoGancheira, ProdutoQueNaoMovimentaEstoqueNaoEEncontrado) {
+    testDb.exec(QStringLiteral(
+        "update vorta_ven.produto set forma_movimentacao = 'S' where sequencial_produto = 25"));
+    abre();
+    novaGancheira();
+    digita(kPonta7A);
+    tela.mensagens.clear();
+    tela.DefineTextoProduto(QStringLiteral("2005"));
+    estacao->edtProdutoExit();
+    ASSERT_FALSE(tela.mensagens.empty());
+    EXPECT_EQ(tela.mensagens.back().texto, QStringLiteral("Produto não Encontrado!"));
+    EXPECT_EQ(tela.produto, QString());
+    EXPECT_TRUE(estacao->estado.erro);
+    estacao->estado.pesoLiquido = 10.5;
+    tela.lampada = true;
+    estacao->btnConfirmaClick();
+    EXPECT_EQ(pesagensDaPeca(4000407, 2, 1), 0);
+    EXPECT_EQ(contagem(QStringLiteral("select count(*) from vorta_pcp.lote_entrada where "
+                                      "sequencial_produto = 25 and id_pallet = %1")
+                           .arg(estacao->id_pallet)),
+              0);
+}

@@ -2,6 +2,7 @@
 // 'P'): pieces without labels on hook racks or one by one, each a pallet waiting for its
 // allocation, dated on the list's day; the order field; and the piece-traceability refusal.
 
+#include "stations/U_ReimpressaoEstacao.h"
 #include "tests/stations/EstacaoDemo.h"
 
 namespace {
@@ -149,6 +150,15 @@ TEST_F(CorteMenor, AsPesagensTomamODiaDaListaEAHoraDoPosto) {
     EXPECT_EQ(r[3], r[4]);  // the expiry counts from the list's day
     const QTime hora = QTime::fromString(r[1], QStringLiteral("HH:mm:ss"));
     EXPECT_LE(std::abs(antes.secsTo(hora)), 60) << qPrintable(r[1]);
+    // Its pallet was opened and closed now on the server's clock (today, the weighing's time of
+    // day), not on the list's day.
+    EXPECT_EQ(linha(QStringLiteral(
+                  "select concat_ws('|', p.data_abertura::date - q.data_movimentacao::date, "
+                  "abs(extract(epoch from p.data_abertura - q.data_movimentacao) - 86400) < 60, "
+                  "p.data_encerramento = p.data_abertura) "
+                  "from vorta_pcp.pallet p join vorta_pcp.quarteio q on q.id_pallet = p.id_pallet "
+                  "where q.origem = 'C' order by q.id_quarteio desc limit 1")),
+              QStringLiteral("1|t|t"));
 }
 
 TEST_F(CorteMenor, OCampoDaOrdem) {
@@ -254,4 +264,83 @@ TEST_F(CorteMenor, OLeitorNaoPreencheCampoNenhum) {
     EXPECT_TRUE(tela.id.isEmpty());
     EXPECT_EQ(tela.produto, QStringLiteral("3002"));
     EXPECT_EQ(estacao->CodBarra, QStringLiteral("R0000004000407A1"));
+}
+
+// F11 reprints an older label while the screen's box column answers the order's newest
+// weighing: the copy marks the lot reprinted, not the newest one.
+TEST_F(CorteMenor, SegundaViaMarcaOLoteReimpresso) {
+    abre();
+    estacao->chkGancheiraClick(false);
+    produto(QStringLiteral("3001"));
+    tela.tara = 0.5;
+    pesa(1.4);
+    pesa(1.3);
+    ASSERT_TRUE(tela.mensagens.empty()) << qPrintable(tela.textos().join(u'\n'));
+    AguardaGeradoresEtiqueta(10000);
+    TQuery lotes(kDataBase,
+                 QStringLiteral("select l.id_lote_entrada, l.numero_caixa, l.id_idioma "
+                                "  from vorta_pcp.quarteio q join vorta_pcp.lote_entrada l "
+                                "    on l.id_lote_entrada = q.id_lote_entrada "
+                                " where q.origem = 'C' and q.data_estorno is null "
+                                " order by q.id_quarteio desc limit 2"));
+    lotes.open();
+    const TRegistro nova = TRegistro::LinhaAtual(lotes);
+    lotes.next();
+    const TRegistro antiga = TRegistro::LinhaAtual(lotes);
+    const QString caixaAntiga = antiga.valor(QStringLiteral("NUMERO_CAIXA")).toString();
+    ASSERT_FALSE(caixaAntiga.isEmpty());
+    tela.linhaGrade = nova;
+    ASSERT_TRUE(estacao->Imprime_Etiquetas(
+        antiga.valor(QStringLiteral("ID_LOTE_ENTRADA")).toDouble(),
+        antiga.valor(QStringLiteral("ID_IDIOMA")).toDouble(), 1, 3, caixaAntiga));
+    AguardaGeradoresEtiqueta(10000);
+    EXPECT_EQ(linha(QStringLiteral("select string_agg(numero_caixa || '=' || "
+                                   "coalesce(segunda_via, 0), ',' order by id_lote_entrada) "
+                                   "from vorta_pcp.lote_entrada where id_lote_entrada in (%1, %2)")
+                        .arg(antiga.valor(QStringLiteral("ID_LOTE_ENTRADA")).toLongLong())
+                        .arg(nova.valor(QStringLiteral("ID_LOTE_ENTRADA")).toLongLong())),
+              caixaAntiga + QStringLiteral("=1,") +
+                  nova.valor(QStringLiteral("NUMERO_CAIXA")).toString() + QStringLiteral("=0"));
+    EXPECT_EQ(contagem(QStringLiteral("select count(*) from vorta_pcp.segunda_via where "
+                                      "id_lote_entrada = %1")
+                           .arg(antiga.valor(QStringLiteral("ID_LOTE_ENTRADA")).toLongLong())),
+              1);
+}
+
+// Ctrl+F3 reprints the user's last label of the order in the order field: after the field
+// changes to another order, the first order's label is not offered.
+TEST_F(CorteMenor, UltimaEtiquetaEDaOrdemPesada) {
+    abre();
+    estacao->chkGancheiraClick(false);
+    produto(QStringLiteral("3001"));
+    tela.tara = 0.5;
+    pesa(1.4);
+    ASSERT_TRUE(tela.mensagens.empty()) << qPrintable(tela.textos().join(u'\n'));
+    AguardaGeradoresEtiqueta(10000);
+    const QString caixa = linha(QStringLiteral(
+        "select l.numero_caixa from vorta_pcp.quarteio q join vorta_pcp.lote_entrada l on "
+        "l.id_lote_entrada = q.id_lote_entrada where q.origem = 'C' order by q.id_quarteio desc "
+        "limit 1"));
+    ASSERT_FALSE(caixa.isEmpty());
+    // Out of the reprint time limit's way, with the right to reprint.
+    testDb.exec(
+        QStringLiteral("update vorta_pcp.lote_entrada set data_etiqueta = null;"
+                       "insert into vorta_pcp.parametro_usuario_estorno (codigo_empresa, usuario, "
+                       "tipo_permissao_estorno) values (1, session_user, 'T')"));
+    const size_t impressas = impressora.impressora().Recebidos().size();
+    TReimpressaoEstacao reimpressao(*estacao);
+
+    ordem(QStringLiteral("999999"));
+    tela.mensagens.clear();
+    EXPECT_FALSE(reimpressao.UltimaEtiqueta());
+    EXPECT_EQ(tela.textos(), QStringList{QStringLiteral("Etiqueta Inexistente !")});
+
+    EXPECT_TRUE(ordem(QStringLiteral("2004")));
+    tela.mensagens.clear();
+    EXPECT_TRUE(reimpressao.UltimaEtiqueta());
+    EXPECT_TRUE(tela.mensagens.empty()) << qPrintable(tela.textos().join(u'\n'));
+    impressora.impressora().AguardaItens(impressas + 1, 10000);
+    ASSERT_EQ(impressora.impressora().Recebidos().size(), impressas + 1);
+    EXPECT_TRUE(
+        QString::fromUtf8(impressora.impressora().Recebidos().back().item.dados).contains(caixa));
 }

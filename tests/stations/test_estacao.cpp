@@ -3,6 +3,8 @@
 
 #include "tests/stations/EstacaoDemo.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 TEST_F(EstacaoDemo, AbreComOsParametrosDaPlantaESemAvisos) {
@@ -261,14 +263,24 @@ TEST_F(EstacaoDemo, BalancaELeitorConduzemAEstacao) {
                                            "id_registro_abate = 4000407 and tipo_peca = 1")),
               QStringLiteral("79.900"));
     EXPECT_FALSE(estacao->estado.Nova_Pesagem);  // the piece must leave the scale first
-    ProcessaEventosPor(300);
+    // Every stable frame would confirm again without that guard: a few of them are seen.
+    int quadros = 0;
+    QStringList mostrados;
+    const auto solta = qScopeGuard([&] { tela.aoMostrarPesos = {}; });
+    tela.aoMostrarPesos = [&] { ++quadros; };
+    ASSERT_TRUE(EsperaAte([&] { return quadros >= 5; }));
     EXPECT_EQ(tela.confirmacoes, 1);
 
-    // Scale garbage changes nothing.
+    // Scale garbage changes nothing: every weight shown until a valid frame after it is seen is
+    // the scale's.
     const QString antes = tela.bruto;
+    tela.aoMostrarPesos = [&] { mostrados << tela.bruto; };
     balanca.envia("raw \x02@@@@@@@@\r");
-    ProcessaEventosPor(200);
-    EXPECT_EQ(tela.bruto, antes);
+    balanca.envia("settle 81.3 0");
+    ASSERT_TRUE(EsperaAte([&] { return tela.bruto == QStringLiteral("81.300"); }));
+    mostrados.removeAll(antes);
+    mostrados.removeAll(QStringLiteral("81.300"));
+    EXPECT_TRUE(mostrados.isEmpty()) << qPrintable(mostrados.join(u' '));
 }
 
 }  // namespace

@@ -174,3 +174,43 @@ TEST_F(GancheiraDemo, OrdemAtivaPelaOrigemDoTipoDaLinha) {
     EXPECT_EQ(LeParametrosProducao(1, true).valor(QStringLiteral("ATIVO_GANCHEIRA")).toInt(), 0);
     EXPECT_EQ(LeParametrosProducao(1, false).valor(QStringLiteral("ATIVO_GANCHEIRA")).toInt(), 1);
 }
+
+// A cancelled or closed order, or one of another company than the line's, is no running order:
+// neither list opens a station on it, whatever its priority.
+TEST_F(GancheiraDemo, OrdemCanceladaEncerradaOuDeOutraEmpresaNaoEAtiva) {
+    testDb.exec(QStringLiteral(
+        "insert into vorta_fis.empresa (codigo_empresa, razao_social) values (2, 'OUTRA');"
+        "insert into vorta_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, descricao, origem, "
+        "situacao, id_linha_producao, id_familia, prioridade, data_programacao, operacao) "
+        "values (2005, 1, 'OP URGENTE', 'P', 'A', 2, 5, 0, current_date, 'P');"
+        "insert into vorta_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao, data_inicio, "
+        "usuario) values (2005, 'A', now(), 'pesagem')"));
+    EXPECT_EQ(LocalizaOrdemAtiva(2, u'P')->id_tabela_pcp, 2005);
+    const struct {
+        const char* nome;
+        QString muda;
+    } casos[] = {
+        {"cancelada", QStringLiteral("situacao = 'C'")},
+        {"encerrada", QStringLiteral("data_encerramento = now()")},
+        {"de outra empresa", QStringLiteral("codigo_empresa = 2")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        testDb.exec(
+            QStringLiteral("update vorta_pcp.tabela_pcp set situacao = 'A', "
+                           "data_encerramento = null, codigo_empresa = 1 "
+                           "where id_tabela_pcp in (1004, 2005)"));
+        testDb.exec(QStringLiteral("update vorta_pcp.tabela_pcp set %1 where id_tabela_pcp = 2005")
+                        .arg(c.muda));
+        EXPECT_EQ(LocalizaOrdemAtiva(2, u'P')->id_tabela_pcp, 2004);
+        // The quarter list's line loses its only order the same way.
+        testDb.exec(QStringLiteral("update vorta_pcp.tabela_pcp set %1 where id_tabela_pcp = 1004")
+                        .arg(c.muda));
+        for (const bool gancheira : {false, true}) {
+            const TContextoEstacao ctx = CarregaContextoEstacao(
+                LeLinhaProducao(1), DataHoraServidor().date(), NomeEstacao(), gancheira);
+            EXPECT_FALSE(ctx.ativa) << gancheira;
+            EXPECT_EQ(ctx.id_tabela_pcp, 0) << gancheira;
+        }
+    }
+}
