@@ -61,6 +61,7 @@ void RenderizaEstacaoGancheira(const QString& pasta) {
             estacao.estacao().ComDataPacketLeitorPacket(QStringLiteral("R0000004000407A2"));
             balancaEstavel(estacao, 14.8);
             SalvaImagem(&estacao, pasta, QStringLiteral("gancheira_estacao"));
+            TresTamanhos(estacao, pasta, QStringLiteral("gancheira_estacao"));
             // A hind quarter has no place on a hook rack: refused as it is read.
             CapturaModal(pasta, QStringLiteral("gancheira_recusa_leitura"), [&] {
                 estacao.estacao().ComDataPacketLeitorPacket(QStringLiteral("R0000004000407A1"));
@@ -77,6 +78,7 @@ void RenderizaEstacaoCorteMenor(const QString& pasta) {
             estacao.estacao().edtProdutoExit();
             balancaEstavel(estacao, 5.32);
             SalvaImagem(&estacao, pasta, QStringLiteral("corte_menor_estacao"));
+            TresTamanhos(estacao, pasta, QStringLiteral("corte_menor_estacao"));
         },
         [](TF_PesagemGancheira& lista) {
             // The deboning line.
@@ -125,4 +127,5 @@ void RenderizaMontagemPallet(const QString& pasta) {
     tela.nEdtEndereco()->setText(QStringLiteral("202"));
     tela.EdtCodBar()->setFocus();
     SalvaImagem(&tela, pasta, QStringLiteral("montagem_pallet"));
+    TresTamanhos(tela, pasta, QStringLiteral("montagem_pallet"));
 }
