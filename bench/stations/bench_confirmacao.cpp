@@ -2,20 +2,22 @@
 //   - one confirmation at a quarter station (checks, numbering, writes, commit, label job handed
 //     over) through the station core, against the very statements it sent (taken from the
 //     component's statement log on the station's thread, with their values) sent again through
-//     raw PQexecParams in one transaction on the same connection: at most 1.3 times, the median
+//     raw libpq in one transaction on the same connection, each statement prepared once as the
+//     component prepares it once per session: at most 1.3 times, the median
 //     of the rounds' ratios. Before each raw run the rows the station wrote are removed, so both
 //     runs see the same data;
 //   - the same at a hook-rack station reading needle points, on racks of two pieces: the first
 //     piece of a rack (which also writes the rack's pallet and hands over the rack's label) and
 //     the later one, each kind at most 1.3 times on its own;
 //   - from the stable scale frame that makes the station confirm by itself to the label's last
-//     byte at the virtual printer on loopback: median at most 50 ms. The demo scale counts as
-//     stable after the same weight 3 more times, so each piece's frames come 20 ms apart and the
+//     byte at the virtual printer on loopback, at a TempoEspera of 50 ms (the demo's is 0):
+//     median at most TempoEspera + 20 ms. The demo scale counts as stable after the same weight
+//     3 more times, so each piece's frames come one TempoEspera (and 10 ms) apart and the
 //     fourth is the one measured. Each piece waits until the previous label's pause between
 //     labels is over, so the pause is not counted;
 //   - 20 headless stations (processes of tools/estacao-sem-janela, each with its own connection)
-//     on one server: at least 200 confirmations per second in total, no piece stored twice, no
-//     box number twice, every stored piece's label printed.
+//     on one server, over a window of at least 10 s: at least 200 confirmations per second in
+//     total, no piece stored twice, no box number twice, every stored piece's label printed.
 // Database from libpq's settings (PGHOST, ...) holding the demo plant; carcasses of its own are
 // added. Optional argument: which measures ("confirmacao", "latencia", "gancheira", "estacoes";
 // default all),
@@ -61,13 +63,17 @@ namespace {
 const QString kEstacaoSemJanela = QStringLiteral(PESAGEM_ESTACAO_SEM_JANELA);
 
 constexpr double kAlvoRazao = 1.3;
-constexpr double kAlvoLatenciaMs = 50.0;
+constexpr double kAlvoLatenciaAlemDaEsperaMs = 20.0;
+constexpr int kTempoEsperaRealista = 50;
 constexpr double kAlvoPorSegundo = 200.0;
 constexpr int kRodadasConfirmacao = 40;
 constexpr int kAquecimento = 5;
 constexpr int kRodadasLatencia = 30;
 constexpr int kEstacoes = 20;
-constexpr int kPecasPorEstacao = 50;
+// Enough pieces for a window of 10 s or more at the target's rate (a window of about one second
+// made results vary twofold).
+constexpr int kPecasPorEstacao = 130;
+constexpr double kJanelaMinimaS = 10.0;
 constexpr int kDisputadas = 10;  // of each station's pieces, also offered to the next station
 // Pieces each station stores before the window: the server plans a statement for its values on
 // its first five runs in a session and settles on one plan at the sixth, so the window sees a
@@ -231,7 +237,8 @@ private:
     // statements it sent.
     int le(const QString& codigo);
     double confirmaComRegistro(std::vector<Comando>& comandos);
-    // The same statements raw in one transaction; each one's time goes to porComando.
+    // The same statements raw in one transaction, each prepared once; each one's time goes to
+    // porComando.
     double enviaCru(const std::vector<Comando>& comandos,
                     std::vector<std::vector<double>>& porComando);
     bool aguardaEtiqueta(size_t antes, Relogio::time_point& chegada);
@@ -252,6 +259,7 @@ private:
     Conexao admin_;
     PseudoTerminal balanca_, leitor_;
     std::atomic<int> doJob_{0};  // statements the last confirmation's label jobs sent
+    std::map<std::string, std::string> preparados_;  // the raw side's statements, by text
     QTemporaryDir pastaImpressora_;
     std::unique_ptr<TImpressoraVirtualThread> impressora_;
     TContextoEstacao contexto_;
@@ -345,8 +353,18 @@ double Bancada::enviaCru(const std::vector<Comando>& comandos,
         const Relogio::time_point antes = Relogio::now();
         valores.clear();
         for (const auto& v : c.valores) valores.push_back(v ? v->constData() : nullptr);
-        r = PQexecParams(conn, c.texto.c_str(), static_cast<int>(valores.size()), nullptr,
-                         valores.data(), nullptr, nullptr, 0);
+        // Prepared once on this connection, as the component prepares its statements once per
+        // session: both sides pay the plan alike (the first rounds are warm-up).
+        auto nome = preparados_.find(c.texto);
+        if (nome == preparados_.end()) {
+            const std::string novo = "cru_" + std::to_string(preparados_.size());
+            r = PQprepare(conn, novo.c_str(), c.texto.c_str(), 0, nullptr);
+            if (PQresultStatus(r) != PGRES_COMMAND_OK) falha(r, c.texto);
+            PQclear(r);
+            nome = preparados_.emplace(c.texto, novo).first;
+        }
+        r = PQexecPrepared(conn, nome->second.c_str(), static_cast<int>(valores.size()),
+                           valores.data(), nullptr, nullptr, 0);
         const auto estado = PQresultStatus(r);
         if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK) falha(r, c.texto);
         PQclear(r);
@@ -358,8 +376,7 @@ double Bancada::enviaCru(const std::vector<Comando>& comandos,
     return ms(Relogio::now() - inicio);
 }
 
-// Where a raw confirmation's time goes: its slowest statements (each a round trip, parsed and
-// planned every time).
+// Where a raw confirmation's time goes: its slowest statements (each a round trip).
 void Bancada::relataMaisLentos(const Rodadas& rodadas) {
     std::vector<std::pair<double, size_t>> medianas;
     double total = 0;
@@ -467,6 +484,12 @@ bool Bancada::aguardaEtiqueta(size_t antes, Relogio::time_point& chegada) {
 
 bool Bancada::latencia() {
     tela_.automatica = true;
+    // At the workstation's own wait between scale reads: the demo's setting is 0, so a
+    // realistic one is set.
+    if (estacao_->leitura().TempoEspera() == 0)
+        estacao_->leitura().setTempoEspera(kTempoEsperaRealista);
+    const int espera = estacao_->leitura().TempoEspera();
+    const int intervalo = std::max(20, espera + 10);  // between a piece's first frames
     std::vector<double> tempos;
     int falhas = 0;
     for (int i = 0; i < kRodadasLatencia; ++i) {
@@ -479,11 +502,11 @@ bool Bancada::latencia() {
         const size_t antes = impressora_->impressora().Recebidos().size();
         const int confirmacoes = tela_.confirmacoes;
         // The demo scale is taken as stable after the same weight 3 more times: the first
-        // frames of the piece come 20 ms apart, and the one that makes it stable is measured.
+        // frames of the piece come one wait apart, and the one that makes it stable is measured.
         const double bruto = kLiquido + tela_.tara.value_or(0);
         for (int f = 0; f < kQuadrosAntesDeEstavel; ++f) {
             balanca_.escreve(quadroToledo(bruto, true));
-            ProcessaEventosPor(20);
+            ProcessaEventosPor(intervalo);
         }
         if (tela_.confirmacoes != confirmacoes) {
             std::printf("  %s: confirmed before the scale was stable\n",
@@ -513,13 +536,14 @@ bool Bancada::latencia() {
     }
     AguardaGeradoresEtiqueta(20000);
     const double med = mediana(tempos);
-    const bool ok = falhas == 0 && !tempos.empty() && med <= kAlvoLatenciaMs;
+    const double alvo = espera + kAlvoLatenciaAlemDaEsperaMs;
+    const bool ok = falhas == 0 && !tempos.empty() && med <= alvo;
     std::printf(
         "confirmation latency: %zu pieces, stable frame written to the label's last byte at the "
         "printer (TempoEspera %d ms, the pause between labels not counted): median %.1f ms, p90 "
-        "%.1f ms, max %.1f ms (target median <= %.0f ms): %s\n",
-        tempos.size(), estacao_->leitura().TempoEspera(), med, percentil(tempos, 0.9),
-        percentil(tempos, 1.0), kAlvoLatenciaMs, ok ? "ok" : "FAILED");
+        "%.1f ms, max %.1f ms (target median <= TempoEspera + %.0f = %.0f ms): %s\n",
+        tempos.size(), espera, med, percentil(tempos, 0.9), percentil(tempos, 1.0),
+        kAlvoLatenciaAlemDaEsperaMs, alvo, ok ? "ok" : "FAILED");
     return ok;
 }
 
@@ -719,15 +743,16 @@ bool estacoes() {
     const bool todas = linhasGuardadas == pecas.size() &&
                        gravadas + kEstacoes * kAquecimentoEstacao == pecas.size();
     const bool ok = saiuBem && todas && duplicadas == 0 && caixasRepetidas == 0 &&
-                    estranhas.isEmpty() && impressas == guardadas && porSegundo >= kAlvoPorSegundo;
+                    estranhas.isEmpty() && impressas == guardadas &&
+                    porSegundo >= kAlvoPorSegundo && segundos >= kJanelaMinimaS;
     std::printf(
         "stations: %d headless station processes, one connection each, %d attempts (%d pieces, "
-        "%d offered to two stations) in %.2f s: %d stored, %.0f confirmations/s (%.0f attempts/s; "
+        "%d offered to two stations) in %.2f s (window at least %.0f s): %d stored, %.0f confirmations/s (%.0f attempts/s; "
         "target >= %.0f/s); %d pieces stored twice, %d box numbers repeated, %d other refusals; "
         "%lld labels printed for %lld stored, the last %.1f s after the last confirmation: %s\n",
         kEstacoes, tentativas, kEstacoes * kPecasPorEstacao, kEstacoes * kDisputadas, segundos,
-        gravadas, porSegundo, segundos > 0 ? tentativas / segundos : 0.0, kAlvoPorSegundo,
-        duplicadas, caixasRepetidas, static_cast<int>(estranhas.size()),
+        kJanelaMinimaS, gravadas, porSegundo, segundos > 0 ? tentativas / segundos : 0.0,
+        kAlvoPorSegundo, duplicadas, caixasRepetidas, static_cast<int>(estranhas.size()),
         static_cast<long long>(impressas.size()), static_cast<long long>(guardadas.size()),
         segundosEtiquetas, ok ? "ok" : "FAILED");
     // CPU measured up to when the last station answered, a little past the window's end.

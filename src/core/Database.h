@@ -3,113 +3,34 @@
 // connection, giving statements Oracle's behaviour (named parameters, upper-case column names,
 // autocommit outside explicit transactions, statement-level rollback inside them) and letting
 // several threads share the one connection, one statement at a time.
+//
+// The umbrella header of the component: its errors (DatabaseError.h), value conversion
+// (Conversion.h), statement text (ParsedSql.h), results (ResultSet.h) and transactions
+// (Transaction.h). The component itself is split by concern: the connection and its recovery
+// (Database.cpp), the per-connection state and the registries (Session), sending statements
+// (Pipeline.cpp) and transactions (Transaction.cpp).
 
+#include "core/Conversion.h"
+#include "core/DatabaseError.h"
+#include "core/ParsedSql.h"
+#include "core/ResultSet.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <QVariant>
 
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 struct pg_conn;
-struct pg_result;
 using PGconn = pg_conn;
-using PGresult = pg_result;
 
 // The database name of the module's shared component; every query names it.
 inline const QString kDataBase = QStringLiteral("Data_Base");
-
-// How a parameter's value is written for the server, and how a result column is read.
-enum class FieldType { Unknown, Integer, Float, Text, DateTime, Boolean };
-
-// A failed statement: the server's (or libpq's) text, the SQLSTATE and the statement's "PRG#" tag.
-class DatabaseError : public std::runtime_error {
-public:
-    DatabaseError(const QString& message, QString sqlState = {}, QString tag = {});
-    QString message() const { return QString::fromUtf8(what()); }
-    const QString& sqlState() const { return sqlState_; }
-    const QString& tag() const { return tag_; }
-
-private:
-    QString sqlState_;
-    QString tag_;
-};
-
-// The failures a station branches on. Each is thrown as its own type, whichever call met it.
-// 23505: the row repeats a key already stored.
-class UniqueViolation : public DatabaseError {
-    using DatabaseError::DatabaseError;
-};
-// 23503: a value refers to a row that does not exist, or a row still referred to was removed.
-class ForeignKeyViolation : public DatabaseError {
-    using DatabaseError::DatabaseError;
-};
-// 40001 or 40P01: the work lost against a concurrent transaction; running it again may succeed.
-class SerializationFailure : public DatabaseError {
-    using DatabaseError::DatabaseError;
-};
-// The server went away. Whatever the open transaction had written is gone; the next statement
-// reconnects first.
-class ConnectionLost : public DatabaseError {
-    using DatabaseError::DatabaseError;
-};
-// The connection broke while COMMIT was on its way: the transaction may or may not be stored,
-// so the caller looks before it writes the same thing again. Not a ConnectionLost on purpose: a
-// handler for "nothing was stored" must not catch it by accident.
-class CommitOutcomeUnknown : public DatabaseError {
-    using DatabaseError::DatabaseError;
-};
-
-// Throws the type that fits the SQLSTATE (any state when the connection is gone: ConnectionLost).
-[[noreturn]] void ThrowDatabaseError(const QString& message, const QString& sqlState,
-                                     const QString& tag = {}, bool connectionLost = false);
-
-struct Param {
-    QString name;
-    FieldType type = FieldType::Unknown;
-    QVariant value;  // null QVariant = SQL null
-};
-
-// Statement text with ":name" placeholders turned into "$n" (a name used twice is one parameter).
-struct ParsedSql {
-    std::string text;   // what the server receives
-    QString source;     // the same text, for matching quoted column names
-    QStringList names;  // parameter names in $n order, as written
-    QString tag;        // "PRG#123" or empty
-};
-ParsedSql ParseSql(const QString& sql);
-
-struct ResultColumn {
-    QString name;      // as Oracle reports it: a name the server folded to lower case comes upper
-    QString realName;  // as the server reports it, for going back into SQL
-    FieldType type = FieldType::Unknown;
-};
-
-// The rows of one executed statement.
-class ResultSet {
-public:
-    ResultSet() = default;
-    ResultSet(PGresult* res, const QString& sql);
-    ~ResultSet();
-    ResultSet(ResultSet&&) noexcept;
-    ResultSet& operator=(ResultSet&&) noexcept;
-
-    int rowCount() const;
-    int columnCount() const { return static_cast<int>(columns_.size()); }
-    int rowsAffected() const;
-    const ResultColumn& column(int i) const { return columns_.at(i); }
-    int columnIndex(const QString& name) const;  // without regard to case; -1 when absent
-    bool isNull(int row, int col) const;
-    QVariant value(int row, int col) const;  // typed per the column; null -> null QVariant
-    QString text(int row, int col) const;    // the server's text
-
-private:
-    PGresult* res_ = nullptr;
-    std::vector<ResultColumn> columns_;
-};
 
 // State every component attached to one connection shares (statement lock, transaction owner,
 // reconnect state).
@@ -189,6 +110,8 @@ private:
     void comeca();
     void confirma();
     void desfaz();
+    // BEGIN, COMMIT, ROLLBACK (...) sent as a statement: run as such; the state follows it.
+    ResultSet controlaTransacao(const ParsedSql& sql, bool inicia, bool confirmar);
     PGresult* comando(const char* text, const QString& tag);
     [[noreturn]] void falha(PGresult* res, const QString& tag);
     ResultSet run(const ParsedSql& sql, const std::vector<Param>& params);
@@ -216,23 +139,4 @@ private:
 TDatabase* FindDatabase(const QString& name);
 TDatabase& DatabaseByName(const QString& name);  // throws DatabaseError when unknown
 
-// An explicit transaction on a component. With none active it begins one and is its only owner:
-// commit() commits, leaving the scope uncommitted rolls back. Inside an active transaction it is
-// a savepoint of its own: commit() releases it, leaving uncommitted rolls back to it; the outer
-// transaction goes on either way and is never ended by a nested scope.
-class TTransaction {
-public:
-    explicit TTransaction(TDatabase& db);
-    ~TTransaction();
-    TTransaction(const TTransaction&) = delete;
-    TTransaction& operator=(const TTransaction&) = delete;
-    void commit();
-    void rollback();
-    bool started() const { return escopo_.savepoint.isEmpty(); }  // began the transaction
-    bool nested() const { return !started(); }                    // a savepoint inside one
-
-private:
-    TDatabase& db_;
-    TDatabase::Escopo escopo_;
-    bool done_ = false;
-};
+#include "core/Transaction.h"

@@ -10,16 +10,11 @@
 #include "labels/U_ThreadPrincipal.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLoggingCategory>
-#include <QThread>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
-#include <condition_variable>
-#include <map>
 #include <optional>
 #include <thread>
 
@@ -84,42 +79,6 @@ std::mutex travaExibe;
 TExibeMensagemPadrao exibeMensagem;
 TPerguntaImpressora perguntaImpressora;
 
-// The running (or waiting) generators and their threads. A thread whose body ended moves to
-// `terminadas` and is joined later: it may still be returning through the module's code, which
-// must not be unloaded under it. Never freed: a program that ends without the module's exit
-// must not destroy a thread object still joinable, nor a lock a generator holds.
-struct TGeradores {
-    std::mutex trava;
-    std::condition_variable fim;
-    std::map<TGeraEtiquetaTesteira*, std::thread> ativos;
-    std::vector<std::thread> terminadas;
-    // Labels the jobs did not print, while the module's exit records them.
-    bool registraNaoImpressas = false;
-    QStringList naoImpressas;
-};
-TGeradores& geradores = *new TGeradores;
-std::mutex& travaAtivos = geradores.trava;
-std::condition_variable& fimDeGerador = geradores.fim;
-auto& ativos = geradores.ativos;
-auto& terminadas = geradores.terminadas;
-bool& registraNaoImpressas = geradores.registraNaoImpressas;
-QStringList& naoImpressas = geradores.naoImpressas;
-
-void juntaTerminadas() {
-    std::vector<std::thread> prontas;
-    {
-        std::lock_guard trava(travaAtivos);
-        prontas.swap(terminadas);
-    }
-    for (std::thread& t : prontas) {
-        if (t.get_id() == std::this_thread::get_id()) {
-            t.detach();  // never from its own thread; not reached by this module's callers
-            continue;
-        }
-        t.join();
-    }
-}
-
 void exibeInstalado(const QString& texto, int tamanho, bool som) {
     TExibeMensagemPadrao exibe;
     {
@@ -158,6 +117,13 @@ TFixCriticalSection& TravaGeradorEtiquetas() {
     return *trava;
 }
 
+QString TextoEtiquetaNaoImpressa(const QStringList& etiquetas) {
+    return U_GeraEtiquetaProducao::tr(
+               "A pesagem está gravada, mas a etiqueta %1 não foi impressa!\r"
+               "Imprima a 2ª via da etiqueta.")
+        .arg(etiquetas.join(QStringLiteral(", ")));
+}
+
 void InstalaExibeMensagemEtiqueta(TExibeMensagemPadrao exibe) {
     std::lock_guard trava(travaExibe);
     exibeMensagem = std::move(exibe);
@@ -166,68 +132,6 @@ void InstalaExibeMensagemEtiqueta(TExibeMensagemPadrao exibe) {
 void InstalaPerguntaImpressoraEtiqueta(TPerguntaImpressora pergunta) {
     std::lock_guard trava(travaExibe);
     perguntaImpressora = std::move(pergunta);
-}
-
-int GeradoresEtiquetaAtivos() {
-    std::lock_guard trava(travaAtivos);
-    return static_cast<int>(ativos.size());
-}
-
-int EtiquetasPendentes() {
-    std::lock_guard trava(travaAtivos);
-    int pendentes = 0;
-    for (const auto& [gerador, thread] : ativos) pendentes += gerador->Pendentes();
-    return pendentes;
-}
-
-void DesisteEtiquetasPendentes() {
-    std::lock_guard trava(travaAtivos);
-    for (const auto& [gerador, thread] : ativos) gerador->Terminate();
-}
-
-void RegistraEtiquetasNaoImpressas(bool registra) {
-    std::lock_guard trava(travaAtivos);
-    registraNaoImpressas = registra;
-    naoImpressas.clear();
-}
-
-QStringList EtiquetasNaoImpressas() {
-    std::lock_guard trava(travaAtivos);
-    return naoImpressas;
-}
-
-bool AguardaGeradoresEtiqueta(int limiteMs, bool interrompe) {
-    QElapsedTimer relogio;
-    relogio.start();
-    // On the main thread the wait sleeps until an event comes: a generator's call for the main
-    // thread, or this tick to look at the generators again (a busy wait cost every closing station
-    // a share of a core while its labels printed).
-    std::optional<QTimer> tique;
-    if (NaThreadPrincipal() && QCoreApplication::instance()) {
-        tique.emplace();
-        tique->start(20);
-    }
-    for (;;) {
-        {
-            std::unique_lock trava(travaAtivos);
-            if (interrompe)
-                for (const auto& [gerador, thread] : ativos) gerador->Terminate();
-            if (ativos.empty()) break;
-            if (relogio.elapsed() >= limiteMs) return false;
-            if (!NaThreadPrincipal()) {
-                fimDeGerador.wait_for(trava, std::chrono::milliseconds(20),
-                                      [&] { return ativos.empty(); });
-                continue;
-            }
-        }
-        // A generator may be waiting for the main thread.
-        if (tique)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        else
-            QThread::msleep(2);
-    }
-    juntaTerminadas();
-    return true;
 }
 
 // --- life cycle ----------------------------------------------------------------------------------
@@ -249,26 +153,17 @@ TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta& etq, bool etqInter
 }
 
 void TGeraEtiquetaTesteira::RegistraNaoImpressas() {
-    if (naoImpressas_.isEmpty()) return;
-    {
-        std::lock_guard trava(travaAtivos);
-        if (!registraNaoImpressas) return;
-    }
+    if (naoImpressas_.isEmpty() || !geradores::RegistrandoNaoImpressas()) return;
     QStringList caixas;
     for (const QString& numero : std::as_const(naoImpressas_)) caixas << IdentificaEtiqueta(numero);
-    std::lock_guard trava(travaAtivos);
-    if (registraNaoImpressas) naoImpressas << caixas;
+    geradores::AcrescentaNaoImpressas(caixas);
 }
 
 void TGeraEtiquetaTesteira::AvisaNaoImpressas() {
     if (!etiqueta.avisaNaoImpressa || naoImpressas_.isEmpty()) return;
     QStringList caixas;
     for (const QString& numero : std::as_const(naoImpressas_)) caixas << IdentificaEtiqueta(numero);
-    ExibeMensagemSincronizada(
-        U_GeraEtiquetaProducao::tr("A pesagem está gravada, mas a etiqueta %1 não foi impressa!\r"
-                                   "Imprima a 2ª via da etiqueta.")
-            .arg(caixas.join(QStringLiteral(", "))),
-        20, true);
+    ExibeMensagemSincronizada(TextoEtiquetaNaoImpressa(caixas), 20, true);
 }
 
 QString TGeraEtiquetaTesteira::IdentificaEtiqueta(const QString& numeroCaixa) {
@@ -295,29 +190,13 @@ QString TGeraEtiquetaTesteira::IdentificaEtiqueta(const QString& numeroCaixa) {
 }
 
 void TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta& etq, bool etqInterna) {
-    juntaTerminadas();
+    geradores::JuntaTerminadas();
     auto* gerador = new TGeraEtiquetaTesteira(etq, etqInterna);
-    // Held while the thread starts, so its end always finds its own entry.
-    std::lock_guard trava(travaAtivos);
-    std::map<TGeraEtiquetaTesteira*, std::thread>::iterator entrada;
-    try {
-        entrada = ativos.emplace(gerador, std::thread()).first;
-        entrada->second = std::thread([gerador] {
-            gerador->Execute();
-            gerador->AvisaNaoImpressas();
-            gerador->RegistraNaoImpressas();
-            std::lock_guard fim(travaAtivos);
-            const auto it = ativos.find(gerador);
-            terminadas.push_back(std::move(it->second));
-            ativos.erase(it);
-            delete gerador;
-            fimDeGerador.notify_all();
-        });
-    } catch (...) {
-        ativos.erase(gerador);
-        delete gerador;
-        throw;
-    }
+    geradores::Inicia(gerador, [gerador] {
+        gerador->Execute();
+        gerador->AvisaNaoImpressas();
+        gerador->RegistraNaoImpressas();
+    });
 }
 
 void TGeraEtiquetaTesteira::Execute() {

@@ -4,6 +4,7 @@
 // main thread, one job at a time for the whole module.
 
 #include "core/Database.h"
+#include "labels/U_GeradoresEtiqueta.h"
 
 #include <QDateTime>
 #include <QString>
@@ -204,6 +205,9 @@ struct alignas(64) TFixCriticalSection {
 // Created when the module loads, never freed.
 TFixCriticalSection& TravaGeradorEtiquetas();
 
+// The notice of a stored weighing whose label was not printed, naming the labels to print again.
+QString TextoEtiquetaNaoImpressa(const QStringList& etiquetas);
+
 // How the generator shows ExibeMensagemPadrao (text, font size, error sound): the screens layer
 // connects its dialog; it runs on the main thread and returns when the operator closed it. An
 // empty hook restores the fallback, which only logs the text.
@@ -219,22 +223,6 @@ void InstalaExibeMensagemEtiqueta(TExibeMensagemPadrao exibe);
 // the message hook and the job gives up at once, so nothing waits forever.
 using TPerguntaImpressora = std::function<bool(const QString& texto)>;
 void InstalaPerguntaImpressoraEtiqueta(TPerguntaImpressora pergunta);
-
-// Generators still running (or waiting for the lock).
-int GeradoresEtiquetaAtivos();
-// Labels those generators have still to print (the copies of a job not yet tried).
-int EtiquetasPendentes();
-// Every job stops before its next label (the label under way ends as usual); the jobs waiting
-// for the lock print nothing. The module's exit, when the operator gives up.
-void DesisteEtiquetasPendentes();
-// From now on (registra) every label a job does not print is recorded by its box number; the
-// record starts empty. The module's exit shows them: they can be printed again as second copies.
-void RegistraEtiquetasNaoImpressas(bool registra);
-QStringList EtiquetasNaoImpressas();
-// Waits up to `limiteMs` for every generator to end, serving the main thread's events meanwhile
-// (a generator may be waiting for a dialog). With `interrompe` each is asked to stop after its
-// current label. True when none is left. The module calls it before it unloads.
-bool AguardaGeradoresEtiqueta(int limiteMs, bool interrompe = false);
 
 // --- the generator -------------------------------------------------------------------------------
 

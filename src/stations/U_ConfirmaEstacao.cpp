@@ -71,10 +71,10 @@ const QString kSqlEnderecoEBloqueio = QStringLiteral(
 const QString kSqlEndereco = QStringLiteral(
     "select e.id_camara, e.descricao, e.busca || ' - ' || e.descricao endereco, e.alocado, "
     "       e.tipo_endereco, e.codigo_almoxarifado, e.numero_posicoes, "
-    "       (select count(*) from vorta_pcp.quarteio q "
-    "         where q.id_endereco_almoxarifado = e.id_endereco_almoxarifado "
-    "           and q.data_estorno is null and q.origem = 'Q' and q.forma_pesagem = 'Q' "
-    "           and q.id_pallet is null) quantidade_enderecada, "
+    "       (select coalesce(sum(t.pecas_soltas), 0)::bigint "
+    "          from vorta_pcp.total_endereco_produto t "
+    "         where t.id_endereco_almoxarifado = e.id_endereco_almoxarifado) "
+    "quantidade_enderecada, "
     "       coalesce(e.modo_armazenagem, 'C') modo_armazenagem, "
     "       coalesce(e.permite_misturar_produtos, 1) permite_misturar_produtos "
     "  from vorta_mat.endereco_almoxarifado e "
@@ -82,43 +82,47 @@ const QString kSqlEndereco = QStringLiteral(
     " where e.id_endereco_almoxarifado = :id_endereco_almoxarifado and e.ativo = 1");
 
 // The hook-rack stations' address: pallets other than the rack's count against its positions
-// (%1: which ones). Its storage mode is not checked ('C').
+// (%1: their count). Its storage mode is not checked ('C').
 const QString kSqlEnderecoPalletBase = QStringLiteral(
     "select e.id_camara, e.descricao, e.busca || ' - ' || e.descricao endereco, e.alocado, "
     "       e.tipo_endereco, e.codigo_almoxarifado, e.numero_posicoes, "
-    "       (select count(*) from vorta_pcp.pallet p "
-    "         where p.id_endereco_almoxarifado = e.id_endereco_almoxarifado "
-    "           and p.id_pallet <> :id_pallet and %1) quantidade_enderecada, "
+    "       %1 quantidade_enderecada, "
     "       'C' modo_armazenagem, "
     "       coalesce(e.permite_misturar_produtos, 1) permite_misturar_produtos "
     "  from vorta_mat.endereco_almoxarifado e "
     "  join vorta_mat.almoxarifado a on a.codigo_almoxarifado = e.codigo_almoxarifado "
     " where e.id_endereco_almoxarifado = :id_endereco_almoxarifado and e.ativo = 1");
 
-// Hook rack: allocated pallets holding weighings of the hook rack.
-const QString kSqlEnderecoPallet = kSqlEnderecoPalletBase.arg(
-    QStringLiteral("p.data_alocacao is not null "
-                   "and exists (select 1 from vorta_pcp.quarteio q "
-                   "             where q.id_pallet = p.id_pallet and q.data_estorno is null "
-                   "               and q.origem = 'G')"));
+// Hook rack: allocated pallets holding weighings of the hook rack, the address's kept total
+// less the rack's own pallet when it is one of them.
+const QString kSqlEnderecoPallet = kSqlEnderecoPalletBase.arg(QStringLiteral(
+    "((select coalesce(sum(t.pallets), 0) from vorta_pcp.total_endereco_pallet t "
+    "   where t.id_endereco_almoxarifado = e.id_endereco_almoxarifado) "
+    " - (select count(*) from vorta_pcp.pallet p "
+    "      join vorta_pcp.total_pallet_gancheira g on g.id_pallet = p.id_pallet "
+    "     where p.id_pallet = :id_pallet and g.pecas > 0 and p.data_alocacao is not null "
+    "       and p.id_endereco_almoxarifado = e.id_endereco_almoxarifado))::bigint"));
 
 // Smaller cuts: pallets not allocated yet, unless a reversed weighing detached from its lot
 // lies on the pallet at that address (the suite's own count; kept as it stands).
 const QString kSqlEnderecoPalletNaoAlocado = kSqlEnderecoPalletBase.arg(QStringLiteral(
-    "p.data_alocacao is null "
-    "and not exists (select 1 from vorta_pcp.quarteio q "
-    "                 where q.id_pallet = p.id_pallet "
-    "                   and q.id_endereco_almoxarifado = p.id_endereco_almoxarifado "
-    "                   and q.data_estorno is not null and q.id_lote_entrada is null "
-    "                   and q.forma_pesagem = 'Q')"));
+    "(select count(*) from vorta_pcp.pallet p "
+    "  where p.id_endereco_almoxarifado = e.id_endereco_almoxarifado "
+    "    and p.id_pallet <> :id_pallet and p.data_alocacao is null "
+    "    and not exists (select 1 from vorta_pcp.quarteio q "
+    "                     where q.id_pallet = p.id_pallet "
+    "                       and q.id_endereco_almoxarifado = p.id_endereco_almoxarifado "
+    "                       and q.data_estorno is not null and q.id_lote_entrada is null "
+    "                       and q.forma_pesagem = 'Q'))"));
 
 const QString kSqlOutroProdutoNoEndereco = QStringLiteral(
-    "select count(*) quantidade, p.codigo_produto, p.descricao from vorta_pcp.quarteio q "
-    "  join vorta_ven.produto p on p.sequencial_produto = q.sequencial_produto "
-    " where q.id_endereco_almoxarifado = :id_endereco_almoxarifado and q.data_estorno is null "
-    "   and q.origem = 'Q' and q.forma_pesagem = 'Q' "
-    "   and q.sequencial_produto <> :sequencial_produto "
-    " group by p.codigo_produto, p.descricao order by p.codigo_produto limit 1");
+    "select sum(t.pecas)::bigint quantidade, p.codigo_produto, p.descricao "
+    "  from vorta_pcp.total_endereco_produto t "
+    "  join vorta_ven.produto p on p.sequencial_produto = t.sequencial_produto "
+    " where t.id_endereco_almoxarifado = :id_endereco_almoxarifado "
+    "   and t.sequencial_produto <> :sequencial_produto "
+    " group by p.codigo_produto, p.descricao having sum(t.pecas) > 0 "
+    " order by p.codigo_produto limit 1");
 
 // Pallets at the address holding stock of another product (counted per product: the count is
 // the operator's figure).
@@ -214,7 +218,7 @@ void TEstacao::btnConfirmaClick() {
     // A reversal dialog is working: the scale may still start confirmations meanwhile. (At the
     // hook rack, reversal mode runs the checks and stores nothing.)
     if (estado.Estorno && perfil_.estorno.bloqueiaLeituras) return;
-    estado.erro = false;
+    if (perfil_.confirmacao.limpaErro) estado.erro = false;
     erro_codigo_barras = false;
     LocalizaParametros(static_cast<int>(CodBarra.size()), QStringLiteral("NUMERO_CAIXA"));
     const double sequencial = verificaConfirmacao();

@@ -4,13 +4,18 @@
 #include "core/U_Formatos.h"
 #include "core/U_Funcoes.h"
 #include "labels/U_EtiquetaZPL.h"
+#include "labels/U_GeraEtiquetaProducao.h"
 #include "labels/U_MontagemEtiqueta.h"
 #include "stations/U_Estacao.h"
 #include "stations/U_EtiquetaEstacao.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 
+#include <functional>
 #include <stdexcept>
+
+Q_LOGGING_CATEGORY(lcGravaPesagem, "pesagem.estacao.gravacao")
 
 namespace {
 
@@ -198,14 +203,31 @@ std::optional<QString> TEstacao::grava(double sequencial) {
         IniciandoNovoPallet = false;
         tela_.MostraPallet(NumeroParaTexto(id_pallet), QString::number(++pecasGancheira));
     }
-    if (etiquetaPallet) ImprimeEtiquetaPallet(id_pallet);
-    if (ProcessoEtiqueta || (ProcessoEtiquetaProduto && produtoImprimeEtiqueta)) {
-        TEstacaoEtiqueta etiqueta = EstacaoEtiqueta(LeituraAtual.numeroCaixa);
-        etiqueta.layoutAtivoConhecido = layoutVerificado_;
-        ::Imprime_Etiquetas(etiqueta, gravada.idLote, gravada.idIdioma, 0, 0);
-        return QString();
-    }
-    return linhaSucesso();
+    // A failure while a job is prepared (its parameters, its layout) leaves the weighing stored:
+    // the station goes on, and the operator is told which label to print again.
+    QStringList naoImpressas;
+    const auto prepara = [&](const QString& etiqueta, const std::function<void()>& job) {
+        try {
+            job();
+        } catch (const std::exception& e) {
+            qCWarning(lcGravaPesagem) << "job de etiqueta:" << e.what();
+            naoImpressas << etiqueta;
+        }
+    };
+    if (etiquetaPallet)
+        prepara(U_GravaPesagem::tr("pallet %1").arg(NumeroParaTexto(id_pallet)),
+                [&] { ImprimeEtiquetaPallet(id_pallet); });
+    const bool etiquetaEstoque =
+        ProcessoEtiqueta || (ProcessoEtiquetaProduto && produtoImprimeEtiqueta);
+    if (etiquetaEstoque)
+        prepara(LeituraAtual.numeroCaixa, [&] {
+            TEstacaoEtiqueta etiqueta = EstacaoEtiqueta(LeituraAtual.numeroCaixa);
+            etiqueta.layoutAtivoConhecido = layoutVerificado_;
+            ::Imprime_Etiquetas(etiqueta, gravada.idLote, gravada.idIdioma, 0, 0);
+        });
+    if (!naoImpressas.isEmpty())
+        tela_.ExibeMensagemPadrao(TextoEtiquetaNaoImpressa(naoImpressas), 20, true);
+    return etiquetaEstoque ? QString() : linhaSucesso();
 }
 
 std::optional<QString> TEstacao::falhaGravacao() {

@@ -34,6 +34,7 @@ const TRegrasProduto kProdutoGancheira{
     .qualquerItemDaOrdem = false,
     .taraSoComProdutoEditavel = true,
     .soMovimentaEstoque = true,
+    .saidaExigeEtiqueta = true,
 };
 
 // The hook-rack stations' opening: their hook-rack layout, active by the parameters' flag.
@@ -63,6 +64,7 @@ const TRegrasAbertura kAberturaCorteMenor{
 constexpr TRegrasConfirmacao ConfirmacaoGancheira() {
     return {
         .origem = u'G',
+        .limpaErro = false,
         .origemOrdem = u'T',
         .verificaQuantidadeOP = false,
         .layoutSoComEtiqueta = false,
@@ -87,6 +89,7 @@ constexpr TRegrasConfirmacao ConfirmacaoGancheira() {
 constexpr TRegrasConfirmacao ConfirmacaoCorteMenor() {
     TRegrasConfirmacao r = ConfirmacaoGancheira();
     r.origem = u'C';
+    r.limpaErro = true;
     r.origemOrdem = u'P';
     r.verificaTextoEndereco = false;
     r.limites = TLimitesPeso::Nenhum;
@@ -141,6 +144,7 @@ const TPerfilEstacao kQuarteio{
             .qualquerItemDaOrdem = false,
             .taraSoComProdutoEditavel = false,
             .soMovimentaEstoque = false,
+            .saidaExigeEtiqueta = false,
         },
     .impressao =
         {
@@ -152,6 +156,7 @@ const TPerfilEstacao kQuarteio{
     .confirmacao =
         {
             .origem = u'Q',
+            .limpaErro = true,
             .origemOrdem = u'T',
             .verificaQuantidadeOP = true,
             .layoutSoComEtiqueta = true,
@@ -287,6 +292,7 @@ const TPerfilEstacao kCorteMenor{
             .qualquerItemDaOrdem = true,
             .taraSoComProdutoEditavel = false,
             .soMovimentaEstoque = true,
+            .saidaExigeEtiqueta = false,
         },
     .impressao =
         {

@@ -53,6 +53,8 @@ struct TRegrasProduto {
     bool taraSoComProdutoEditavel = false;
     // Only products that move stock can be chosen (the station always writes a stock lot).
     bool soMovimentaEstoque = false;
+    // Leaving the product field does nothing until a label's carcass is read.
+    bool saidaExigeEtiqueta = false;
 };
 
 // The parts of the label jobs that differ between the stations.
@@ -75,7 +77,10 @@ enum class TContagemEndereco { Pecas, PalletsAlocados, PalletsNaoAlocados };
 // `gancheira`) a confirmation also needs a started hook rack, writes its pallet row with the
 // first piece and, where a label is read, stops the readings on a failed check.
 struct TRegrasConfirmacao {
-    QChar origem;                      // QUARTEIO.ORIGEM of its weighings
+    QChar origem;  // QUARTEIO.ORIGEM of its weighings
+    // A confirmation starts with the failure flag cleared (else a failed check since the last
+    // reading still refuses it).
+    bool limpaErro = true;
     QChar origemOrdem = u'T';          // TABELA_PCP.ORIGEM of the order it weighs for
     bool verificaQuantidadeOP = true;  // the order item's quantity left is checked
     // The station's layout (TRegrasAbertura) is checked only when stock labels are printed.

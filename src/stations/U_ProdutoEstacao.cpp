@@ -153,6 +153,7 @@ QString TEstacao::IniciaPesquisaProduto() {
 
 void TEstacao::edtProdutoExit() {
     LeituraAtual.produtoAoSair = tela_.TextoProduto().trimmed();
+    if (perfil_.produto.saidaExigeEtiqueta && !DadosEtiquetaAbertos()) return;
     // Without a label the product arms the readings: no product, no weighing; a locked field
     // keeps what it has.
     const bool semEtiqueta = !perfil_.etiqueta.leEtiqueta;

@@ -67,21 +67,27 @@ const QString kSqlEtiquetaPallet = QStringLiteral(
     " group by p.id_pallet, p.data_abertura, p.usuario_abertura");
 
 // Q_UltimoPallet: the station's newest pallet of the day (any order), as its grid shows
-// pallets: allocated that day, or not allocated and weighed that day.
-const QString kSqlUltimoPallet = QStringLiteral(
-    "select max(coalesce(le.id_pallet, q.id_pallet)) "
+// pallets: allocated that day, or not allocated and weighed that day. Two branches, so each
+// reads only its day: pallets by their allocation, weighings by their line and date.
+const QString kSqlUltimoPalletRamo = QStringLiteral(
+    "select coalesce(le.id_pallet, q.id_pallet) id_pallet "
     "  from vorta_pcp.quarteio q "
     "  join vorta_mat.almoxarifado a on a.codigo_almoxarifado = q.codigo_almoxarifado "
     "  left join vorta_pcp.lote_entrada le on le.id_lote_entrada = q.id_lote_entrada "
     "  left join vorta_pcp.pallet p on p.id_pallet = q.id_pallet "
     " where q.data_estorno is null and a.codigo_empresa = :codigo_empresa "
     "   and q.id_linha_producao = :linha_producao and q.origem = :origem "
-    "   and coalesce(q.nome_terminal, :nome_terminal) = :nome_terminal "
-    "   and ((p.data_alocacao is not null "
-    "         and p.data_alocacao::date = :data_movimentacao::date) "
-    "     or (p.data_alocacao is null "
-    "         and q.data_movimentacao >= :data_movimentacao::date "
-    "         and q.data_movimentacao < :data_movimentacao::date + 1))");
+    "   and coalesce(q.nome_terminal, :nome_terminal) = :nome_terminal and %1");
+const QString kSqlUltimoPallet =
+    QStringLiteral("select max(u.id_pallet) from (") +
+    kSqlUltimoPalletRamo.arg(QStringLiteral("p.data_alocacao >= :data_movimentacao::date "
+                                            "and p.data_alocacao < :data_movimentacao::date + 1")) +
+    QStringLiteral(" union all ") +
+    kSqlUltimoPalletRamo.arg(
+        QStringLiteral("p.data_alocacao is null "
+                       "and q.data_movimentacao >= :data_movimentacao::date "
+                       "and q.data_movimentacao < :data_movimentacao::date + 1")) +
+    QStringLiteral(") u");
 
 const QString kSqlImprimeEmpresa = QStringLiteral(
     "select coalesce(imprime_empresa, 0) from vorta_pcp.parametro_numero_etiqueta "

@@ -312,17 +312,87 @@ TEST_F(Fixture, ANestedScopeIsASavepointOfItsOwn) {
     EXPECT_EQ(ids(testDb), QStringLiteral("3,7"));
 }
 
-// A scope whose transaction was ended under it (here by a statement) reports that on commit,
-// and the statement's failed release is an error of its own, not ignored.
+// A scope whose transaction a statement ended under it reports that on commit; a failing release
+// of the statement's savepoint (the statement released it first) is an error, not ignored.
 TEST_F(Fixture, SavepointFailuresAreErrors) {
-    TTransaction externa(db);
-    insere(1);
-    TTransaction interna(db);
-    EXPECT_THROW(db.Execute(QStringLiteral("rollback")), DatabaseError);
-    EXPECT_FALSE(db.InTransaction());
-    EXPECT_THROW(interna.commit(), DatabaseError);
-    EXPECT_THROW(externa.commit(), DatabaseError);
+    {
+        TTransaction externa(db);
+        insere(1);
+        TTransaction interna(db);
+        db.Execute(QStringLiteral("rollback"));
+        EXPECT_FALSE(db.InTransaction());
+        EXPECT_THROW(interna.commit(), DatabaseError);
+        EXPECT_THROW(externa.commit(), DatabaseError);
+    }
     EXPECT_EQ(count(), 0);
+    TTransaction tx(db);
+    insere(2);
+    EXPECT_THROW(db.Execute(QStringLiteral("release savepoint pesagem_comando")), DatabaseError);
+    EXPECT_THROW(tx.commit(), DatabaseError);
+    EXPECT_EQ(count(), 0);
+}
+
+// BEGIN, COMMIT or ROLLBACK sent as a statement runs as one: the server's answer is the
+// statement's, and the component's transaction follows it (a scope it ended refuses its commit,
+// a transaction it began is the component's to commit and holds savepoints for statements).
+TEST_F(Fixture, StatementsThatBeginOrEndTheTransactionAreHandledAsSuch) {
+    struct Case {
+        const char* nome;
+        bool escopo;        // inside a TTransaction, else StartTransaction
+        const char* texto;  // sent after inserting row 1
+        const char* ids;    // stored once the statement ran
+        bool ativa;         // a transaction goes on after it
+    };
+    const Case cases[] = {
+        {"commit in a scope", true, "COMMIT", "1", false},
+        {"commit with a tag and options", false, "/* PRG#9 */ commit work;", "1", false},
+        {"end", true, "end transaction", "1", false},
+        {"rollback in a scope", true, "rollback", "", false},
+        {"abort", false, "-- desfaz\n ABORT ;", "", false},
+        {"commit and chain", false, "commit and chain", "1", true},
+        {"begin inside a transaction", true, "begin", "", true},
+    };
+    for (const Case& c : cases) {
+        testDb.exec(QStringLiteral("delete from public.t"));
+        std::optional<TTransaction> tx;
+        c.escopo ? (void)tx.emplace(db) : db.StartTransaction();
+        insere(1);
+        EXPECT_NO_THROW(db.Execute(QString::fromUtf8(c.texto))) << c.nome;
+        EXPECT_EQ(ids(testDb), QString::fromUtf8(c.ids)) << c.nome;
+        EXPECT_EQ(db.InTransaction(), c.ativa) << c.nome;
+        // A statement after it autocommits, or stays in the transaction that goes on.
+        insere(2);
+        EXPECT_EQ(ids(testDb).endsWith(u'2'), !c.ativa) << c.nome;
+        if (tx && c.ativa && c.texto[0] != 'c') {
+            EXPECT_NO_THROW(tx->commit()) << c.nome;
+        } else if (tx) {
+            EXPECT_THROW(tx->commit(), DatabaseError) << c.nome;  // its transaction ended
+        } else if (c.ativa) {
+            db.Rollback();
+        } else {
+            EXPECT_THROW(db.Commit(), DatabaseError) << c.nome;  // none is active
+        }
+        EXPECT_FALSE(db.InTransaction()) << c.nome;
+    }
+
+    // A transaction begun by a statement is the component's: Commit ends it, a failing
+    // statement inside it fails alone, and a scope in it is a savepoint.
+    testDb.exec(QStringLiteral("delete from public.t"));
+    db.Execute(QStringLiteral("start transaction isolation level repeatable read"));
+    EXPECT_TRUE(db.InTransaction());
+    insere(1);
+    EXPECT_THROW(insere(1), UniqueViolation);
+    {
+        TTransaction escopo(db);
+        EXPECT_TRUE(escopo.nested());
+        insere(2);
+    }
+    EXPECT_EQ(ids(testDb), QString());
+    db.Commit();
+    EXPECT_EQ(ids(testDb), QStringLiteral("1"));
+    // Outside a transaction the server only warns: the statement succeeds, nothing changes.
+    EXPECT_NO_THROW(db.Execute(QStringLiteral("commit")));
+    EXPECT_FALSE(db.InTransaction());
 }
 
 // Every failure comes as the type a station branches on, inside a transaction or not, with the

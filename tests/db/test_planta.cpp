@@ -311,3 +311,138 @@ TEST(PlantaDemo, SenhaDoAprovadorSoNaCriacaoDoPapel) {
     for (char** v = environ; *v; ++v)
         EXPECT_FALSE(QByteArray(*v).contains(senha)) << QByteArray(*v).split('=').first().data();
 }
+
+// The pieces an address holds, kept as a total beside the weighings: after any mix of stored,
+// reversed, moved, palletised and deleted weighings from several sessions (each adds to a slot
+// of its own), committed or rolled back, the total is what counting the weighings gives.
+TEST(TotalDoEndereco, IgualAContagemDasPesagens) {
+    TestDatabase db(TestDatabase::Demo);
+    const QString diferencas = QStringLiteral(
+        "select count(*) from ("
+        " (select id_endereco_almoxarifado, sequencial_produto, count(*) pecas,"
+        "         count(*) filter (where id_pallet is null) soltas"
+        "    from vorta_pcp.quarteio"
+        "   where data_estorno is null and origem = 'Q' and forma_pesagem = 'Q'"
+        "     and id_endereco_almoxarifado is not null group by 1, 2"
+        "  except"
+        "  select id_endereco_almoxarifado, sequencial_produto, sum(pecas), sum(pecas_soltas)"
+        "    from vorta_pcp.total_endereco_produto group by 1, 2 having sum(pecas) <> 0)"
+        " union all"
+        " (select id_endereco_almoxarifado, sequencial_produto, sum(pecas), sum(pecas_soltas)"
+        "    from vorta_pcp.total_endereco_produto group by 1, 2 having sum(pecas) <> 0"
+        "  except"
+        "  select id_endereco_almoxarifado, sequencial_produto, count(*),"
+        "         count(*) filter (where id_pallet is null)"
+        "    from vorta_pcp.quarteio"
+        "   where data_estorno is null and origem = 'Q' and forma_pesagem = 'Q'"
+        "     and id_endereco_almoxarifado is not null group by 1, 2)) d");
+    // The demo plant's weighings were counted as they were loaded.
+    ASSERT_EQ(db.scalar(diferencas), QLatin1String("0"));
+    ASSERT_NE(db.scalar(QStringLiteral("select count(*) from vorta_pcp.total_endereco_produto")),
+              QLatin1String("0"));
+
+    Estacao a(db), b(db);
+    const std::string nova =
+        "insert into vorta_pcp.quarteio (id_quarteio, id_endereco_almoxarifado, "
+        "sequencial_produto, data_movimentacao, peso, tara, id_linha_producao, forma_pesagem, "
+        "origem) values (nextval('vorta_pcp.sq_quarteio'), ";
+    const std::string ultima = "(select max(id_quarteio) from vorta_pcp.quarteio)";
+    struct Passo {
+        Estacao& estacao;
+        std::string sql;
+    };
+    const Passo passos[] = {
+        {a, nova + "101, 21, localtimestamp, 70, 1, 1, 'Q', 'Q')"},
+        {b, nova + "101, 21, localtimestamp, 71, 1, 1, 'Q', 'Q')"},
+        {b, nova + "102, 23, localtimestamp, 60, 1, 1, 'Q', 'Q')"},
+        {a, nova + "101, 25, localtimestamp, 20, 1, 1, 'Q', 'G')"},  // another origin
+        {a, nova + "101, 21, localtimestamp, 20, 1, 1, 'C', 'Q')"},  // another form
+        {a, "update vorta_pcp.quarteio set data_estorno = localtimestamp where id_quarteio = " +
+                ultima + " - 4"},
+        {b, "update vorta_pcp.quarteio set id_endereco_almoxarifado = 104 where id_quarteio = " +
+                ultima + " - 2"},
+        {a,
+         "update vorta_pcp.quarteio set id_pallet = 9003 where id_quarteio = " + ultima + " - 3"},
+        {b,
+         "update vorta_pcp.quarteio set sequencial_produto = 22, peso = 55 "
+         "where id_quarteio = " +
+             ultima + " - 3"},
+        {a, "update vorta_pcp.quarteio set origem = 'Q' where id_quarteio = " + ultima + " - 1"},
+        {b, "update vorta_pcp.quarteio set data_estorno = null where id_quarteio = " + ultima +
+                " - 4"},
+        {a, "begin; " + nova + "101, 21, localtimestamp, 70, 1, 1, 'Q', 'Q'); rollback"},
+        {b, "delete from vorta_pcp.quarteio where id_quarteio = " + ultima},
+        {a, "delete from vorta_pcp.quarteio where id_quarteio = " + ultima},
+    };
+    int n = 0;
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(p.sql);
+        ASSERT_EQ(p.estacao.exec(p.sql), "");
+        EXPECT_EQ(db.scalar(diferencas), QLatin1String("0")) << "after step " << n;
+        ++n;
+    }
+}
+
+// The hook-rack stations' count, kept the same way: allocated pallets at an address holding a
+// standing hook-rack weighing, through weighings stored and reversed, pallets allocated, moved,
+// freed and deleted.
+TEST(TotalDoEndereco, PalletsIgualAContagem) {
+    TestDatabase db(TestDatabase::Demo);
+    const QString contagem = QStringLiteral(
+        "select id_endereco_almoxarifado, count(*) from vorta_pcp.pallet p"
+        " where data_alocacao is not null and id_endereco_almoxarifado is not null"
+        "   and exists (select 1 from vorta_pcp.quarteio q where q.id_pallet = p.id_pallet"
+        "                  and q.data_estorno is null and q.origem = 'G') group by 1");
+    const QString mantido = QStringLiteral(
+        "select id_endereco_almoxarifado, sum(pallets) from vorta_pcp.total_endereco_pallet"
+        " group by 1 having sum(pallets) <> 0");
+    const QString diferencas = QStringLiteral(
+                                   "select count(*) from ((%1 except %2) union all (%2 "
+                                   "except %1)) d")
+                                   .arg(contagem, mantido);
+    ASSERT_EQ(db.scalar(diferencas), QLatin1String("0"));
+    Estacao a(db), b(db);
+    const std::string pallet =
+        "insert into vorta_pcp.pallet (id_pallet, id_endereco_almoxarifado, data_alocacao, "
+        "situacao, tipo) values ";
+    const std::string pesa =
+        "insert into vorta_pcp.quarteio (id_quarteio, id_endereco_almoxarifado, "
+        "sequencial_produto, data_movimentacao, peso, tara, id_linha_producao, forma_pesagem, "
+        "origem, id_pallet) values (nextval('vorta_pcp.sq_quarteio'), 101, 25, localtimestamp, "
+        "20, 1, 1, 'Q', ";
+    const std::string ultima = "(select max(id_quarteio) from vorta_pcp.quarteio)";
+    struct Passo {
+        Estacao& estacao;
+        std::string sql;
+    };
+    const Passo passos[] = {
+        {a, pallet + "(8001, 101, localtimestamp, 'C', 'N'), (8002, 102, null, 'C', 'N')"},
+        {a, pesa + "'G', 8001)"},
+        {b, pesa + "'G', 8001)"},
+        {b, pesa + "'G', 8002)"},  // not allocated
+        {a, pesa + "'Q', 8001)"},  // another origin
+        {a, "update vorta_pcp.pallet set data_alocacao = localtimestamp where id_pallet = 8002"},
+        {b, "update vorta_pcp.pallet set id_endereco_almoxarifado = 104 where id_pallet = 8001"},
+        {a, "update vorta_pcp.quarteio set data_estorno = localtimestamp where id_quarteio = " +
+                ultima + " - 1"},
+        {b,
+         "update vorta_pcp.quarteio set id_pallet = 8001 where id_quarteio = " + ultima + " - 2"},
+        {a, "update vorta_pcp.quarteio set data_estorno = localtimestamp where id_pallet = 8001"},
+        {b, "update vorta_pcp.quarteio set data_estorno = null where id_quarteio = " + ultima +
+                " - 3"},
+        {a, "update vorta_pcp.pallet set data_alocacao = null where id_pallet = 8001"},
+        {b, "update vorta_pcp.pallet set data_alocacao = localtimestamp where id_pallet = 8001"},
+        {a, "begin; " + pesa + "'G', 8002); rollback"},
+        {b,
+         "with q as (delete from vorta_pcp.quarteio where id_pallet = 8001) "
+         "delete from vorta_pcp.pallet where id_pallet = 8001"},
+        {a, "update vorta_pcp.quarteio set data_estorno = null where id_pallet = 8002"},
+    };
+    int n = 0;
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(p.sql);
+        ASSERT_EQ(p.estacao.exec(p.sql), "");
+        EXPECT_EQ(db.scalar(diferencas), QLatin1String("0")) << "after step " << n;
+        ++n;
+    }
+}

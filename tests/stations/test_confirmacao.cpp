@@ -280,6 +280,34 @@ TEST_F(Confirmacao, EtiquetaPerdidaDepoisDaGravacaoEhAvisada) {
     InstalaExibeMensagemEtiqueta({});
 }
 
+// The label job cannot be prepared once the weighing is committed (here its parameters are gone
+// with the commit): the weighing stays, the station resets and the operator is told the box.
+TEST_F(Confirmacao, FalhaAoPrepararAEtiquetaDepoisDaGravacaoEhAvisada) {
+    testDb.exec(QStringLiteral(
+        "create function public.some_parametros() returns trigger language plpgsql "
+        "security definer as $$ begin "
+        "  alter table vorta_pcp.parametros rename to parametros_fora; return null; end $$;"
+        "create constraint trigger some_parametros after insert on vorta_pcp.quarteio "
+        "deferrable initially deferred for each row execute function public.some_parametros()"));
+    abre();
+    confirma(kTraseiro7, 80);
+    ASSERT_EQ(pesagensDaPeca(4000407, 1, 1), 1) << qPrintable(tela.textos().join(u'\n'));
+    const QString caixa = testDb.scalar(QStringLiteral(
+        "select l.numero_caixa from vorta_pcp.quarteio q join vorta_pcp.lote_entrada l "
+        "on l.id_lote_entrada = q.id_lote_entrada where q.id_registro_abate = 4000407"));
+    ASSERT_FALSE(caixa.isEmpty());
+    EXPECT_EQ(tela.textos(), QStringList{QStringLiteral("A pesagem está gravada, mas a etiqueta "
+                                                        "%1 não foi impressa!\rImprima a 2ª via "
+                                                        "da etiqueta.")
+                                             .arg(caixa)});
+    EXPECT_FALSE(estacao->estado.erro);
+    EXPECT_FALSE(tela.lampada);
+    EXPECT_TRUE(tela.id.isEmpty());
+    testDb.exec(
+        QStringLiteral("drop trigger some_parametros on vorta_pcp.quarteio;"
+                       "alter table vorta_pcp.parametros_fora rename to parametros"));
+}
+
 // The connection breaks while COMMIT waits on the server: the station looks before it says
 // anything, and tells the operator the piece was not stored.
 TEST_F(Confirmacao, CommitSemResultadoConhecidoEhVerificado) {

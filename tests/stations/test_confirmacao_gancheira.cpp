@@ -241,3 +241,39 @@ TEST_F(ConfirmacaoGancheira, ProdutoQueNaoMovimentaEstoqueNaoEEncontrado) {
                            .arg(estacao->id_pallet)),
               0);
 }
+
+// Before a label is read, a product typed after F6 is left alone: no refusal, nothing cleared.
+TEST_F(ConfirmacaoGancheira, ProdutoSemEtiquetaLidaNaoEVerificado) {
+    abre();
+    novaGancheira();
+    estacao->edtProdutoEnter();
+    tela.DefineTextoProduto(QStringLiteral("2005"));
+    estacao->edtProdutoExit();
+    EXPECT_TRUE(tela.mensagens.empty()) << qPrintable(tela.textos().join(u'\n'));
+    EXPECT_EQ(tela.produto, QStringLiteral("2005"));
+    EXPECT_FALSE(estacao->estado.erro);
+}
+
+// A check that failed since the label was read still refuses the next F5, even with a good
+// product typed meanwhile; the refused confirmation resets the reading for the next try.
+TEST_F(ConfirmacaoGancheira, FalhaAnteriorRecusaAConfirmacao) {
+    abre();
+    novaGancheira();
+    digita(kPonta7A);
+    ASSERT_TRUE(tela.mensagens.empty()) << qPrintable(tela.textos().join(u'\n'));
+    estacao->edtProdutoEnter();
+    tela.DefineTextoProduto(QStringLiteral("999999"));
+    estacao->edtProdutoExit();
+    ASSERT_TRUE(estacao->estado.erro);
+    tela.DefineTextoProduto(QStringLiteral("2005"));
+    estacao->estado.pesoLiquido = 10.5;
+    tela.lampada = true;
+    estacao->btnConfirmaClick();
+    EXPECT_EQ(pesagensDaPeca(4000407, 2, 1), 0);
+    EXPECT_FALSE(estacao->estado.erro);
+
+    tela.mensagens.clear();
+    confirma(kPonta7A, 10.5);
+    EXPECT_TRUE(tela.mensagens.empty()) << qPrintable(tela.textos().join(u'\n'));
+    EXPECT_EQ(pesagensDaPeca(4000407, 2, 1), 1);
+}

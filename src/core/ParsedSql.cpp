@@ -1,0 +1,86 @@
+#include "core/ParsedSql.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+bool identChar(QChar c) {
+    return c.isLetterOrNumber() || c == u'_' || c == u'$';
+}
+
+}  // namespace
+
+ParsedSql ParseSql(const QString& sql) {
+    static const QRegularExpression tagRe(QStringLiteral("PRG#\\d+"));
+    ParsedSql out;
+    if (sql.contains(QLatin1String("PRG#"))) out.tag = tagRe.match(sql).captured();
+    QString text;
+    text.reserve(sql.size() + 8);
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    auto copyUntil = [&](const QString& end) {  // copies through the end marker or to the end
+        const qsizetype j = sql.indexOf(end, i);
+        const qsizetype stop = j < 0 ? n : j + end.size();
+        text += QStringView(sql).mid(i, stop - i);
+        i = stop;
+    };
+    while (i < n) {
+        const QChar c = sql[i];
+        if (c == u'\'' || c == u'"') {
+            // Literals and quoted names; a doubled quote inside stays inside.
+            qsizetype j = i + 1;
+            while (j < n) {
+                if (sql[j] == c) {
+                    if (j + 1 < n && sql[j + 1] == c) {
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            const qsizetype stop = std::min(j + 1, n);
+            text += QStringView(sql).mid(i, stop - i);
+            i = stop;
+        } else if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
+            copyUntil(QStringLiteral("\n"));
+        } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
+            copyUntil(QStringLiteral("*/"));
+        } else if (c == u'$' && (i == 0 || !identChar(sql[i - 1]))) {
+            // Dollar quoting: $$...$$ or $tag$...$tag$.
+            qsizetype j = i + 1;
+            while (j < n && (sql[j].isLetterOrNumber() || sql[j] == u'_')) ++j;
+            if (j < n && sql[j] == u'$') {
+                const QString quote = sql.mid(i, j - i + 1);
+                text += quote;
+                i = j + 1;
+                copyUntil(quote);
+            } else {
+                text += c;
+                ++i;
+            }
+        } else if (c == u':' && i + 1 < n && sql[i + 1] == u':') {
+            text += QStringLiteral("::");  // a cast, not a parameter
+            i += 2;
+        } else if (c == u':' && i + 1 < n && identChar(sql[i + 1]) && sql[i + 1] != u'$') {
+            qsizetype j = i + 1;
+            while (j < n && identChar(sql[j])) ++j;
+            const QString name = sql.mid(i + 1, j - i - 1);
+            qsizetype index = -1;
+            for (qsizetype k = 0; k < out.names.size(); ++k)
+                if (out.names[k].compare(name, Qt::CaseInsensitive) == 0) index = k;
+            if (index < 0) {
+                out.names << name;
+                index = out.names.size() - 1;
+            }
+            text += u'$' + QString::number(index + 1);
+            i = j;
+        } else {
+            text += c;
+            ++i;
+        }
+    }
+    out.text = text.toStdString();
+    out.source = std::move(text);
+    return out;
+}

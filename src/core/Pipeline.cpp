@@ -1,0 +1,251 @@
+// Sending statements: parameters bound in $n order, each text prepared once per server session,
+// and inside a transaction the statement's savepoint, the statement and its release in one
+// round trip (libpq's pipeline mode).
+
+#include "core/Database.h"
+
+#include "core/Session.h"
+
+#include <atomic>
+#include <cctype>
+#include <string>
+#include <utility>
+
+using namespace banco;
+
+namespace {
+
+// Statement-level rollback inside a transaction: the savepoint, the statement and the release go
+// to the server together; only a failed statement costs a second round trip.
+const char* const kSavepointComando = "SAVEPOINT pesagem_comando";
+const char* const kReleaseComando = "RELEASE SAVEPOINT pesagem_comando";
+const char* const kVoltaComando =
+    "ROLLBACK TO SAVEPOINT pesagem_comando; RELEASE SAVEPOINT pesagem_comando";
+
+// More distinct texts than this (statements built at run time) run unprepared.
+constexpr size_t kMaxPreparados = 1000;
+
+// Names unique in the process: a component attached again to a connection starts a new record
+// while the server session still holds the names prepared before.
+std::atomic<unsigned long long> proximoPreparado{0};
+
+// A statement that begins or ends the transaction, sent as text: it runs as such, never under
+// the statement's savepoint (which a COMMIT would take with it).
+enum class Controle { Nenhum, Inicia, Confirma, Desfaz };
+
+// The first word of a single statement (comments and blanks before it skipped); ROLLBACK TO and
+// PREPARE TRANSACTION aside, only a statement with nothing but words after that word counts.
+Controle controleDeTransacao(const std::string& texto) {
+    size_t i = 0;
+    const size_t n = texto.size();
+    const auto brancos = [&] {
+        for (;;) {
+            while (i < n && std::isspace(static_cast<unsigned char>(texto[i]))) ++i;
+            if (texto.compare(i, 2, "--") == 0) {
+                i = texto.find('\n', i);
+                if (i == std::string::npos) i = n;
+            } else if (texto.compare(i, 2, "/*") == 0) {
+                i = texto.find("*/", i + 2);
+                i = i == std::string::npos ? n : i + 2;
+            } else {
+                return;
+            }
+        }
+    };
+    const auto palavra = [&] {
+        brancos();
+        std::string p;
+        while (i < n && std::isalpha(static_cast<unsigned char>(texto[i])))
+            p += static_cast<char>(std::toupper(static_cast<unsigned char>(texto[i++])));
+        return p;
+    };
+    const std::string primeira = palavra();
+    Controle controle = Controle::Nenhum;
+    if (primeira == "BEGIN" || primeira == "START") controle = Controle::Inicia;
+    if (primeira == "COMMIT" || primeira == "END") controle = Controle::Confirma;
+    if (primeira == "ROLLBACK" || primeira == "ABORT") controle = Controle::Desfaz;
+    if (controle == Controle::Nenhum) return controle;
+    // Isolation levels, AND CHAIN, WORK, TRANSACTION: words, commas, blanks; one ';' at the end.
+    for (std::string p = palavra(); i < n; p = palavra()) {
+        if (p == "TO" || p == "PREPARED") return Controle::Nenhum;  // savepoints, two-phase
+        if (!p.empty()) continue;
+        if (texto[i] == ',') {
+            ++i;
+            continue;
+        }
+        if (texto[i] != ';') return Controle::Nenhum;
+        ++i;
+        brancos();
+        return i == n ? controle : Controle::Nenhum;
+    }
+    return controle;
+}
+
+}  // namespace
+
+// --- statements -----------------------------------------------------------------------------
+
+ResultSet TDatabase::Execute(const QString& sql, const std::vector<Param>& params) {
+    return Execute(ParseSql(sql), params);
+}
+
+ResultSet TDatabase::Execute(const ParsedSql& sql, const std::vector<Param>& params) {
+    if (!conn_) throw DatabaseError(naoConectado(name_), {}, sql.tag);
+    return run(sql, params);
+}
+
+ResultSet TDatabase::run(const ParsedSql& sql, const std::vector<Param>& params) {
+    // Values in $n order; a name with no value given is bound as null.
+    std::vector<QByteArray> texts(sql.names.size());
+    std::vector<const char*> values(sql.names.size(), nullptr);
+    for (qsizetype i = 0; i < sql.names.size(); ++i) {
+        for (const Param& p : params) {
+            if (p.name.compare(sql.names[i], Qt::CaseInsensitive) != 0) continue;
+            const QVariant v = ConvertedValue(p);
+            if (!v.isNull()) {
+                texts[i] = ServerText(v);
+                values[i] = texts[i].constData();
+            }
+            break;
+        }
+    }
+
+    std::lock_guard guard(sessao().lock);
+    const Controle controle = values.empty() ? controleDeTransacao(sql.text) : Controle::Nenhum;
+    if (controle != Controle::Nenhum)
+        return controlaTransacao(sql, controle == Controle::Inicia, controle == Controle::Confirma);
+    preparaComando(sql.tag);
+    if (StatementLog) StatementLog(sql.text, values);
+    PGresult* res = executa(sql, values, preparadoPara(sql.text));
+    // Empty only when a statement prepared before was found invalid: once more, prepared anew
+    // (which never comes back empty).
+    if (!res) res = executa(sql, values, preparadoPara(sql.text));
+    return ResultSet(res, sql.source);
+}
+
+TDatabase::Preparado TDatabase::preparadoPara(const std::string& texto) {
+    SessaoConexao& s = sessao();
+    const auto it = s.preparados.find(texto);
+    if (it != s.preparados.end()) return {it->second, false};
+    if (s.preparados.size() >= kMaxPreparados) return {};
+    return {"pesagem_" + std::to_string(++proximoPreparado), true};
+}
+
+// Inside a transaction each statement runs under a savepoint, so a failing one fails alone and
+// the transaction stays usable, as Oracle's statement-level rollback does. Answers null when a
+// statement prepared before was found invalid (it is forgotten, nothing ran).
+PGresult* TDatabase::executa(const ParsedSql& sql, const std::vector<const char*>& values,
+                             const Preparado& preparado) {
+    const bool transacao = PQtransactionStatus(conn_) == PQTRANS_INTRANS;
+    if (transacao || preparado.novo) return runPipeline(sql, values, preparado, transacao);
+    const int n = static_cast<int>(values.size());
+    PGresult* res =
+        preparado.nome.empty()
+            ? PQexecParams(conn_, sql.text.c_str(), n, nullptr, values.data(), nullptr, nullptr, 0)
+            : PQexecPrepared(conn_, preparado.nome.c_str(), n, values.data(), nullptr, nullptr, 0);
+    if (resultadoOk(res)) return res;
+    if (!preparado.nome.empty() && preparadoInvalido(res)) {
+        esquecePreparado(sql.text, res);
+        return nullptr;
+    }
+    falha(res, sql.tag);
+}
+
+void TDatabase::esquecePreparado(const std::string& texto, PGresult* res) {
+    SessaoConexao& s = sessao();
+    const auto it = s.preparados.find(texto);
+    if (it == s.preparados.end()) return;
+    const char* state = PQresultErrorField(res, PG_DIAG_SQLSTATE);
+    // One whose shape changed still exists on the server: it goes too.
+    if (state && qstrcmp(state, "26000") != 0)
+        PQclear(PQexec(conn_, ("DEALLOCATE " + it->second).c_str()));
+    s.preparados.erase(it);
+    PQclear(res);
+}
+
+// The savepoint (inside a transaction), the statement's preparation (on its first run in the
+// server session), the statement and the release go to the server together; only a failed
+// statement costs a second round trip.
+PGresult* TDatabase::runPipeline(const ParsedSql& sql, const std::vector<const char*>& values,
+                                 const Preparado& preparado, bool savepoint) {
+    enum Passo { Savepoint, Prepara, Comando, Release, Passos };
+    const bool usado[Passos] = {savepoint, preparado.novo, true, savepoint};
+    const int n = static_cast<int>(values.size());
+    if (!PQenterPipelineMode(conn_)) falha(nullptr, sql.tag);
+    bool enviado = true;
+    for (int p = 0; enviado && p < Passos; ++p) {
+        if (!usado[p]) continue;
+        switch (p) {
+            case Savepoint:
+            case Release:
+                enviado =
+                    PQsendQueryParams(conn_, p == Savepoint ? kSavepointComando : kReleaseComando,
+                                      0, nullptr, nullptr, nullptr, nullptr, 0);
+                break;
+            case Prepara:
+                enviado =
+                    PQsendPrepare(conn_, preparado.nome.c_str(), sql.text.c_str(), n, nullptr);
+                break;
+            default:
+                enviado = preparado.nome.empty()
+                              ? PQsendQueryParams(conn_, sql.text.c_str(), n, nullptr,
+                                                  values.data(), nullptr, nullptr, 0)
+                              : PQsendQueryPrepared(conn_, preparado.nome.c_str(), n, values.data(),
+                                                    nullptr, nullptr, 0);
+        }
+    }
+    enviado = enviado && PQpipelineSync(conn_);
+    // One result per command, each followed by a null, then the sync; a broken connection stops
+    // the answers wherever it happens (the next statement resets it).
+    PGresult* res[Passos] = {nullptr, nullptr, nullptr, nullptr};
+    bool perdida = !enviado;
+    for (int p = 0; !perdida && p < Passos; ++p) {
+        if (!usado[p]) continue;
+        res[p] = PQgetResult(conn_);
+        perdida = PQresultStatus(res[p]) == PGRES_FATAL_ERROR && conexaoPerdida(conn_, res[p]);
+        for (int extra = 0; !perdida && extra < 4; ++extra) {
+            PGresult* nulo = PQgetResult(conn_);
+            if (!nulo) break;
+            PQclear(nulo);
+        }
+    }
+    if (!perdida) PQclear(PQgetResult(conn_));  // the sync
+    const bool saiu = !perdida && PQexitPipelineMode(conn_);
+    auto libera = [&res](int manter) {
+        for (int p = 0; p < Passos; ++p)
+            if (p != manter) PQclear(std::exchange(res[p], nullptr));
+    };
+    if (savepoint && !resultadoOk(res[Savepoint])) {  // the savepoint failed (or the connection)
+        libera(Savepoint);
+        falha(res[Savepoint], sql.tag);
+    }
+    // A statement the server parsed is kept for the session, whatever its run did next.
+    if (preparado.novo && resultadoOk(res[Prepara]))
+        sessao().preparados.emplace(sql.text, preparado.nome);
+    const int falhou = preparado.novo && !resultadoOk(res[Prepara]) ? Prepara
+                       : !resultadoOk(res[Comando])                 ? Comando
+                                                                    : -1;
+    if (falhou >= 0) {
+        libera(falhou);
+        if (savepoint && saiu) {
+            // The statement failed alone: back to the savepoint, and the transaction goes on.
+            PGresult* volta = PQexec(conn_, kVoltaComando);
+            if (PQresultStatus(volta) != PGRES_COMMAND_OK) {
+                PQclear(res[falhou]);
+                falha(volta, sql.tag);
+            }
+            PQclear(volta);
+        }
+        if (saiu && !preparado.novo && !preparado.nome.empty() && preparadoInvalido(res[falhou])) {
+            esquecePreparado(sql.text, res[falhou]);
+            return nullptr;
+        }
+        falha(res[falhou], sql.tag);
+    }
+    if ((savepoint && !resultadoOk(res[Release])) || !saiu) {
+        libera(Release);
+        falha(res[Release], sql.tag);
+    }
+    libera(Comando);
+    return res[Comando];
+}
