@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -199,6 +200,17 @@ void TF_EstacaoDetalhe::FormCreate() {
 
 void TF_EstacaoDetalhe::FormShow() {
     fechada_ = false;
+    // The station takes its screen's room, whatever its design size: never larger than the
+    // screen (a panel PC), all of it on a large one. The title bar's height is an estimate
+    // before the window manager has framed the window.
+    if (const QScreen* tela = screen()) {
+        const QRect area = tela->availableGeometry();
+        const QSize moldura = frameGeometry().size() - geometry().size();
+        const QSize livre =
+            area.size() - (moldura.isEmpty() ? QSize(0, 32) : moldura).expandedTo(QSize(0, 0));
+        resize(livre.expandedTo(minimumSizeHint()));
+        move(area.topLeft());
+    }
     estacao_->FormShow();
     impressora_->LePortaImpressora(textos_.secaoImpressora);
 }
@@ -215,6 +227,23 @@ void TF_EstacaoDetalhe::FormClose() {
 void TF_EstacaoDetalhe::done(int resultado) {
     if (!std::exchange(fechada_, true)) Guarda([this] { FormClose(); });
     TF_Single_Form5::done(resultado);
+}
+
+// --- size ----------------------------------------------------------------------------------
+
+void TF_EstacaoDetalhe::resizeEvent(QResizeEvent* event) {
+    TF_Single_Form5::resizeEvent(event);
+    const auto tamanho = [](QWidget* w, int pontos) {
+        if (w->font().pointSize() == pontos) return;
+        QFont f = w->font();
+        f.setPointSize(pontos);
+        w->setFont(f);
+    };
+    // About a fortieth of the width (the three weights share the panel beside the weighing
+    // group), bounded by the height on wide, low screens.
+    const int peso = std::clamp(std::min(width() / 40, height() / 16), 22, 64);
+    for (QLabel* l : {ui_->txtPesoBruto, ui_->txtTara, ui_->txtPesoLiquido}) tamanho(l, peso);
+    tamanho(ui_->edtManualID, std::clamp(width() / 60, 16, 30));
 }
 
 // --- keys and focus ------------------------------------------------------------------------
