@@ -2327,6 +2327,163 @@
     </message>
 </context>
 <context>
+    <name>U_Painel</name>
+    <message>
+        <source>Linhas ao vivo</source>
+        <translation>Live lines</translation>
+    </message>
+    <message>
+        <source>Ao vivo</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Sem ligação: números de %1</source>
+        <translation>No connection: figures from %1</translation>
+    </message>
+    <message>
+        <source>Sem ligação com o serviço</source>
+        <translation>No connection to the service</translation>
+    </message>
+    <message>
+        <source>Nenhuma linha ativa nesta empresa.</source>
+        <translation>No active line in this company.</translation>
+    </message>
+    <message>
+        <source>Ordem de produção</source>
+        <translation>Production order</translation>
+    </message>
+    <message>
+        <source>Nenhuma ordem ativa na linha</source>
+        <translation>No active order on the line</translation>
+    </message>
+    <message>
+        <source>peças</source>
+        <translation>pieces</translation>
+    </message>
+    <message>
+        <source>Peças hoje</source>
+        <translation>Pieces today</translation>
+    </message>
+    <message>
+        <source>Peças por hora</source>
+        <translation>Pieces per hour</translation>
+    </message>
+    <message>
+        <source>Últimas peças</source>
+        <translation>Last pieces</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Peso (kg)</source>
+        <translation>Weight (kg)</translation>
+    </message>
+    <message>
+        <source>Estação</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Gancheiras abertas</source>
+        <translation>Open hook racks</translation>
+    </message>
+    <message>
+        <source>Nenhuma gancheira aberta</source>
+        <translation>No open hook rack</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>Pallet</translation>
+    </message>
+    <message>
+        <source>Estornos hoje</source>
+        <translation>Reversals today</translation>
+    </message>
+    <message>
+        <source>2ª vias hoje</source>
+        <translation>Second copies today</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Estações conectadas</source>
+        <translation>Connected workstations</translation>
+    </message>
+    <message>
+        <source>(sem nome)</source>
+        <translation>(no name)</translation>
+    </message>
+    <message>
+        <source>desde</source>
+        <translation>since</translation>
+    </message>
+    <message>
+        <source>Controle da carcaça</source>
+        <translation>Carcass guard</translation>
+    </message>
+    <message>
+        <source>Ainda não disponível: a quebra do dia e as bandas fora da faixa aparecerão aqui quando o controle da carcaça existir.</source>
+        <translation>Not available yet: the day's shrink and the sides outside their range will appear here once the carcass guard exists.</translation>
+    </message>
+    <message>
+        <source>Atualizado às %1</source>
+        <translation>Updated at %1</translation>
+    </message>
+</context>
+<context>
+    <name>U_PainelMain</name>
+    <message>
+        <source>pesagem-painel: não foi possível ler %1</source>
+        <translation>pesagem-painel: cannot read %1</translation>
+    </message>
+    <message>
+        <source>endereço inválido: %1</source>
+        <translation>invalid address: %1</translation>
+    </message>
+    <message>
+        <source>%1 inválido: %2</source>
+        <translation>invalid %1: %2</translation>
+    </message>
+    <message>
+        <source>dia inválido: %1</source>
+        <translation>invalid day: %1</translation>
+    </message>
+    <message>
+        <source>pesagem-painel: não foi possível ouvir em %1:%2</source>
+        <translation>pesagem-painel: cannot listen on %1:%2</translation>
+    </message>
+</context>
+<context>
+    <name>U_PainelServico</name>
+    <message>
+        <source>A conexão &quot;%1&quot; não é válida: %2</source>
+        <translation>The connection &quot;%1&quot; is not valid: %2</translation>
+    </message>
+    <message>
+        <source>A conexão não pode levar a senha: ela vai no arquivo de senhas do libpq (pgpass) ou no serviço.</source>
+        <translation>The connection cannot carry the password: it goes in libpq's password file (pgpass) or in the service.</translation>
+    </message>
+</context>
+<context>
     <name>U_PastaTemporaria</name>
     <message>
         <source>A pasta %1 deste usuário está aberta a outros usuários (permissões %2); o que há nela pode ter sido trocado. Verifique-a e deixe-a só para este usuário (chmod 700) ou apague-a.</source>

@@ -2327,6 +2327,163 @@
     </message>
 </context>
 <context>
+    <name>U_Painel</name>
+    <message>
+        <source>Linhas ao vivo</source>
+        <translation>Líneas en vivo</translation>
+    </message>
+    <message>
+        <source>Ao vivo</source>
+        <translation>En vivo</translation>
+    </message>
+    <message>
+        <source>Sem ligação: números de %1</source>
+        <translation>Sin conexión: cifras de las %1</translation>
+    </message>
+    <message>
+        <source>Sem ligação com o serviço</source>
+        <translation>Sin conexión con el servicio</translation>
+    </message>
+    <message>
+        <source>Nenhuma linha ativa nesta empresa.</source>
+        <translation>Ninguna línea activa en esta empresa.</translation>
+    </message>
+    <message>
+        <source>Ordem de produção</source>
+        <translation>Orden de producción</translation>
+    </message>
+    <message>
+        <source>Nenhuma ordem ativa na linha</source>
+        <translation>Ninguna orden activa en la línea</translation>
+    </message>
+    <message>
+        <source>peças</source>
+        <translation>piezas</translation>
+    </message>
+    <message>
+        <source>Peças hoje</source>
+        <translation>Piezas hoy</translation>
+    </message>
+    <message>
+        <source>Peças por hora</source>
+        <translation>Piezas por hora</translation>
+    </message>
+    <message>
+        <source>Últimas peças</source>
+        <translation>Últimas piezas</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Peso (kg)</source>
+        <translation>Peso (kg)</translation>
+    </message>
+    <message>
+        <source>Estação</source>
+        <translation>Estación</translation>
+    </message>
+    <message>
+        <source>Gancheiras abertas</source>
+        <translation>Gancheras abiertas</translation>
+    </message>
+    <message>
+        <source>Nenhuma gancheira aberta</source>
+        <translation>Ninguna ganchera abierta</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>Pallet</translation>
+    </message>
+    <message>
+        <source>Estornos hoje</source>
+        <translation>Anulaciones hoy</translation>
+    </message>
+    <message>
+        <source>2ª vias hoje</source>
+        <translation>2ª vías hoy</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Estações conectadas</source>
+        <translation>Estaciones conectadas</translation>
+    </message>
+    <message>
+        <source>(sem nome)</source>
+        <translation>(sin nombre)</translation>
+    </message>
+    <message>
+        <source>desde</source>
+        <translation>desde</translation>
+    </message>
+    <message>
+        <source>Controle da carcaça</source>
+        <translation>Control de la canal</translation>
+    </message>
+    <message>
+        <source>Ainda não disponível: a quebra do dia e as bandas fora da faixa aparecerão aqui quando o controle da carcaça existir.</source>
+        <translation>Aún no disponible: la merma del día y las medias canales fuera de rango aparecerán aquí cuando exista el control de la canal.</translation>
+    </message>
+    <message>
+        <source>Atualizado às %1</source>
+        <translation>Actualizado a las %1</translation>
+    </message>
+</context>
+<context>
+    <name>U_PainelMain</name>
+    <message>
+        <source>pesagem-painel: não foi possível ler %1</source>
+        <translation>pesagem-painel: no se pudo leer %1</translation>
+    </message>
+    <message>
+        <source>endereço inválido: %1</source>
+        <translation>dirección inválida: %1</translation>
+    </message>
+    <message>
+        <source>%1 inválido: %2</source>
+        <translation>%1 inválido: %2</translation>
+    </message>
+    <message>
+        <source>dia inválido: %1</source>
+        <translation>día inválido: %1</translation>
+    </message>
+    <message>
+        <source>pesagem-painel: não foi possível ouvir em %1:%2</source>
+        <translation>pesagem-painel: no se pudo escuchar en %1:%2</translation>
+    </message>
+</context>
+<context>
+    <name>U_PainelServico</name>
+    <message>
+        <source>A conexão &quot;%1&quot; não é válida: %2</source>
+        <translation>La conexión &quot;%1&quot; no es válida: %2</translation>
+    </message>
+    <message>
+        <source>A conexão não pode levar a senha: ela vai no arquivo de senhas do libpq (pgpass) ou no serviço.</source>
+        <translation>La conexión no puede llevar la contraseña: va en el archivo de contraseñas de libpq (pgpass) o en el servicio.</translation>
+    </message>
+</context>
+<context>
     <name>U_PastaTemporaria</name>
     <message>
         <source>A pasta %1 deste usuário está aberta a outros usuários (permissões %2); o que há nela pode ter sido trocado. Verifique-a e deixe-a só para este usuário (chmod 700) ou apague-a.</source>

@@ -81,6 +81,7 @@ TDefinicaoLista definicaoGancheira() {
             "Não é possível iniciar pesagem! \rInforme uma Data de Movimento!"),
         .gancheira = true,
         .layoutsGrf = {QStringLiteral("LAYOUT_QUARTEIO"), QStringLiteral("LAYOUT_GANCHEIRA")},
+        .parametrosDaLinha = true,
     };
 }
 

@@ -78,7 +78,11 @@ void TEstacao::LerEtiqueta() {
     const TEtiquetaRastreabilidade e = DecompoeEtiqueta(CodBarra);
     LeituraAtual.idRegistroAbate = static_cast<int32_t>(e.idRegistroAbate);
     LeituraAtual.banda = e.banda;
-    if (!registroDaEtiqueta() || jaLida(e.campo) || abatidaHaMuito() || composicaoLida()) return;
+    if (!registroDaEtiqueta()) return;
+    const bool encerra = perfil_.etiqueta.jaLidaEncerra;
+    const bool lida = jaLida(e.campo);
+    if (lida && encerra) return;
+    if (!lida && (abatidaHaMuito() || (composicaoLida() && encerra))) return;
     if (LeituraAtual.banda != 1 && LeituraAtual.banda != 2) {
         recusaCodigo(U_ValidaEtiqueta::tr("Código de Barras Inválido!"), false);
         return;
@@ -168,6 +172,7 @@ bool TEstacao::abatidaHaMuito() {
 
 // A child product of the product's composition was read from this side already.
 bool TEstacao::composicaoLida() {
+    bool lida = false;
     Q_VerificaComposicao
         .bind(QStringLiteral("codigo_produto"), FieldType::Text, tela_.TextoProduto().trimmed())
         .bind(QStringLiteral("referencia"), FieldType::Text, CodBarra.mid(15, 1));
@@ -176,9 +181,12 @@ bool TEstacao::composicaoLida() {
         const QString campo =
             CodBarra.mid(14, 1) +
             Q_VerificaComposicao.field(QStringLiteral("REFERENCIA_RASTREABILIDADE")).asString();
-        if (jaLida(campo)) return true;
+        if (jaLida(campo)) {
+            lida = true;
+            if (perfil_.etiqueta.jaLidaEncerra) break;
+        }
     }
-    return false;
+    return lida;
 }
 
 void TEstacao::recusaCodigo(const QString& texto, bool limpaProduto) {
@@ -244,7 +252,7 @@ void TEstacao::recusaMotivos(TQuery& anomalias) {
                    24);
             return;
         }
-    } else if (regra == 1) {
+    } else if (regra == 1 || (regra != 0 && perfil_.etiqueta.motivosPorQualquerRegra)) {
         anomalias.first();
         if (anomalias.field(QStringLiteral("MOTIVO_DESCLASSIFICACAO")).isNull()) return;
         QStringList vistos;

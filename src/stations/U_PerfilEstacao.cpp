@@ -134,6 +134,9 @@ const TPerfilEstacao kQuarteio{
             .tamanhoPainelLerEtiqueta = 0,
             .especieRecusadaEncerra = true,
             .validadeCompleta = false,
+            .jaLidaEncerra = true,
+            .motivosPorQualquerRegra = false,
+            .conferenciaDaEmpresa = true,
         },
     .produto =
         {
@@ -240,6 +243,9 @@ const TPerfilEstacao kGancheira{
             .tamanhoPainelLerEtiqueta = 12,
             .especieRecusadaEncerra = false,
             .validadeCompleta = true,
+            .jaLidaEncerra = false,
+            .motivosPorQualquerRegra = true,
+            .conferenciaDaEmpresa = false,
         },
     .produto = kProdutoGancheira,
     .impressao =
@@ -283,6 +289,9 @@ const TPerfilEstacao kCorteMenor{
             .tamanhoPainelLerEtiqueta = 12,
             .especieRecusadaEncerra = false,
             .validadeCompleta = true,
+            .jaLidaEncerra = false,
+            .motivosPorQualquerRegra = true,
+            .conferenciaDaEmpresa = false,
         },
     .produto =
         {

@@ -37,6 +37,13 @@ struct TRegrasEtiqueta {
     int tamanhoPainelLerEtiqueta = 0;
     bool especieRecusadaEncerra = true;
     bool validadeCompleta = false;
+    // Confirmation time: an "already read" piece ends the check (else the carcass, its reasons
+    // and the stored weighings are still checked, and every child read is told).
+    bool jaLidaEncerra = true;
+    // The disqualification rule 1 applies for any non-zero setting (else for 1 only).
+    bool motivosPorQualquerRegra = false;
+    // Conference rule 2 counts only the company's carcasses of the chamber opening.
+    bool conferenciaDaEmpresa = true;
 };
 
 // How the product is chosen. Texts are untranslated, context "U_Estacao".

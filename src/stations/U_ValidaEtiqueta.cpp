@@ -72,8 +72,9 @@ const QString kSqlConferencia = QStringLiteral(
     " order by c.id_carcaca_pesagem_conferencia desc "
     " limit 1");
 
-// Carcasses of the chamber opening that last held the side, waiting for a released conference.
-const QString kSqlConferenciaCamara = QStringLiteral(
+// Carcasses of the chamber opening that last held the side, waiting for a released conference;
+// %1 keeps them to the company where the station says so.
+const QString kSqlConferenciaCamaraBase = QStringLiteral(
     "select substr(string_agg(r.sequencia_abate::text, ',' order by r.sequencia_abate), 1, 100) "
     "sequencias_sem_conferir "
     "  from vorta_pec.historico_abertura_camara_item i "
@@ -82,10 +83,13 @@ const QString kSqlConferenciaCamara = QStringLiteral(
     "       (select max(a.id_historico_abertura_camara) "
     "          from vorta_pec.historico_abertura_camara_item a "
     "         where a.id_registro_abate = :id_registro_abate and a.banda = :banda) "
-    "   and r.codigo_empresa = :codigo_empresa and i.conferir_pesagem = 1 "
+    "   and i.conferir_pesagem = 1%1 "
     "   and not exists (select 1 from vorta_pec.carcaca_pesagem_conferencia c "
     "                    where c.id_registro_abate = i.id_registro_abate "
     "                      and c.banda = i.banda and c.situacao = 'L')");
+const QString kSqlConferenciaCamara = kSqlConferenciaCamaraBase.arg(QString());
+const QString kSqlConferenciaCamaraEmpresa =
+    kSqlConferenciaCamaraBase.arg(QStringLiteral(" and r.codigo_empresa = :codigo_empresa"));
 
 const QString kSqlOrdemMateriaPrima = QStringLiteral(
     "select op.data_abate from vorta_pcp.ordem_producao op "
@@ -282,11 +286,14 @@ bool TEstacao::ValidaEtiquetaProduto(TCampoEstacao origem, const QString& etique
 bool TEstacao::regraConferencia(const TEtiquetaRastreabilidade& e) {
     const int regra = contexto_.Parametro(QStringLiteral("BLOQUEIA_QUARTEIO_PESAGEM_CONF")).toInt();
     if (regra != 1 && regra != 2) return true;
-    TQuery q(kDataBase, regra == 1 ? kSqlConferencia : kSqlConferenciaCamara);
+    const bool daEmpresa = perfil_.etiqueta.conferenciaDaEmpresa;
+    TQuery q(kDataBase, regra == 1  ? kSqlConferencia
+                        : daEmpresa ? kSqlConferenciaCamaraEmpresa
+                                    : kSqlConferenciaCamara);
     q.bind(QStringLiteral("id_registro_abate"), FieldType::Integer,
            QVariant::fromValue(e.idRegistroAbate))
         .bind(QStringLiteral("banda"), FieldType::Integer, e.banda);
-    if (regra == 2)
+    if (regra == 2 && daEmpresa)
         q.bind(QStringLiteral("codigo_empresa"), FieldType::Integer, contexto_.CodigoEmpresa());
     q.open();
     QString texto;

@@ -163,3 +163,16 @@ TEST_F(PesagemGancheiraTest, LeitorTecladoEBalancaLevamAPecaAteOBotaoAceso) {
     EXPECT_EQ(resposta.vezes(), 1);
     EXPECT_TRUE(resposta.inesperadas().isEmpty()) << qPrintable(resposta.inesperadas().join(u','));
 }
+
+// The hook-rack list reads the production parameters of the chosen line's company, at show and
+// for "Carregar GRF", even when the session's company is another.
+TEST_F(PesagemGancheiraTest, ParametrosDaEmpresaDaLinha) {
+    testDb.exec(QStringLiteral(
+        "insert into vorta_fis.empresa (codigo_empresa, razao_social) values (2, 'OUTRA');"
+        "create or replace function vorta.pkg_vorta_get_empresa() returns integer "
+        "language sql as 'select 2'"));
+    TF_PesagemGancheira lista;
+    lista.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lista));
+    EXPECT_EQ(lista.Parametro(QStringLiteral("LAYOUT_GANCHEIRA")).toInt(), 11);
+}

@@ -277,3 +277,52 @@ TEST_F(ConfirmacaoGancheira, FalhaAnteriorRecusaAConfirmacao) {
     EXPECT_TRUE(tela.mensagens.empty()) << qPrintable(tela.textos().join(u'\n'));
     EXPECT_EQ(pesagensDaPeca(4000407, 2, 1), 1);
 }
+
+// The label checks at confirmation: an already read piece is told and the check goes on (here
+// to the stored weighing, told as well); a disqualification setting other than 0 or 1 applies
+// rule 1; and conference rule 2 counts every carcass of the chamber opening, whatever company.
+TEST_F(ConfirmacaoGancheira, ChecagensDaEtiquetaNaConfirmacao) {
+    abre();
+    novaGancheira();
+    confirma(kPonta7A, 10.5);
+    ASSERT_EQ(pesagensDaPeca(4000407, 2, 1), 1) << qPrintable(tela.textos().join(u'\n'));
+    testDb.exec(QStringLiteral(
+        "update vorta_pec.registro_abate set a2 = 1 where id_registro_abate = 4000407"));
+    tela.mensagens.clear();
+    confirma(kPonta7A, 10.5);
+    EXPECT_EQ(tela.textos(), QStringList(2, QStringLiteral("Esta Etiqueta já foi lida!")));
+    EXPECT_EQ(pesagensDaPeca(4000407, 2, 1), 1);
+
+    // Carcass 8's side A has an abscess, which no needle point accepts.
+    testDb.exec(
+        QStringLiteral("update vorta_pcp.parametros set utiliza_bloq_mot_desclas_quart = 2"));
+    contexto.ReleParametros(1);
+    tela.mensagens.clear();
+    confirma(QStringLiteral("R0000004000408A2"), 10.5);
+    EXPECT_TRUE(tela.textos().contains(
+        QStringLiteral("Operação não Permitida! Etiqueta lida Desclassificada com o Motivo: ABS. "
+                       "Verifique o Cadastro de Motivo Desclassificação")))
+        << qPrintable(tela.textos().join(u'\n'));
+    EXPECT_EQ(pesagensDaPeca(4000408, 2, 1), 0);
+
+    // Side B of carcass 7 hung in a chamber opening with carcass 8, of another company, whose
+    // conference weighing is not released.
+    testDb.exec(QStringLiteral(
+        "insert into vorta_fis.empresa (codigo_empresa, razao_social) values (2, 'OUTRA');"
+        "update vorta_pec.registro_abate set codigo_empresa = 2 where id_registro_abate = 4000408;"
+        "insert into vorta_pec.historico_abertura_camara (id_historico_abertura_camara, "
+        "data_abertura) values (900, localtimestamp);"
+        "insert into vorta_pec.historico_abertura_camara_item (id_historico_abertura_camara, "
+        "id_registro_abate, banda, conferir_pesagem) values (900, 4000407, 2, 0), "
+        "(900, 4000408, 1, 1);"
+        "update vorta_pcp.parametros set utiliza_bloq_mot_desclas_quart = 0, "
+        "bloqueia_quarteio_pesagem_conf = 2"));
+    contexto.ReleParametros(1);
+    tela.mensagens.clear();
+    digita(kPonta7B);
+    EXPECT_TRUE(tela.textos().contains(
+        QStringLiteral("\rAs carcaças de sequência (8), não estão liberadas na pesagem de "
+                       "conferência! Não permitido o quarteio das carcaças dessa câmara!"
+                       "Verifique!")))
+        << qPrintable(tela.textos().join(u'\n'));
+}

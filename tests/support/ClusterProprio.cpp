@@ -157,7 +157,10 @@ void ClusterProprio::copiaBancoDeTeste(const QString& banco) {
                        "IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'pesagem') THEN "
                        "CREATE ROLE pesagem LOGIN IN ROLE vorta_user; END IF; "
                        "IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'supervisor') THEN "
-                       "CREATE ROLE supervisor LOGIN; END IF; END $$"));
+                       "CREATE ROLE supervisor LOGIN; END IF; "
+                       // The line page's login, which the schema grants its reading rights.
+                       "IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'pesagem_painel') THEN "
+                       "CREATE ROLE pesagem_painel LOGIN; END IF; END $$"));
     const QString origem = QStringLiteral("host=%1 port=%2 user=postgres dbname=%3")
                                .arg(qEnvironmentVariable("PESAGEM_TEST_PGHOST"),
                                     qEnvironmentVariable("PESAGEM_TEST_PGPORT"), banco);

@@ -99,11 +99,17 @@ void TF_ListaEstacao::FormShow() {
     Q_Linha.seek(std::max(ui_->cmbLinha->currentIndex(), 0));
     ui_->edtDataMovimento->setText(DataParaTexto(DataHoraServidor().date()));
     B_Localiza->click();
-    AbreParametros(empresa);
+    AbreParametros(EmpresaDosParametros());
 }
 
 void TF_ListaEstacao::AbreParametros(int codigoEmpresa) {
     contexto_.ReleParametros(codigoEmpresa);
+}
+
+int TF_ListaEstacao::EmpresaDosParametros() const {
+    if (definicao_.parametrosDaLinha && Q_Linha.isOpen() && !Q_Linha.eof())
+        return static_cast<int>(Q_Linha.field(QStringLiteral("CODIGO_EMPRESA")).asInteger());
+    return EmpresaAtual().toInt();
 }
 
 void TF_ListaEstacao::contextMenuEvent(QContextMenuEvent* event) {
@@ -176,7 +182,7 @@ void TF_ListaEstacao::btnPesagemClick() {
 }
 
 void TF_ListaEstacao::B_CarregarGRFClick() {
-    AbreParametros(EmpresaAtual().toInt());
+    AbreParametros(EmpresaDosParametros());
     LimpaClausulaIn(99);
     for (const QString& layout : definicao_.layoutsGrf) GravaClausulaIn(99, Parametro(layout));
     TF_ImpressaoEtiquetaInternaGRF F_ImpressaoEtiquetaInternaGRF(this);

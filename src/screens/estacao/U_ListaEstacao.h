@@ -32,6 +32,9 @@ struct TDefinicaoLista {
     QString semData;         // "Pesagem" without a date
     bool gancheira = false;  // the hook-rack list's parameters and order origins
     QStringList layoutsGrf;  // parameters' layouts "&Carregar GRF" passes under key 99
+    // The show and "&Carregar GRF" read the chosen line's company's parameters (else the
+    // current company's).
+    bool parametrosDaLinha = false;
 };
 
 class TF_ListaEstacao : public TF_Consult_Form5 {
@@ -74,6 +77,8 @@ protected:
     // "Pesagem" checks its date: false (the message shown, the date focused) without one.
     bool ExigeData(const QString& mensagem);
     void AbreParametros(int codigoEmpresa);
+    // The company whose parameters the show and "&Carregar GRF" read.
+    int EmpresaDosParametros() const;
 
 private:
     void FormCreate();

@@ -1,0 +1,305 @@
+// The line page's service on the demo plant: each endpoint's figures on a day of the test's own,
+// the login that may only read, and one reading of the database for a hundred pages.
+
+#include "painel/U_PainelServico.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTcpSocket>
+
+#include <memory>
+
+namespace {
+
+QString conexaoPainel(const QString& banco) {
+    return QStringLiteral("host=127.0.0.1 port=%1 user=pesagem_painel dbname=%2 passfile='%3'")
+        .arg(TestEnv("PESAGEM_TEST_PGPORT"), banco, TestEnv("PESAGEM_TEST_PGPASSFILE"));
+}
+
+// A day of the test's own, far from the demo plant's days: line 1 (quartering, order 1004 of
+// 6 x 200 pieces) and line 2 (deboning, order 2004 of 4 x 800 kg).
+const QString kDia = QStringLiteral("2020-02-03");
+const QString kFixture = QStringLiteral(R"(
+insert into vorta_pcp.pallet (id_pallet, data_abertura, data_alocacao) values
+    (990001, '2020-02-03 08:30', null), (990002, '2020-02-03 08:00', '2020-02-03 08:50');
+insert into vorta_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso,
+    id_tabela_pcp, id_linha_producao) values
+    (9000001, 'CX01', 21, 100.000, 1004, 1), (9000002, 'CX02', 22, 50.500, 1004, 1),
+    (9000003, 'CX03', 21, 101.250, 1004, 1), (9000004, 'CX04', 23, 30.000, 1003, 1),
+    (9000005, 'CX05', 21, 99.000, 1004, 1),  (9000006, 'CX06', 21, 98.000, 1004, 1),
+    (9000007, 'CX07', 21, 97.000, 1004, 1),  (9000008, 'CX08', 31, 5.000, 2004, 2);
+insert into vorta_pcp.quarteio (id_quarteio, sequencial_produto, data_movimentacao, peso, origem,
+    id_linha_producao, nome_terminal, id_tabela_pcp, id_lote_entrada, id_pallet, data_estorno,
+    usuario_estorno) values
+    (9000001, 21, '2020-02-03 08:05:00', 100.000, 'Q', 1, 'EST-A', 1004, 9000001, 990002, null, null),
+    (9000002, 22, '2020-02-03 08:40:00', 50.500, 'G', 1, 'EST-A', 1004, 9000002, 990001, null, null),
+    (9000003, 21, '2020-02-03 09:10:00', 101.250, 'G', 1, 'EST-B', 1004, 9000003, 990001, null, null),
+    (9000004, 23, '2020-02-03 09:20:00', 30.000, 'Q', 1, 'EST-B', 1003, 9000004, null, null, null),
+    (9000005, 21, '2020-02-03 09:30:00', 99.000, 'Q', 1, 'EST-A', 1004, 9000005, null,
+     '2020-02-03 10:00:00', 'SUPERVISOR'),
+    (9000006, 21, '2020-02-02 23:59:59', 98.000, 'Q', 1, 'EST-A', 1004, 9000006, null,
+     '2020-02-03 07:00:00', 'PESAGEM'),
+    (9000007, 21, '2020-02-04 00:00:00', 97.000, 'Q', 1, 'EST-A', 1004, 9000007, null, null, null),
+    (9000008, 31, '2020-02-03 14:00:00', 5.000, 'C', 2, 'EST-C', null, 9000008, null, null, null);
+insert into vorta_pcp.segunda_via (id_lote_entrada, id_motivo_segunda_via, estacao, data_segunda_via)
+values (9000001, 1, 'EST-A', '2020-02-03 12:00'), (9000002, 2, 'EST-A', '2020-02-02 12:00');
+)");
+
+QJsonObject linha(const QJsonObject& empresa, int id) {
+    for (const QJsonValue& l : empresa.value(QStringLiteral("linhas")).toArray())
+        if (l.toObject().value(QStringLiteral("id")).toInt() == id) return l.toObject();
+    return {};
+}
+
+// The value at a path of keys and indexes ("ordem/pecas", "ultimas/0/etiqueta").
+QJsonValue em(QJsonValue v, const QString& caminho) {
+    for (const QString& parte : caminho.split(u'/')) {
+        bool indice = false;
+        const int i = parte.toInt(&indice);
+        v = indice ? v.toArray().at(i) : v.toObject().value(parte);
+    }
+    return v;
+}
+
+struct Resposta {
+    int estado = 0;
+    QByteArray corpo;
+};
+
+Resposta pede(const QByteArray& metodo, const QString& url) {
+    QNetworkAccessManager rede;
+    QNetworkRequest pedido{QUrl(url)};
+    QNetworkReply* r = rede.sendCustomRequest(pedido, metodo);
+    QEventLoop laco;
+    QObject::connect(r, &QNetworkReply::finished, &laco, &QEventLoop::quit);
+    laco.exec();
+    Resposta resposta{r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), r->readAll()};
+    r->deleteLater();
+    return resposta;
+}
+
+// Waits, running the event loop, until the condition holds or the limit passes.
+template <typename Condicao>
+bool ate(Condicao condicao, int ms) {
+    QDeadlineTimer limite(ms);
+    while (!condicao()) {
+        if (limite.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+class Painel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testDb.exec(kFixture);
+        TAjustesPainel ajustes;
+        ajustes.porta = 0;
+        ajustes.conexao = conexaoPainel(testDb.name());
+        ajustes.dia = QDate::fromString(kDia, Qt::ISODate);
+        servico = std::make_unique<TPainelServico>(ajustes);
+        porta = servico->Inicia();
+        ASSERT_NE(porta, 0);
+    }
+    QString url(const QString& caminho) const {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(porta).arg(caminho);
+    }
+
+    TestDatabase testDb{TestDatabase::Demo};
+    std::unique_ptr<TPainelServico> servico;
+    quint16 porta = 0;
+};
+
+TEST_F(Painel, FigurasDoDiaPorLinha) {
+    const Resposta r = pede("GET", url(QStringLiteral("/api/empresa/1")));
+    ASSERT_EQ(r.estado, 200) << r.corpo.constData();
+    const QJsonObject empresa = QJsonDocument::fromJson(r.corpo).object();
+    EXPECT_EQ(empresa.value(QStringLiteral("dia")).toString(), kDia);
+    EXPECT_TRUE(empresa.value(QStringLiteral("aoVivo")).toBool());
+    EXPECT_EQ(empresa.value(QStringLiteral("linhas")).toArray().size(), 2);
+
+    // By hand from the fixture: CX04 belongs to another order, CX05 was reversed that day,
+    // CX06 was weighed the day before (and reversed that day), CX07 the day after.
+    struct Caso {
+        int linha;
+        const char* caminho;
+        QJsonValue esperado;
+    };
+    const Caso casos[] = {
+        {1, "ordem/id", 1004},
+        {1, "ordem/pecas", 3},
+        {1, "ordem/peso", 251.75},
+        {1, "ordem/quantidadePecas", 1200},
+        {1, "ordem/quantidadeKg", QJsonValue::Null},
+        {1, "porHora/0/terminal", QStringLiteral("EST-A")},
+        {1, "porHora/0/hora", 8},
+        {1, "porHora/0/pecas", 2},
+        {1, "porHora/1/terminal", QStringLiteral("EST-B")},
+        {1, "porHora/1/hora", 9},
+        {1, "porHora/1/pecas", 2},
+        {1, "porHora/2", QJsonValue::Undefined},
+        {1, "ultimas/0/etiqueta", QStringLiteral("CX04")},
+        {1, "ultimas/0/hora", QStringLiteral("09:20:00")},
+        {1, "ultimas/1/etiqueta", QStringLiteral("CX03")},
+        {1, "ultimas/1/peso", 101.25},
+        {1, "ultimas/3/etiqueta", QStringLiteral("CX01")},
+        {1, "ultimas/4", QJsonValue::Undefined},
+        {1, "pallets/0/id", 990001},
+        {1, "pallets/0/pecas", 2},
+        {1, "pallets/0/peso", 151.75},
+        {1, "pallets/1", QJsonValue::Undefined},
+        {1, "estornos/total", 2},
+        {1, "estornos/ultimos/0/etiqueta", QStringLiteral("CX05")},
+        {1, "estornos/ultimos/0/hora", QStringLiteral("10:00:00")},
+        {1, "estornos/ultimos/1/etiqueta", QStringLiteral("CX06")},
+        {1, "segundasVias/total", 1},
+        {1, "segundasVias/ultimas/0/etiqueta", QStringLiteral("CX01")},
+        {1, "segundasVias/ultimas/0/motivo", QStringLiteral("ETIQUETA DANIFICADA")},
+        {2, "ordem/id", 2004},
+        {2, "ordem/pecas", 1},
+        {2, "ordem/peso", 5},
+        {2, "ordem/quantidadePecas", QJsonValue::Null},
+        {2, "ordem/quantidadeKg", 3200},
+        {2, "porHora/0/terminal", QStringLiteral("EST-C")},
+        {2, "porHora/0/hora", 14},
+        {2, "estornos/total", 0},
+        {2, "segundasVias/total", 0},
+        {2, "pallets/0", QJsonValue::Undefined},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(em(linha(empresa, c.linha), QString::fromLatin1(c.caminho)), c.esperado)
+            << "linha " << c.linha << ": " << c.caminho;
+
+    // An unknown company has no lines; the page and its files are served.
+    const Resposta outra = pede("GET", url(QStringLiteral("/api/empresa/77")));
+    EXPECT_EQ(outra.estado, 200);
+    EXPECT_TRUE(QJsonDocument::fromJson(outra.corpo)
+                    .object()
+                    .value(QStringLiteral("linhas"))
+                    .toArray()
+                    .isEmpty());
+    for (const char* caminho : {"/empresa/1", "/painel.js", "/painel.css", "/icone.svg"}) {
+        const Resposta arquivo = pede("GET", url(QString::fromLatin1(caminho)));
+        EXPECT_EQ(arquivo.estado, 200) << caminho;
+        EXPECT_FALSE(arquivo.corpo.isEmpty()) << caminho;
+        // Nothing from outside the service: no address of another host in the page's files
+        // (SVG's namespace is a name, never fetched).
+        const QByteArray semNomes =
+            QByteArray(arquivo.corpo).replace("http://www.w3.org/2000/svg", "");
+        EXPECT_FALSE(semNomes.contains("//") &&
+                     (semNomes.contains("http://") || semNomes.contains("https://")))
+            << caminho;
+    }
+    const QJsonObject textos =
+        QJsonDocument::fromJson(pede("GET", url(QStringLiteral("/api/textos?idioma=3"))).corpo)
+            .object();
+    EXPECT_EQ(textos.value(QStringLiteral("ultimas")).toString(), QStringLiteral("Last pieces"));
+}
+
+// Nothing on the service changes anything: every other method is refused, whatever the path.
+TEST_F(Painel, SoLeitura) {
+    for (const QByteArray metodo : {"POST", "PUT", "DELETE", "PATCH"})
+        for (const char* caminho : {"/api/empresa/1", "/empresa/1", "/api/empresa/1/eventos"})
+            EXPECT_GE(pede(metodo, url(QString::fromLatin1(caminho))).estado, 400)
+                << metodo.constData() << ' ' << caminho;
+}
+
+// A stored, reversed or reprinted piece reaches every page; the database is read once for all.
+TEST_F(Painel, UmaLeituraParaCemPaginas) {
+    constexpr int kPaginas = 100;
+    std::vector<std::unique_ptr<QTcpSocket>> paginas;
+    std::vector<QByteArray> recebido(kPaginas);
+    for (int i = 0; i < kPaginas; ++i) {
+        auto s = std::make_unique<QTcpSocket>();
+        QObject::connect(s.get(), &QTcpSocket::readyRead, s.get(),
+                         [&recebido, i, p = s.get()] { recebido[i] += p->readAll(); });
+        s->connectToHost(QStringLiteral("127.0.0.1"), porta);
+        s->write(
+            "GET /api/empresa/1/eventos HTTP/1.1\r\nHost: x\r\nAccept: text/event-stream\r\n\r\n");
+        paginas.push_back(std::move(s));
+    }
+    const auto todas = [&](const QByteArray& texto, int vezes) {
+        return std::all_of(recebido.begin(), recebido.end(),
+                           [&](const QByteArray& r) { return r.count(texto) >= vezes; });
+    };
+    ASSERT_TRUE(ate([&] { return todas("event: dados", 1); }, 20000));
+    EXPECT_EQ(servico->Ouvintes(), kPaginas);
+    EXPECT_TRUE(recebido[0].startsWith("HTTP/1.1 200 OK\r\n"));
+    EXPECT_TRUE(recebido[0].contains("Content-Type: text/event-stream"));
+
+    struct Mudanca {
+        const char* nome;
+        QString sql;
+        QByteArray visto;  // in the figures pushed after it
+    };
+    const Mudanca mudancas[] = {
+        {"peça gravada",
+         QStringLiteral("insert into vorta_pcp.lote_entrada (id_lote_entrada, numero_caixa, "
+                        "sequencial_produto, id_linha_producao) values (9000009, 'CX09', 22, 1); "
+                        "insert into vorta_pcp.quarteio (id_quarteio, sequencial_produto, "
+                        "data_movimentacao, peso, origem, id_linha_producao, nome_terminal, "
+                        "id_tabela_pcp, id_lote_entrada) values (9000009, 22, "
+                        "'2020-02-03 11:11:11', 44.4, 'Q', 1, 'EST-B', 1004, 9000009)"),
+         "\"etiqueta\":\"CX09\",\"hora\":\"11:11:11\""},
+        {"peça estornada",
+         QStringLiteral("update vorta_pcp.quarteio set data_estorno = '2020-02-03 12:30', "
+                        "usuario_estorno = 'SUPERVISOR' where id_quarteio = 9000003"),
+         "\"total\":3"},
+        {"segunda via",
+         QStringLiteral("insert into vorta_pcp.segunda_via (id_lote_entrada, "
+                        "id_motivo_segunda_via, estacao, data_segunda_via) "
+                        "values (9000004, 3, 'EST-B', '2020-02-03 13:00')"),
+         "\"motivo\":\"FALHA NA IMPRESSORA\""},
+    };
+    int vezes = 1;
+    for (const Mudanca& m : mudancas) {
+        ++vezes;
+        const int leituras = servico->Leituras();
+        testDb.exec(m.sql);
+        ASSERT_TRUE(ate([&] { return todas("event: dados", vezes); }, 5000)) << m.nome;
+        EXPECT_TRUE(todas(m.visto, 1)) << m.nome;
+        EXPECT_EQ(servico->Leituras(), leituras + 1) << m.nome;
+    }
+}
+
+// The page's login reads and cannot write, even when it asks for a writing transaction.
+TEST(PainelLogin, NaoEscreve) {
+    TestDatabase testDb(TestDatabase::Demo);
+    PGconn* c = PQconnectdb(conexaoPainel(testDb.name()).toUtf8().constData());
+    ASSERT_EQ(PQstatus(c), CONNECTION_OK) << PQerrorMessage(c);
+    const auto estado = [c](const char* sql) {
+        PGresult* r = PQexec(c, sql);
+        const char* s = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+        const std::string codigo = s ? s : "";
+        PQclear(r);
+        return codigo;
+    };
+    EXPECT_EQ(estado("select count(*) from vorta_pcp.quarteio"), "");
+    // As it connects: read-only.
+    EXPECT_EQ(estado("insert into vorta_pcp.motivo_segunda_via values (99, 'X')"), "25006");
+    EXPECT_EQ(estado("set default_transaction_read_only = off"), "");
+    const char* escritas[] = {
+        R"(insert into vorta_pcp.quarteio (id_quarteio, sequencial_produto, data_movimentacao,
+           peso, origem) values (9100001, 21, localtimestamp, 1, 'Q'))",
+        "update vorta_pcp.lote_entrada set peso = 0",
+        "delete from vorta_pcp.pallet",
+        "insert into vorta.vorta_session (name, c_value, n_value) values ('x', 'y', 1)",
+        "select nextval('vorta_pcp.sq_quarteio')",
+        "select vorta_ven.pkg_layout_exp_setar_data_utilizacao(1)",
+        "create table vorta_pcp.painel_x (a int)",
+    };
+    for (const char* sql : escritas) EXPECT_EQ(estado(sql), "42501") << sql;
+    PQfinish(c);
+    EXPECT_EQ(testDb.scalar(QStringLiteral(
+                  "select count(*) from vorta_pcp.quarteio where id_quarteio = 9100001")),
+              QStringLiteral("0"));
+}
+
+}  // namespace

@@ -1,0 +1,248 @@
+// The line page in a real browser (Debian's Chromium, headless): it shows the demo plant's
+// figures, a piece a headless station stores appears within a second, a reversal too, the page
+// says it is stale when the service stops and recovers when it is back. The picture it takes is
+// README's.
+
+#include "tests/support/TestDatabase.h"
+#include "tools/zpl-printer/U_ImpressoraVirtual.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+const QString kPainel = QStringLiteral(PESAGEM_PAINEL);
+const QString kEstacao = QStringLiteral(PESAGEM_ESTACAO_SEM_JANELA);
+
+// The browser, one JSON command a line (see navegador.py).
+class Navegador {
+public:
+    Navegador() {
+        processo_.setProgram(QStringLiteral("/usr/bin/python3"));
+        processo_.setArguments({QStringLiteral(PESAGEM_NAVEGADOR)});
+        processo_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        processo_.start();
+        processo_.waitForStarted(10000);
+    }
+    ~Navegador() {
+        if (processo_.state() == QProcess::Running) {
+            envia(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("sai")}});
+            if (!processo_.waitForFinished(20000)) processo_.kill();
+        }
+        processo_.waitForFinished(5000);
+    }
+    void envia(const QJsonObject& comando) {
+        processo_.write(QJsonDocument(comando).toJson(QJsonDocument::Compact) + '\n');
+    }
+    QJsonObject resposta(int ms = 60000) {
+        QDeadlineTimer limite(ms);
+        while (!processo_.canReadLine()) {
+            if (limite.hasExpired() || processo_.state() != QProcess::Running) return {};
+            processo_.waitForReadyRead(100);
+        }
+        return QJsonDocument::fromJson(processo_.readLine()).object();
+    }
+    QJsonObject pede(const QJsonObject& comando) {
+        envia(comando);
+        return resposta();
+    }
+    QString texto(const QString& css) {
+        return pede(
+                   {{QStringLiteral("cmd"), QStringLiteral("texto")}, {QStringLiteral("css"), css}})
+            .value(QStringLiteral("texto"))
+            .toString();
+    }
+    static QJsonObject espera(const QString& css, const QString& texto, double segundos) {
+        return {{QStringLiteral("cmd"), QStringLiteral("espera")},
+                {QStringLiteral("css"), css},
+                {QStringLiteral("texto"), texto},
+                {QStringLiteral("limite"), segundos}};
+    }
+    static QJsonObject esperaClasse(const QString& css, const QString& classe, bool tem,
+                                    double segundos) {
+        return {{QStringLiteral("cmd"), QStringLiteral("espera_classe")},
+                {QStringLiteral("css"), css},
+                {QStringLiteral("classe"), classe},
+                {QStringLiteral("tem"), tem},
+                {QStringLiteral("limite"), segundos}};
+    }
+
+private:
+    QProcess processo_;
+};
+
+quint16 portaLivre() {
+    QTcpServer s;
+    s.listen(QHostAddress::LocalHost, 0);
+    return s.serverPort();
+}
+
+// The service as a plant runs it; started again on the same port after a stop.
+std::unique_ptr<QProcess> iniciaPainel(const QString& banco, quint16 porta) {
+    auto p = std::make_unique<QProcess>();
+    p->setProgram(kPainel);
+    p->setArguments(
+        {QStringLiteral("--porta"), QString::number(porta), QStringLiteral("--conexao"),
+         QStringLiteral("host=127.0.0.1 port=%1 user=pesagem_painel dbname=%2 "
+                        "passfile='%3'")
+             .arg(TestEnv("PESAGEM_TEST_PGPORT"), banco, TestEnv("PESAGEM_TEST_PGPASSFILE"))});
+    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->start();
+    QDeadlineTimer limite(20000);
+    while (!p->canReadLine() && !limite.hasExpired()) p->waitForReadyRead(100);
+    const QString linha = QString::fromUtf8(p->readLine()).trimmed();
+    EXPECT_EQ(linha, QStringLiteral("pesagem-painel: http://127.0.0.1:%1/").arg(porta));
+    return p;
+}
+
+const QString kLinha1 = QStringLiteral("section[data-linha=\"1\"] ");
+
+TEST(PainelNavegador, AoVivoVelhoERecupera) {
+    TestDatabase testDb(TestDatabase::Demo);
+    QTemporaryDir pasta;
+    TImpressoraVirtualThread impressora(pasta.path());
+    ASSERT_TRUE(impressora.OuveTcp());
+    const quint16 porta = portaLivre();
+    auto painel = iniciaPainel(testDb.name(), porta);
+
+    // Today's pieces of the running order on the quartering line, and its reversals.
+    const auto pecas = [&] {
+        return testDb.scalar(QStringLiteral(
+            "select count(*) from vorta_pcp.quarteio where id_linha_producao = 1 "
+            "and data_estorno is null and id_tabela_pcp = 1004 "
+            "and data_movimentacao >= current_date and data_movimentacao < current_date + 1"));
+    };
+    const auto estornos = [&] {
+        return testDb.scalar(
+            QStringLiteral("select count(*) from vorta_pcp.quarteio where id_linha_producao = 1 "
+                           "and data_estorno >= current_date and data_estorno < current_date + 1"));
+    };
+
+    Navegador navegador;
+    ASSERT_TRUE(navegador
+                    .pede({{QStringLiteral("cmd"), QStringLiteral("abre")},
+                           {QStringLiteral("url"),
+                            QStringLiteral("http://127.0.0.1:%1/empresa/1").arg(porta)}})
+                    .value(QStringLiteral("ok"))
+                    .toBool());
+    const QJsonObject vivo =
+        navegador.pede(Navegador::espera(QStringLiteral("#estado"), QStringLiteral("Ao vivo"), 30));
+    ASSERT_TRUE(vivo.value(QStringLiteral("ok")).toBool())
+        << qPrintable(vivo.value(QStringLiteral("texto")).toString());
+    const QString antes = pecas();
+    EXPECT_EQ(navegador.texto(kLinha1 + QStringLiteral(".ordem-pecas")), antes);
+    // Numbers in the page's language (Portuguese here).
+    EXPECT_EQ(navegador.texto(kLinha1 + QStringLiteral(".ordem-quantidade")),
+              QStringLiteral("/ 1.200 peças"));
+    EXPECT_EQ(navegador.texto(kLinha1 + QStringLiteral(".estornos-total")), estornos());
+    EXPECT_EQ(navegador.texto(QStringLiteral("section[data-linha=\"2\"] .ordem-pecas")),
+              testDb.scalar(QStringLiteral(
+                  "select count(*) from vorta_pcp.quarteio where id_linha_producao = 2 "
+                  "and data_estorno is null and data_movimentacao >= current_date")));
+
+    // A hind quarter of yesterday's slaughter that the demo plant has not weighed yet.
+    const QString etiqueta = testDb.scalar(QStringLiteral(
+        "select 'R' || lpad(r.id_registro_abate::text, 13, '0') || 'A1' "
+        "  from vorta_pec.registro_abate r "
+        " where r.data_abate = current_date - 1 and r.sequencia_abate >= 7 "
+        "   and r.id_registro_abate <> 4000408 "
+        "   and not exists (select 1 from vorta_pcp.quarteio q "
+        "                    where q.id_registro_abate = r.id_registro_abate and q.banda = 1 "
+        "                      and q.tipo_peca = 1 and q.data_estorno is null) "
+        " order by r.sequencia_abate limit 1"));
+    ASSERT_FALSE(etiqueta.isEmpty());
+
+    // The browser watches for the new count while the station stores the piece.
+    const QString depois = QString::number(antes.toInt() + 1);
+    navegador.envia(Navegador::espera(kLinha1 + QStringLiteral(".ordem-pecas"), depois, 30));
+    QProcess estacao;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("PESAGEM_PORTAS"),
+                    QStringLiteral("COM7=/nonexistent/balanca;COM8=/nonexistent/leitor"));
+    // The workstation's name as the page shows it among those connected.
+    ambiente.insert(QStringLiteral("PGAPPNAME"), QStringLiteral("QUARTEIO-01"));
+    estacao.setProcessEnvironment(ambiente);
+    estacao.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    estacao.start(kEstacao, {QStringLiteral("--conninfo"), TestDatabase::conninfoFor(testDb.name()),
+                             QStringLiteral("--impressora"), impressora.endereco()});
+    ASSERT_TRUE(estacao.waitForStarted(10000));
+    estacao.write(etiqueta.toLatin1() + " 98.75\n");
+    QDeadlineTimer limite(60000);
+    while (!estacao.canReadLine() && !limite.hasExpired()) estacao.waitForReadyRead(100);
+    const qint64 gravada = QDateTime::currentMSecsSinceEpoch();
+    const QString saida = QString::fromUtf8(estacao.readLine()).trimmed();
+    ASSERT_EQ(saida, etiqueta + QStringLiteral("\tgravada"));
+    const QJsonObject visto = navegador.resposta();
+    ASSERT_TRUE(visto.value(QStringLiteral("ok")).toBool())
+        << qPrintable(visto.value(QStringLiteral("texto")).toString());
+    EXPECT_LT(static_cast<qint64>(visto.value(QStringLiteral("ms")).toDouble()) - gravada, 1000);
+    const QString caixa = testDb.scalar(
+        QStringLiteral(
+            "select l.numero_caixa from vorta_pcp.quarteio q join vorta_pcp.lote_entrada l "
+            "on l.id_lote_entrada = q.id_lote_entrada where q.id_registro_abate = %1 "
+            "and q.banda = 1 and q.tipo_peca = 1 and q.data_estorno is null")
+            .arg(etiqueta.mid(1, 13).toLongLong()));
+    EXPECT_EQ(navegador.texto(kLinha1 + QStringLiteral(".ultimas tbody tr:first-child .etiqueta")),
+              caixa);
+    EXPECT_EQ(
+        navegador.texto(QStringLiteral("#estacoes li[data-estacao=\"QUARTEIO-01\"]")).left(11),
+        QStringLiteral("QUARTEIO-01"));
+    QFile::remove(QStringLiteral(PESAGEM_FOTO));
+    EXPECT_TRUE(navegador
+                    .pede({{QStringLiteral("cmd"), QStringLiteral("foto")},
+                           {QStringLiteral("arquivo"), QStringLiteral(PESAGEM_FOTO)}})
+                    .value(QStringLiteral("ok"))
+                    .toBool());
+    EXPECT_GT(QFile(QStringLiteral(PESAGEM_FOTO)).size(), 10000);
+    estacao.closeWriteChannel();
+    EXPECT_TRUE(estacao.waitForFinished(30000));
+
+    // A reversal through the application's statement reaches the page within a second too.
+    const QString estornosDepois = QString::number(estornos().toInt() + 1);
+    navegador.envia(
+        Navegador::espera(kLinha1 + QStringLiteral(".estornos-total"), estornosDepois, 30));
+    testDb.exec(QStringLiteral("update vorta_pcp.quarteio set data_estorno = localtimestamp, "
+                               "usuario_estorno = 'PESAGEM' where id_registro_abate = %1 "
+                               "and banda = 1 and tipo_peca = 1 and data_estorno is null")
+                    .arg(etiqueta.mid(1, 13).toLongLong()));
+    const qint64 estornada = QDateTime::currentMSecsSinceEpoch();
+    const QJsonObject vistoEstorno = navegador.resposta();
+    ASSERT_TRUE(vistoEstorno.value(QStringLiteral("ok")).toBool());
+    EXPECT_LT(static_cast<qint64>(vistoEstorno.value(QStringLiteral("ms")).toDouble()) - estornada,
+              1000);
+
+    // The service stops: the page says its figures are stale.
+    painel->terminate();
+    ASSERT_TRUE(painel->waitForFinished(10000));
+    EXPECT_TRUE(navegador
+                    .pede(Navegador::esperaClasse(QStringLiteral("body"), QStringLiteral("velho"),
+                                                  true, 20))
+                    .value(QStringLiteral("ok"))
+                    .toBool());
+    EXPECT_TRUE(
+        navegador.texto(QStringLiteral("#estado")).startsWith(QStringLiteral("Sem ligação")));
+
+    // Back again on the same address: the page reconnects by itself.
+    painel = iniciaPainel(testDb.name(), porta);
+    EXPECT_TRUE(navegador
+                    .pede(Navegador::esperaClasse(QStringLiteral("body"), QStringLiteral("velho"),
+                                                  false, 30))
+                    .value(QStringLiteral("ok"))
+                    .toBool());
+    EXPECT_EQ(navegador.texto(QStringLiteral("#estado")), QStringLiteral("Ao vivo"));
+    EXPECT_EQ(navegador.texto(kLinha1 + QStringLiteral(".ordem-pecas")), pecas());
+    painel->terminate();
+    painel->waitForFinished(10000);
+}
+
+}  // namespace
