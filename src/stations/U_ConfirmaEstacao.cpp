@@ -609,13 +609,7 @@ bool TEstacao::quartoTraseiro(double sequencialProduto) const {
                .toInt() == 1;
 }
 
-// A layout's language, read once while the station is shown.
-double TEstacao::idiomaDoLayout(double idLayout) {
-    const auto achado = idiomas_.find(idLayout);
-    if (achado != idiomas_.end()) return achado->second;
-    return idiomas_[idLayout] = IdiomaLayout(idLayout);
-}
-
+// A layout's language.
 double TEstacao::IdiomaLayout(double idLayout) {
     TQuery q(kDataBase, kSqlIdiomaLayout);
     q.bind(QStringLiteral("id_layout"), FieldType::Float, idLayout);

@@ -136,7 +136,6 @@ void TEstacao::FormShow() {
     Q_ParametroNumeroEtiqueta.bind(QStringLiteral("codigo_empresa"), FieldType::Integer,
                                    contexto_.CodigoEmpresa());
     Q_ParametroNumeroEtiqueta.open();
-    idiomas_.clear();  // read once while shown
     abreEnderecos();
     LeituraAtual.idLinhaProducao = contexto_.IdLinha();
     LeituraAtual.dataAbertura = DataHoraServidor();
@@ -262,7 +261,8 @@ void TEstacao::verificaParametros() {
 // profile names), else 0.
 double TEstacao::layoutAtivoDaEstacao(double layout) const {
     const QString& coluna = perfil_.abertura.colunaAtivo;
-    if (coluna.isEmpty()) return LayoutAtivo(layout);
+    // LayoutAtivo answers the layout's active flag, not the layout: the station keeps the id.
+    if (coluna.isEmpty()) return LayoutAtivo(layout) != 0 ? layout : 0;
     return contexto_.Parametro(coluna).toDouble() != 0 ? layout : 0;
 }
 

@@ -16,7 +16,6 @@
 #include <QObject>
 
 #include <cstdint>
-#include <map>
 #include <utility>
 
 // The current carcass and the last scale reading (the net weight is TEstadoPesagem's).
@@ -144,7 +143,6 @@ public:
     // What the station gives its stock-label jobs (its hooks), as Imprime_Etiquetas uses it.
     TEstacaoEtiqueta EstacaoEtiqueta(const QString& numeroCaixa = {});
     static double IdiomaLayout(double idLayout);
-    double idiomaDoLayout(double idLayout);
     // The stock label number of the weighing being stored.
     QString NumeroCaixaConfirmacao(double sequencia);
     QDate DataValidade() const;
@@ -268,7 +266,6 @@ private:
     bool pesagemAberta_ = false;
     bool propondoProduto_ = false;                    // the label check proposes a product
     std::pair<int, QString> parametrosCodigoBarras_;  // what Q_ParametoCodigoBarras holds
-    std::map<double, double> idiomas_;                // layout -> language, while shown
     double layoutVerificado_ = 0;                     // found active by this confirmation
     QDate diaDoRegistro_;  // the server's day when the label's record was read
 };

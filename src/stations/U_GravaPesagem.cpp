@@ -287,7 +287,8 @@ TEstacao::TPesagemGravada TEstacao::escrevePesagem(double sequencial) {
     // A product that moves no stock (or says nothing) gets no lot, unless the station says so.
     const bool gravaLote = regras.loteSempre || (!movimentacao.isNull() &&
                                                  movimentacao.toString() != QStringLiteral("S"));
-    const double idIdioma = idiomaDoLayout(id_layout);
+    // Read at every weighing, so a layout's language changed meanwhile is followed.
+    const double idIdioma = IdiomaLayout(id_layout);
     const QVariant pallet = perfil_.gancheira ? QVariant(id_pallet) : QVariant();
     const QVariant camara = camaraDoEndereco();
     TQuery q(kDataBase, kSqlGravaPesagem);

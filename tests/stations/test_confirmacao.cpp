@@ -280,6 +280,32 @@ TEST_F(Confirmacao, EtiquetaPerdidaDepoisDaGravacaoEhAvisada) {
     InstalaExibeMensagemEtiqueta({});
 }
 
+// The layout's language is read at every weighing: a change made while the station is open is
+// in the next lot.
+TEST_F(Confirmacao, IdiomaDoLayoutSegueAMudanca) {
+    abre();
+    const QString lote = QStringLiteral(
+        "select coalesce(l.id_idioma::text, '-') from vorta_pcp.quarteio q join "
+        "vorta_pcp.lote_entrada l on l.id_lote_entrada = q.id_lote_entrada where "
+        "q.id_registro_abate = 4000407 and q.banda = %1 and q.data_estorno is null");
+    confirma(kTraseiro7, 80);
+    ASSERT_EQ(pesagensDaPeca(4000407, 1, 1), 1) << qPrintable(tela.textos().join(u'\n'));
+    // The station's layout (its id, not its active flag), whose language the first lot carries.
+    EXPECT_DOUBLE_EQ(estacao->id_layout,
+                     contexto.Parametro(QStringLiteral("LAYOUT_QUARTEIO")).toDouble());
+    ASSERT_EQ(testDb.scalar(lote.arg(1)),
+              testDb.scalar(QStringLiteral("select coalesce(id_idioma::text, '-') from "
+                                           "vorta_ven.layout_exp where id_layout_exp = %1")
+                                .arg(estacao->id_layout)));
+    testDb.exec(
+        QStringLiteral("update vorta_ven.layout_exp set id_idioma = 3 where id_layout_exp = %1")
+            .arg(estacao->id_layout));
+    tela.mensagens.clear();
+    confirma(QStringLiteral("R0000004000407B1"), 78);
+    ASSERT_EQ(pesagensDaPeca(4000407, 1, 2), 1) << qPrintable(tela.textos().join(u'\n'));
+    EXPECT_EQ(testDb.scalar(lote.arg(2)), QStringLiteral("3"));
+}
+
 // The label job cannot be prepared once the weighing is committed (here its parameters are gone
 // with the commit): the weighing stays, the station resets and the operator is told the box.
 TEST_F(Confirmacao, FalhaAoPrepararAEtiquetaDepoisDaGravacaoEhAvisada) {
