@@ -732,6 +732,14 @@
         <source>Não é possível Montar Gancheira! <byte value="xd"/>Informe uma Data de Movimento!</source>
         <translation>Cannot assemble the hook rack! <byte value="xd"/>Enter a movement date!</translation>
     </message>
+    <message>
+        <source>Abre a tela de pesagem</source>
+        <translation>Opens the weighing screen</translation>
+    </message>
+    <message>
+        <source>Carregar GRF</source>
+        <translation>Load GRF</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemGancheiraDetalhe</name>
@@ -834,6 +842,18 @@
     <message>
         <source>Data Impressão</source>
         <translation>Print Date</translation>
+    </message>
+    <message>
+        <source>Ctrl+F2-&amp;E&amp;storno</source>
+        <translation>Ctrl+F2-&amp;Reversal</translation>
+    </message>
+    <message>
+        <source>Seq. Abate:</source>
+        <translation>Slaughter Seq.:</translation>
+    </message>
+    <message>
+        <source>Terminal:</source>
+        <translation>Terminal:</translation>
     </message>
 </context>
 <context>
@@ -2169,6 +2189,10 @@
         <source>Etiqueta : %1. Banda: %2%3. Peso Liquido: %4, Gravada com Sucesso</source>
         <translation>Label: %1. Side: %2%3. Net Weight: %4, Stored Successfully</translation>
     </message>
+    <message>
+        <source>pallet %1</source>
+        <translation>pallet %1</translation>
+    </message>
 </context>
 <context>
     <name>U_MontagemEtiqueta</name>
@@ -2442,7 +2466,7 @@
     </message>
     <message>
         <source>Ainda não disponível: a quebra do dia e as bandas fora da faixa aparecerão aqui quando o controle da carcaça existir.</source>
-        <translation>Not available yet: the day's shrink and the sides outside their range will appear here once the carcass guard exists.</translation>
+        <translation>Not available yet: the day&apos;s shrink and the sides outside their range will appear here once the carcass guard exists.</translation>
     </message>
     <message>
         <source>Atualizado às %1</source>
@@ -2480,7 +2504,7 @@
     </message>
     <message>
         <source>A conexão não pode levar a senha: ela vai no arquivo de senhas do libpq (pgpass) ou no serviço.</source>
-        <translation>The connection cannot carry the password: it goes in libpq's password file (pgpass) or in the service.</translation>
+        <translation>The connection cannot carry the password: it goes in libpq&apos;s password file (pgpass) or in the service.</translation>
     </message>
 </context>
 <context>

@@ -732,6 +732,14 @@
         <source>Não é possível Montar Gancheira! <byte value="xd"/>Informe uma Data de Movimento!</source>
         <translation>¡No es posible montar el gancho! <byte value="xd"/>¡Informe una fecha de movimiento!</translation>
     </message>
+    <message>
+        <source>Abre a tela de pesagem</source>
+        <translation>Abre la pantalla de pesaje</translation>
+    </message>
+    <message>
+        <source>Carregar GRF</source>
+        <translation>Cargar GRF</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemGancheiraDetalhe</name>
@@ -834,6 +842,18 @@
     <message>
         <source>Data Impressão</source>
         <translation>Fecha de impresión</translation>
+    </message>
+    <message>
+        <source>Ctrl+F2-&amp;E&amp;storno</source>
+        <translation>Ctrl+F2-A&amp;nulación</translation>
+    </message>
+    <message>
+        <source>Seq. Abate:</source>
+        <translation>Sec. faena:</translation>
+    </message>
+    <message>
+        <source>Terminal:</source>
+        <translation>Terminal:</translation>
     </message>
 </context>
 <context>
@@ -2168,6 +2188,10 @@
     <message>
         <source>Etiqueta : %1. Banda: %2%3. Peso Liquido: %4, Gravada com Sucesso</source>
         <translation>Etiqueta: %1. Media res: %2%3. Peso Neto: %4, Grabada con Éxito</translation>
+    </message>
+    <message>
+        <source>pallet %1</source>
+        <translation>palé %1</translation>
     </message>
 </context>
 <context>

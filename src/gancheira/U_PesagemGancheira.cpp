@@ -6,8 +6,12 @@
 #include "screens/Guarda.h"
 #include "screens/HabilitaControles.h"
 #include "screens/U_Mensagens.h"
+#include "stations/U_Estacao.h"
 
 #include <QToolButton>
+
+#include <optional>
+#include <utility>
 
 QPointer<TF_PesagemGancheira> F_PesagemGancheira;
 
@@ -94,6 +98,19 @@ TF_PesagemGancheira::TF_PesagemGancheira(QWidget* parent)
                       tr("Montagem de  Pallet Gancheira"));
     Conecta(btnMontarGancheira, &QToolButton::clicked, this,
             &TF_PesagemGancheira::btnMontarGancheiraClick);
+    for (const auto& [botao, dica] : {std::pair{btnPesagem, tr("Abre a tela de pesagem")},
+                                      std::pair{B_CarregarGRF, tr("Carregar GRF")}}) {
+        botao->setToolTip(dica);
+        botao->setStatusTip(dica);
+    }
+}
+
+bool TF_PesagemGancheira::F_ValidaEnderecamentoBloqueado(
+    const QVariant& P_id_endereco_almoxarifado) {
+    const std::optional<QString> bloqueio =
+        TEstacao::BloqueioDoEndereco(P_id_endereco_almoxarifado);
+    if (bloqueio) ExibeMensagemPadrao(*bloqueio, 20, true);
+    return !bloqueio;
 }
 
 TF_PesagemGancheira::~TF_PesagemGancheira() = default;

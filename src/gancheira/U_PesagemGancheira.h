@@ -17,6 +17,10 @@ public:
 
     QToolButton* btnMontarGancheira;
 
+    // Whether the address may be used: a blocked one is refused with its reason, as the
+    // stations' own check does (it serves this one).
+    bool F_ValidaEnderecamentoBloqueado(const QVariant& P_id_endereco_almoxarifado);
+
 protected:
     void AvisaSemOrdem() override;
     void AbreEstacao() override;

@@ -121,6 +121,17 @@ void TF_PesagemGancheiraDetalhe::monta() {
     btnSegundaViaGarrao->setToolTip(tr("F2ª Via Etiq. Garrão"));
     btnSegundaVia->setToolTip(tr("2ª Via Etiq. Estoque"));
     btnImpressora->setToolTip(tr("Configurar Porta Impressora"));
+    btnEstorno->setText(tr("Ctrl+F2-&E&storno"));
+    if (auto* sequencia = findChild<QLabel*>(QStringLiteral("lblSequenciaAbate")))
+        sequencia->setText(tr("Seq. Abate:"));
+    // The workstation beside the order.
+    lblTerminal_ = new QLabel(tr("Terminal:"), txtOrdemProducao()->parentWidget());
+    lblTerminal_->setObjectName(QStringLiteral("lblTerminal"));
+    txtTerminal_ = new QLabel(txtOrdemProducao()->parentWidget());
+    txtTerminal_->setObjectName(QStringLiteral("txtTerminal"));
+    txtTerminal_->setFont(txtOrdemProducao()->font());
+    layoutPesagem()->addWidget(lblTerminal_, 0, 3);
+    layoutPesagem()->addWidget(txtTerminal_, 0, 4);
     Conecta(btnEtiquetaPallet, &QToolButton::clicked, this, [this] {
         if (btnEtiquetaPallet->isEnabled()) btnEtiquetaPalletClick();
     });
@@ -306,6 +317,10 @@ void TF_PesagemGancheiraDetalhe::MostraBotoesEtiqueta(bool visiveis) {
     const bool impressora = visiveis || impressoraSempre_;
     MostraBotao(btnImpressora, impressora);
     btnImpressora->setEnabled(impressora);
+}
+
+void TF_PesagemGancheiraDetalhe::DefineTerminal(const QString& texto) {
+    txtTerminal_->setText(texto);
 }
 
 void TF_PesagemGancheiraDetalhe::MostraPallet(const QString& pallet, const QString& contador) {

@@ -35,6 +35,8 @@ public:
     QToolButton* btnEtiquetaPallet;
     QPushButton* btnGancheira() const { return btnGancheira_; }
     QLabel* lblPallet() const { return lblPallet_; }
+    QLabel* lblTerminal() const { return lblTerminal_; }
+    QLabel* txtTerminal() const { return txtTerminal_; }
     QLabel* lblContador() const { return lblContador_; }
     QGroupBox* gbRastreabilidadePc() const { return gbRastreabilidadePc_; }
     TGradeRodape* grdPesagemQuarteioPallet() const { return grdPallet_; }
@@ -46,6 +48,7 @@ public:
     void AtualizaGrade() override;
     QVariant ValorLinhaPallet(const QString& coluna) const override;
     void MostraPallet(const QString& pallet, const QString& contador) override;
+    void DefineTerminal(const QString& texto) override;
     void MostraBotoesEtiqueta(bool visiveis) override;
     void IniciaTemporizadorMensagem() override;
     void MostraRastreabilidade(bool visivel, const QString& codigoProduto,
@@ -84,6 +87,8 @@ private:
     QGroupBox* grpPallet_;
     QPushButton* btnGancheira_;
     QLabel* lblPallet_;
+    QLabel* lblTerminal_;
+    QLabel* txtTerminal_;
     QLabel* lblContador_;
     QGroupBox* gbRastreabilidadePc_;
     QLabel* lblRastreabilidade_[4] = {};  // Produzidas, Restante, Peças Totais, Produzidas Grupo

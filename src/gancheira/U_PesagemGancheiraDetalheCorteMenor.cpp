@@ -84,6 +84,8 @@ TF_PesagemGancheiraDetalheCorteMenor::TF_PesagemGancheiraDetalheCorteMenor(
     // No carcass label, no pallet counter, no order caption: the order is a field here.
     grpEtiqueta()->hide();
     txtOrdemProducao()->hide();
+    lblTerminal()->hide();
+    txtTerminal()->hide();
     grpPallet()->hide();
     btnConfirma()->setText(tr("  <F5> - &Confirma"));
     impressoraSempre_ = false;

@@ -21,7 +21,8 @@ const QString kSqlEmpresa =
     QStringLiteral("select razao_social from vorta_fis.empresa where codigo_empresa = :empresa");
 
 // The order running on each line, chosen as the stations choose it (highest priority, then the
-// oldest), with its quantity in pieces and in kilograms and what the day weighed for it.
+// oldest), with its quantity in pieces and in kilograms and what the day weighed for it. A
+// weighing names its order; one that does not (written by other programs) counts by its lot's.
 const QString kSqlOrdens = QStringLiteral(
     "select l.id_linha_producao, o.id_tabela_pcp, o.descricao, "
     "       (select sum(i.quantidade_produzir) from vorta_pcp.item_tabela_pcp i "
@@ -43,11 +44,14 @@ const QString kSqlOrdens = QStringLiteral(
     "  cross join lateral ( "
     "        select count(*) pecas, coalesce(sum(q.peso), 0) peso "
     "          from vorta_pcp.quarteio q "
-    "          left join vorta_pcp.lote_entrada le on le.id_lote_entrada = q.id_lote_entrada "
     "         where q.id_linha_producao = l.id_linha_producao "
     "           and q.data_movimentacao >= :dia::date and q.data_movimentacao < :dia::date + 1 "
     "           and q.data_estorno is null "
-    "           and coalesce(q.id_tabela_pcp, le.id_tabela_pcp) = o.id_tabela_pcp) d "
+    "           and (q.id_tabela_pcp = o.id_tabela_pcp "
+    "                or (q.id_tabela_pcp is null "
+    "                    and exists (select 1 from vorta_pcp.lote_entrada le "
+    "                                 where le.id_lote_entrada = q.id_lote_entrada "
+    "                                   and le.id_tabela_pcp = o.id_tabela_pcp)))) d "
     " where l.codigo_empresa = :empresa and l.ativa = 1");
 
 // The day's pieces per line, workstation and hour.

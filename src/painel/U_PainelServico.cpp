@@ -33,8 +33,9 @@ const QByteArray kCanal = QByteArrayLiteral("pesagem_painel");
 constexpr int kPingMs = 4000;
 constexpr int kEstacoesMs = 15000;
 constexpr int kReconexaoMs = 2000;
-// Notices of one burst (a hook rack's pieces, a station's several rows) are read once.
-constexpr int kDebounceMs = 40;
+// Notices of one burst (a hook rack's pieces, several stations storing at once) are read once:
+// a busy line's figures are read at most five times a second, still well within a second.
+constexpr int kDebounceMs = 200;
 
 // Every script, style and picture the page uses is the service's own: the browser is told to
 // fetch nothing from anywhere else.

@@ -77,6 +77,15 @@ const QString kSqlVerificaRastreabilidade = QStringLiteral(
     " where q.id_registro_abate = :id_registro_abate and q.tipo_peca = :tipo_peca "
     "   and q.banda = :banda and q.data_estorno is null");
 
+// The refusal of an address whose most recent block row (TIPO 'B', DESCRICAO) was read.
+std::optional<QString> textoBloqueio(const TQuery& q) {
+    if (q.isEmpty() || q.field(QStringLiteral("TIPO")).asString() != QStringLiteral("B"))
+        return std::nullopt;
+    return U_Estacao::tr(
+               "Endereço não pode ser utilizado porque ele está bloqueado pelo Motivo: \"") +
+           q.field(QStringLiteral("DESCRICAO")).asString() + QStringLiteral("\" !");
+}
+
 }  // namespace
 
 TEstacao::TEstacao(const TPerfilEstacao& perfil, TContextoEstacao& contexto, TTelaEstacao& tela,
@@ -147,6 +156,7 @@ void TEstacao::FormShow() {
     tela_.DefineOrdemProducao(QString::number(contexto_.id_tabela_pcp));
     if (perfil_.gancheira) tela_.MostraPallet({}, QStringLiteral("0"));
     nomeTerminal = NomeEstacao();
+    tela_.DefineTerminal(nomeTerminal);
     carregaDispositivos();
     tela_.MostraBotoesEtiqueta((ProcessoEtiqueta || ProcessoEtiquetaProduto) && contexto_.ativa);
 
@@ -321,22 +331,24 @@ bool TEstacao::cbxEnderecamentoExit() {
 }
 
 bool TEstacao::ValidaEnderecoBloqueado(const QVariant& id_endereco_almoxarifado) {
+    const std::optional<QString> bloqueio = BloqueioDoEndereco(id_endereco_almoxarifado);
+    if (bloqueio) tela_.ExibeMensagemPadrao(*bloqueio, 20, true);
+    return !bloqueio;
+}
+
+std::optional<QString> TEstacao::BloqueioDoEndereco(const QVariant& id_endereco_almoxarifado) {
     TQuery q(kDataBase, kSqlEnderecoBloqueado);
     q.bind(QStringLiteral("id_endereco_almoxarifado"), FieldType::Integer,
            id_endereco_almoxarifado);
     q.open();
-    return EnderecoLivre(q);
+    return textoBloqueio(q);
 }
 
 // The address's most recent block, as read (TIPO 'B' and its DESCRICAO, or no row).
 bool TEstacao::EnderecoLivre(const TQuery& q) {
-    if (q.isEmpty() || q.field(QStringLiteral("TIPO")).asString() != QStringLiteral("B"))
-        return true;
-    tela_.ExibeMensagemPadrao(
-        U_Estacao::tr("Endereço não pode ser utilizado porque ele está bloqueado pelo Motivo: \"") +
-            q.field(QStringLiteral("DESCRICAO")).asString() + QStringLiteral("\" !"),
-        20, true);
-    return false;
+    const std::optional<QString> bloqueio = textoBloqueio(q);
+    if (bloqueio) tela_.ExibeMensagemPadrao(*bloqueio, 20, true);
+    return !bloqueio;
 }
 
 void TEstacao::LimpaLeitura(bool limpaProduto) {

@@ -16,6 +16,7 @@
 #include <QObject>
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 // The current carcass and the last scale reading (the net weight is TEstadoPesagem's).
@@ -86,6 +87,8 @@ public:
     // Storage address: false keeps the focus on the combo.
     bool cbxEnderecamentoExit();
     bool ValidaEnderecoBloqueado(const QVariant& id_endereco_almoxarifado);
+    // The refusal of a blocked address (its latest block's reason); none when it may be used.
+    static std::optional<QString> BloqueioDoEndereco(const QVariant& id_endereco_almoxarifado);
     bool EnderecoLivre(const TQuery& bloqueio);
 
     // limpaProduto: at the hook-rack stations, refresh the grids first (nothing else differs).

@@ -33,7 +33,9 @@ public:
     virtual void DefineManualID(bool marcado) = 0;
     virtual bool PesagemAutomatica() const = 0;                  // chkPesagemAuto ticked
     virtual void DefineOrdemProducao(const QString& texto) = 0;  // txtOrdemProducao
-    virtual void DefineMensagem(const QString& texto) = 0;       // lblMensagem
+    // txtTerminal: the workstation's name, where the screen shows it.
+    virtual void DefineTerminal(const QString& texto) { (void)texto; }
+    virtual void DefineMensagem(const QString& texto) = 0;  // lblMensagem
     // The port the station's labels go to (cmbPortaImpressora of its printer screen).
     virtual QString PortaImpressora() const = 0;
     // A column of the weighing grid's current row; null without a row.

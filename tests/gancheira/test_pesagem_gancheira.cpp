@@ -176,3 +176,38 @@ TEST_F(PesagemGancheiraTest, ParametrosDaEmpresaDaLinha) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&lista));
     EXPECT_EQ(lista.Parametro(QStringLiteral("LAYOUT_GANCHEIRA")).toInt(), 11);
 }
+
+// The hook-rack screens' own wording: the list's hints and its blocked-address check, and the
+// station's reversal caption, slaughter sequence label and workstation name.
+TEST_F(PesagemGancheiraTest, TextosDaListaEDaEstacao) {
+    testDb.exec(QStringLiteral(
+        "insert into vorta_mat.motivo_bloqueio_endereco values (901, 'LIMPEZA');"
+        "insert into vorta_mat.historico_bloqueio_endereco (id_endereco_almoxarifado, "
+        "id_motivo_bloqueio_endereco, tipo) values (105, 901, 'B');"
+        "update vorta_mat.endereco_almoxarifado set situacao = 'B' "
+        "where id_endereco_almoxarifado = 105"));
+    TF_PesagemGancheira lista;
+    lista.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lista));
+    EXPECT_EQ(lista.btnPesagem->toolTip(), QStringLiteral("Abre a tela de pesagem"));
+    EXPECT_EQ(lista.B_CarregarGRF->toolTip(), QStringLiteral("Carregar GRF"));
+    EXPECT_TRUE(lista.F_ValidaEnderecamentoBloqueado(101));
+    {
+        RespostaModal bloqueio;
+        EXPECT_FALSE(lista.F_ValidaEnderecamentoBloqueado(105));
+        EXPECT_TRUE(bloqueio.contem(QStringLiteral(
+            "Endereço não pode ser utilizado porque ele está bloqueado pelo Motivo: \"LIMPEZA\" !")))
+            << qPrintable(bloqueio.texto());
+    }
+
+    RespostaGancheira resposta([&](TF_PesagemGancheiraDetalhe& e) {
+        EXPECT_EQ(e.btnEstorno->text(), QStringLiteral("Ctrl+F2-&E&storno"));
+        auto* sequencia = e.findChild<QLabel*>(QStringLiteral("lblSequenciaAbate"));
+        ASSERT_NE(sequencia, nullptr);
+        EXPECT_EQ(sequencia->text(), QStringLiteral("Seq. Abate:"));
+        EXPECT_EQ(e.lblTerminal()->text(), QStringLiteral("Terminal:"));
+        EXPECT_EQ(e.txtTerminal()->text(), NomeEstacao());
+    });
+    lista.btnPesagem->click();
+    EXPECT_EQ(resposta.vezes(), 1);
+}
