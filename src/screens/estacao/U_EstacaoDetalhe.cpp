@@ -239,9 +239,10 @@ void TF_EstacaoDetalhe::resizeEvent(QResizeEvent* event) {
         f.setPointSize(pontos);
         w->setFont(f);
     };
-    // About a fortieth of the width (the three weights share the panel beside the weighing
-    // group), bounded by the height on wide, low screens.
-    const int peso = std::clamp(std::min(width() / 40, height() / 16), 22, 64);
+    // About a 48th of the width (the three weights share the panel beside the weighing group,
+    // about 0.4 of the window at that size, so the panel never widens the window by itself),
+    // bounded by the height on wide, low screens.
+    const int peso = std::clamp(std::min(width() / 48, height() / 18), 16, 64);
     for (QLabel* l : {ui_->txtPesoBruto, ui_->txtTara, ui_->txtPesoLiquido}) tamanho(l, peso);
     tamanho(ui_->edtManualID, std::clamp(width() / 60, 16, 30));
 }
