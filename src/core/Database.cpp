@@ -7,6 +7,9 @@
 
 #include <QCoreApplication>
 
+#include <chrono>
+#include <cstdlib>
+#include <string>
 #include <utility>
 
 using namespace banco;
@@ -41,6 +44,8 @@ void TDatabase::Attach(PGconn* handle) {
     conn_ = handle;
     owned_ = false;
     sessao_ = sessaoFor(handle);
+    std::lock_guard guard(sessao().lock);
+    AjustaSocket(handle);
 }
 
 void TDatabase::Detach() {
@@ -49,9 +54,32 @@ void TDatabase::Detach() {
     sessao_.reset();
 }
 
+namespace {
+
+// A connection of its own within the connect timeout: libpq's own when the plant set one (it
+// bounds each host of a list), else the module's, over the whole attempt.
+PGconn* conecta(const std::function<PGconn*()>& inicia, const std::function<PGconn*()>& conecta) {
+    PGconn* conn = inicia();
+    if (!conn || PQstatus(conn) == CONNECTION_BAD) return conn;
+    if (TemConnectTimeout(conn)) {
+        PQfinish(conn);
+        return conecta();
+    }
+    if (!ConcluiConexao(conn, false, std::chrono::seconds(kConnectTimeoutS)) &&
+        PQstatus(conn) != CONNECTION_BAD) {
+        PQfinish(conn);
+        throw DatabaseError(TextoSemConexao(kConnectTimeoutS), QStringLiteral("08001"));
+    }
+    return conn;
+}
+
+}  // namespace
+
 void TDatabase::Open(const QString& conninfo) {
     Close();
-    adota(PQconnectdb(conninfo.toUtf8().constData()));
+    const QByteArray texto = conninfo.toUtf8();
+    adota(conecta([&] { return PQconnectStart(texto.constData()); },
+                  [&] { return PQconnectdb(texto.constData()); }));
 }
 
 void TDatabase::Open(const std::vector<std::pair<QByteArray, QByteArray>>& parametros) {
@@ -63,7 +91,8 @@ void TDatabase::Open(const std::vector<std::pair<QByteArray, QByteArray>>& param
     }
     chaves.push_back(nullptr);
     valores.push_back(nullptr);
-    adota(PQconnectdbParams(chaves.data(), valores.data(), 0));
+    adota(conecta([&] { return PQconnectStartParams(chaves.data(), valores.data(), 0); },
+                  [&] { return PQconnectdbParams(chaves.data(), valores.data(), 0); }));
 }
 
 bool TDatabase::UsedPassword() const {
@@ -81,6 +110,7 @@ void TDatabase::adota(PGconn* conn) {
     conn_ = conn;
     owned_ = true;
     sessao_ = sessaoFor(conn);
+    AjustaSocket(conn);
     if (AfterConnect) {
         try {
             AfterConnect(*this);
@@ -130,7 +160,7 @@ void TDatabase::CloseDataSets() {
 // open on it; that transaction stays lost until its owner ends it, so no later statement of the
 // same work runs on a new connection as if nothing had happened.
 void TDatabase::falha(PGresult* res, const QString& tag) {
-    const QString message = errorText(conn_, res);
+    const QString message = textoDoErro(res);
     const QString state = sqlStateOf(res);
     const bool lost = conexaoPerdida(conn_, res);
     PQclear(res);
@@ -146,9 +176,32 @@ void TDatabase::falha(PGresult* res, const QString& tag) {
 }
 
 PGresult* TDatabase::comando(const char* text, const QString& tag) {
-    PGresult* res = PQexec(conn_, text);
+    PGresult* res = exec(text);
     if (PQresultStatus(res) != PGRES_COMMAND_OK) falha(res, tag);
     return res;
+}
+
+QString TDatabase::textoDoErro(PGresult* res) const {
+    const QString& semResposta = sessao().semResposta;
+    return semResposta.isEmpty() ? errorText(conn_, res) : semResposta;
+}
+
+// The session's statement timeout, whatever set it (the connection's options, the role, the
+// database, the server's configuration); the module's default only where nothing did.
+void TDatabase::ajustaPrazos() {
+    SessaoConexao& s = sessao();
+    PGresult* res =
+        exec("select setting, source from pg_settings where name = 'statement_timeout'");
+    if (!resultadoOk(res) || PQntuples(res) != 1) falha(res, {});
+    int limite = atoi(PQgetvalue(res, 0, 0));
+    const bool padrao = qstrcmp(PQgetvalue(res, 0, 1), "default") == 0;
+    PQclear(res);
+    if (padrao) {
+        limite = kStatementTimeoutMs;
+        PQclear(comando(("SET statement_timeout = " + std::to_string(limite)).c_str(), {}));
+    }
+    s.prazoRespostaMs = limite > 0 ? limite + kMargemRespostaMs : 0;
+    s.ajustarPrazos = false;
 }
 
 // Before every statement: a lost transaction refuses until its owner ends it; a broken
@@ -159,6 +212,7 @@ void TDatabase::preparaComando(const QString& tag) {
     if (s.configurando) return;
     if (s.perdida) throw ConnectionLost(s.perdaMensagem, s.perdaEstado, tag);
     if (s.quebrada || PQstatus(conn_) != CONNECTION_OK) reconecta(tag);
+    if (s.ajustarPrazos && PQtransactionStatus(conn_) == PQTRANS_IDLE) ajustaPrazos();
     if (!s.configurar) return;
     s.configurando = true;
     try {
@@ -182,10 +236,22 @@ void TDatabase::reconecta(const QString& tag) {
         s.perdaEstado = QStringLiteral("08006");
         throw ConnectionLost(s.perdaMensagem, s.perdaEstado, tag);
     }
-    PQreset(conn_);
+    // The plant's connect_timeout bounds each host of its list; without one, the module's bounds
+    // the whole attempt, which holds the statement lock.
+    if (TemConnectTimeout(conn_))
+        PQreset(conn_);
+    else if (PQresetStart(conn_))
+        ConcluiConexao(conn_, true, std::chrono::seconds(kConnectTimeoutS));
     s.preparados.clear();  // they stayed with the old server session
-    if (PQstatus(conn_) != CONNECTION_OK)
-        throw ConnectionLost(errorText(conn_, nullptr), QStringLiteral("08001"), tag);
+    s.semResposta.clear();
+    if (PQstatus(conn_) != CONNECTION_OK) {
+        // Failed (libpq says why), or still under way when the time ran out.
+        throw ConnectionLost(PQstatus(conn_) == CONNECTION_BAD ? errorText(conn_, nullptr)
+                                                               : TextoSemConexao(kConnectTimeoutS),
+                             QStringLiteral("08001"), tag);
+    }
+    AjustaSocket(conn_);
+    s.ajustarPrazos = true;
     s.quebrada = false;
     s.configurar = true;
 }

@@ -113,6 +113,15 @@ private:
     // BEGIN, COMMIT, ROLLBACK (...) sent as a statement: run as such; the state follows it.
     ResultSet controlaTransacao(const ParsedSql& sql, bool inicia, bool confirmar);
     PGresult* comando(const char* text, const QString& tag);
+    // libpq's PQexec and PQgetResult, each answer waited for within the session's bound: null
+    // (and the connection marked broken) when it does not come in time.
+    PGresult* exec(const char* text);
+    PGresult* ultimoResultado();
+    PGresult* resultado();
+    void iniciaPrazo();
+    QString textoDoErro(PGresult* res) const;
+    // The session's statement timeout: the plant's, else the module's default.
+    void ajustaPrazos();
     [[noreturn]] void falha(PGresult* res, const QString& tag);
     ResultSet run(const ParsedSql& sql, const std::vector<Param>& params);
     // A statement's name on the server session; empty: runs unprepared.

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <chrono>
 #include <string>
 #include <utility>
 
@@ -139,10 +140,12 @@ PGresult* TDatabase::executa(const ParsedSql& sql, const std::vector<const char*
     const bool transacao = PQtransactionStatus(conn_) == PQTRANS_INTRANS;
     if (transacao || preparado.novo) return runPipeline(sql, values, preparado, transacao);
     const int n = static_cast<int>(values.size());
-    PGresult* res =
-        preparado.nome.empty()
-            ? PQexecParams(conn_, sql.text.c_str(), n, nullptr, values.data(), nullptr, nullptr, 0)
-            : PQexecPrepared(conn_, preparado.nome.c_str(), n, values.data(), nullptr, nullptr, 0);
+    const bool enviado = preparado.nome.empty()
+                             ? PQsendQueryParams(conn_, sql.text.c_str(), n, nullptr, values.data(),
+                                                 nullptr, nullptr, 0)
+                             : PQsendQueryPrepared(conn_, preparado.nome.c_str(), n, values.data(),
+                                                   nullptr, nullptr, 0);
+    PGresult* res = enviado ? ultimoResultado() : nullptr;
     if (resultadoOk(res)) return res;
     if (!preparado.nome.empty() && preparadoInvalido(res)) {
         esquecePreparado(sql.text, res);
@@ -157,8 +160,7 @@ void TDatabase::esquecePreparado(const std::string& texto, PGresult* res) {
     if (it == s.preparados.end()) return;
     const char* state = PQresultErrorField(res, PG_DIAG_SQLSTATE);
     // One whose shape changed still exists on the server: it goes too.
-    if (state && qstrcmp(state, "26000") != 0)
-        PQclear(PQexec(conn_, ("DEALLOCATE " + it->second).c_str()));
+    if (state && qstrcmp(state, "26000") != 0) PQclear(exec(("DEALLOCATE " + it->second).c_str()));
     s.preparados.erase(it);
     PQclear(res);
 }
@@ -195,21 +197,22 @@ PGresult* TDatabase::runPipeline(const ParsedSql& sql, const std::vector<const c
         }
     }
     enviado = enviado && PQpipelineSync(conn_);
+    iniciaPrazo();
     // One result per command, each followed by a null, then the sync; a broken connection stops
     // the answers wherever it happens (the next statement resets it).
     PGresult* res[Passos] = {nullptr, nullptr, nullptr, nullptr};
     bool perdida = !enviado;
     for (int p = 0; !perdida && p < Passos; ++p) {
         if (!usado[p]) continue;
-        res[p] = PQgetResult(conn_);
+        res[p] = resultado();
         perdida = PQresultStatus(res[p]) == PGRES_FATAL_ERROR && conexaoPerdida(conn_, res[p]);
         for (int extra = 0; !perdida && extra < 4; ++extra) {
-            PGresult* nulo = PQgetResult(conn_);
+            PGresult* nulo = resultado();
             if (!nulo) break;
             PQclear(nulo);
         }
     }
-    if (!perdida) PQclear(PQgetResult(conn_));  // the sync
+    if (!perdida) PQclear(resultado());  // the sync
     const bool saiu = !perdida && PQexitPipelineMode(conn_);
     auto libera = [&res](int manter) {
         for (int p = 0; p < Passos; ++p)
@@ -229,7 +232,7 @@ PGresult* TDatabase::runPipeline(const ParsedSql& sql, const std::vector<const c
         libera(falhou);
         if (savepoint && saiu) {
             // The statement failed alone: back to the savepoint, and the transaction goes on.
-            PGresult* volta = PQexec(conn_, kVoltaComando);
+            PGresult* volta = exec(kVoltaComando);
             if (PQresultStatus(volta) != PGRES_COMMAND_OK) {
                 PQclear(res[falhou]);
                 falha(volta, sql.tag);
@@ -248,4 +251,52 @@ PGresult* TDatabase::runPipeline(const ParsedSql& sql, const std::vector<const c
     }
     libera(Comando);
     return res[Comando];
+}
+
+// --- answers within the bound ---------------------------------------------------------------
+
+void TDatabase::iniciaPrazo() {
+    SessaoConexao& s = sessao();
+    s.limiteResposta =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(s.prazoRespostaMs);
+}
+
+// PQgetResult, except that an answer that does not come within the statement's bound (a link
+// that takes the packets and never answers) breaks the connection instead of waiting forever.
+PGresult* TDatabase::resultado() {
+    SessaoConexao& s = sessao();
+    if (!s.semResposta.isEmpty()) return nullptr;
+    while (s.prazoRespostaMs > 0 && PQisBusy(conn_)) {
+        if (!AguardaLeitura(conn_, s.limiteResposta)) {
+            s.semResposta = TextoSemResposta(s.prazoRespostaMs);
+            s.quebrada = true;
+            return nullptr;
+        }
+        if (!PQconsumeInput(conn_)) break;  // PQgetResult reports the failure
+    }
+    return PQgetResult(conn_);
+}
+
+// What PQexec answers for a statement sent: the last result (an error stops the rest of a
+// multi-statement text); null when the answers stopped coming.
+PGresult* TDatabase::ultimoResultado() {
+    iniciaPrazo();
+    PGresult* ultimo = nullptr;
+    while (PGresult* res = resultado()) {
+        PQclear(ultimo);
+        ultimo = res;
+        const auto status = PQresultStatus(res);
+        if (status == PGRES_COPY_IN || status == PGRES_COPY_OUT || status == PGRES_COPY_BOTH ||
+            PQstatus(conn_) == CONNECTION_BAD)
+            break;
+    }
+    if (!sessao().semResposta.isEmpty()) {
+        PQclear(ultimo);
+        return nullptr;
+    }
+    return ultimo;
+}
+
+PGresult* TDatabase::exec(const char* text) {
+    return PQsendQuery(conn_, text) ? ultimoResultado() : nullptr;
 }

@@ -4,11 +4,13 @@
 // libpq's results shared by the component's units.
 
 #include "core/Database.h"
+#include "core/Prazos.h"
 
 #include <libpq-fe.h>
 
 #include <QString>
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -31,6 +33,13 @@ struct SessaoConexao {
     // Statements prepared on the current server session, by text: each is parsed and analysed
     // once per session, not at every run. A new session (reconnect) starts without them.
     std::unordered_map<std::string, std::string> preparados;
+    // The session's statement timeout is still to be read (and set when the plant set none).
+    bool ajustarPrazos = true;
+    // How long an answer may take before the link counts as gone; 0: no limit. Until the
+    // session's own limit is known, the default's.
+    int prazoRespostaMs = banco::kStatementTimeoutMs + banco::kMargemRespostaMs;
+    std::chrono::steady_clock::time_point limiteResposta;  // of the statement under way
+    QString semResposta;  // set when an answer did not come in time: the connection is gone
 };
 
 namespace banco {

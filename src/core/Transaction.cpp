@@ -29,9 +29,9 @@ void TDatabase::confirma() {
         throw DatabaseError(transacaoDesfeita(), QStringLiteral("25P02"));
     }
     s.transacao = 0;
-    PGresult* res = PQexec(conn_, "COMMIT");
+    PGresult* res = exec("COMMIT");
     if (PQresultStatus(res) != PGRES_COMMAND_OK && conexaoPerdida(conn_, res)) {
-        const QString message = errorText(conn_, res);
+        const QString message = textoDoErro(res);
         const QString state = sqlStateOf(res);
         PQclear(res);
         s.quebrada = true;
@@ -47,7 +47,7 @@ void TDatabase::confirma() {
 void TDatabase::desfaz() {
     sessao().transacao = 0;
     if (PQtransactionStatus(conn_) == PQTRANS_IDLE) return;
-    PGresult* res = PQexec(conn_, "ROLLBACK");
+    PGresult* res = exec("ROLLBACK");
     // With the connection gone the server has rolled back already.
     if (PQresultStatus(res) != PGRES_COMMAND_OK) {
         if (!conexaoPerdida(conn_, res)) falha(res, {});
@@ -73,7 +73,10 @@ ResultSet TDatabase::controlaTransacao(const ParsedSql& sql, bool inicia, bool c
     if (StatementLog) StatementLog(sql.text, {});
     const auto antes = PQtransactionStatus(conn_);
     const bool ativa = antes == PQTRANS_INTRANS || antes == PQTRANS_INERROR;
-    PGresult* res = PQexecParams(conn_, sql.text.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+    PGresult* res =
+        PQsendQueryParams(conn_, sql.text.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0)
+            ? ultimoResultado()
+            : nullptr;
     if (PQresultStatus(res) != PGRES_COMMAND_OK && ativa && !inicia && conexaoPerdida(conn_, res)) {
         s.transacao = 0;
         s.quebrada = true;
@@ -81,7 +84,7 @@ ResultSet TDatabase::controlaTransacao(const ParsedSql& sql, bool inicia, bool c
             PQclear(res);
             return {};
         }
-        const QString message = errorText(conn_, res);
+        const QString message = textoDoErro(res);
         const QString state = sqlStateOf(res);
         PQclear(res);
         throw CommitOutcomeUnknown(message, state, sql.tag);
