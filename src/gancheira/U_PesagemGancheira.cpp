@@ -74,7 +74,7 @@ TDefinicaoLista definicaoGancheira() {
                 {QStringLiteral("ID_TABELA_PCP"), TF_PesagemGancheira::tr("OP")},
                 {QStringLiteral("CODIGO_PRODUTO"), TF_PesagemGancheira::tr("Produto")},
                 {QStringLiteral("DESCRICAO"), TF_PesagemGancheira::tr("Descrição")},
-                {QStringLiteral("QTD_PECAS"), TF_PesagemGancheira::tr("Qtde. Peças"), 1, false,
+                {QStringLiteral("QTD_PECAS"), TF_PesagemGancheira::tr("Qtde. Peças"), 0, false,
                  false, kDireita},
                 {QStringLiteral("PESO_BRUTO"), TF_PesagemGancheira::tr("Peso Bruto"), 3, false,
                  false, kDireita, true},

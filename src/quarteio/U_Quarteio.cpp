@@ -63,7 +63,7 @@ TDefinicaoLista definicaoQuarteio() {
             {
                 {QStringLiteral("CODIGO_PRODUTO"), TF_Quarteio::tr("Produto")},
                 {QStringLiteral("DESCRICAO"), TF_Quarteio::tr("Descrição")},
-                {QStringLiteral("QTD_PECAS"), TF_Quarteio::tr("Qtde. Peças"), 1, false, false,
+                {QStringLiteral("QTD_PECAS"), TF_Quarteio::tr("Qtde. Peças"), 0, false, false,
                  kDireita},
                 {QStringLiteral("PESO_BRUTO"), TF_Quarteio::tr("Peso Bruto"), 3, false, false,
                  kDireita, true},
