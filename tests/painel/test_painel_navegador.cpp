@@ -34,10 +34,13 @@ public:
         processo_.start();
         processo_.waitForStarted(10000);
     }
+    // The script closes the browser when told or at the end of its input; killing it would
+    // leave chromedriver and Chromium behind.
     ~Navegador() {
         if (processo_.state() == QProcess::Running) {
             envia(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("sai")}});
-            if (!processo_.waitForFinished(20000)) processo_.kill();
+            processo_.closeWriteChannel();
+            if (!processo_.waitForFinished(60000)) processo_.kill();
         }
         processo_.waitForFinished(5000);
     }
