@@ -38,7 +38,7 @@ const QString kSqlPesagemQuarteio = QStringLiteral(
     "   and q.data_movimentacao < :data_movimentacao::date + 1 "
     "   and q.id_linha_producao = :linha_producao "
     "   and l.id_tabela_pcp = :id_tabela_pcp "
-    "   and q.origem = 'Q' "
+    "   and q.origem = :origem "
     " order by q.id_quarteio desc");
 
 constexpr Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignVCenter;
@@ -152,7 +152,9 @@ void TF_QuarteioDetalhe::Atualiza_Grids() {
         .bind(QStringLiteral("data_movimentacao"), FieldType::Unknown,
               dia.isValid() ? QVariant(dia) : QVariant())
         .bind(QStringLiteral("linha_producao"), FieldType::Integer, contexto().IdLinha())
-        .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, contexto().id_tabela_pcp);
+        .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, contexto().id_tabela_pcp)
+        .bind(QStringLiteral("origem"), FieldType::Text,
+              QString(estacao().perfil().confirmacao.origem));
     Q_PesagemQuarteio.open();
     modelo_->Carrega(Q_PesagemQuarteio);
     // As on the query, the grid's current row is the first (the newest weighing).
