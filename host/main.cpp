@@ -237,14 +237,23 @@ void closeScreenWhenShown(const QString& picture) {
     closeScreens();
 }
 
+// A step as the output may show it: what "digita" types (a password, say) never appears.
+QString describeStep(const QString& passo) {
+    const QString verbo = passo.section(QLatin1Char(' '), 0, 0);
+    if (verbo != QLatin1String("digita")) return passo;
+    return QStringLiteral("digita (%1 caracteres)")
+        .arg(passo.section(QLatin1Char(' '), 1).trimmed().size());
+}
+
 // One step of --roteiro on the screen in front; the steps after it wait for it.
 void runStep(const QString& passo) {
     const QString verbo = passo.section(QLatin1Char(' '), 0, 0);
     const QString alvo = passo.section(QLatin1Char(' '), 1).trimmed();
     QWidget* tela = QApplication::activeModalWidget();
     if (!tela)
-        throw Falha(
-            QStringLiteral("--roteiro: nenhuma tela aberta para \"%1\"").arg(passo).toStdString());
+        throw Falha(QStringLiteral("--roteiro: nenhuma tela aberta para \"%1\"")
+                        .arg(describeStep(passo))
+                        .toStdString());
     if (verbo == QLatin1String("botao")) {
         auto* botao = tela->findChild<QAbstractButton*>(alvo);
         if (!botao)
@@ -264,7 +273,7 @@ void runStep(const QString& passo) {
     } else if (verbo == QLatin1String("digita")) {
         // Each character as a key of its own, to the control with the focus.
         QWidget* destino = QApplication::focusWidget() ? QApplication::focusWidget() : tela;
-        say(QStringLiteral("roteiro: digita %1").arg(alvo));
+        say(QStringLiteral("roteiro: %1").arg(describeStep(passo)));
         for (const QChar c : alvo) {
             const int tecla = c.isDigit() || c.isLetter() ? c.toUpper().unicode() : 0;
             QCoreApplication::postEvent(
@@ -287,8 +296,9 @@ void runStep(const QString& passo) {
         if (combo->metaObject()->indexOfSignal("CloseUp()") >= 0)
             QMetaObject::invokeMethod(combo, "CloseUp", Qt::QueuedConnection);
     } else {
+        // Only the word: the rest may be a text meant to be typed.
         throw Falha(
-            QStringLiteral("--roteiro: passo desconhecido \"%1\"").arg(passo).toStdString());
+            QStringLiteral("--roteiro: passo desconhecido \"%1\"").arg(verbo).toStdString());
     }
 }
 

@@ -1814,6 +1814,10 @@
         <source>É Necessário Informar a Etiqueta!</source>
         <translation>The Label must be entered!</translation>
     </message>
+    <message>
+        <source>A peça saiu da balança antes da confirmação. Leia a etiqueta novamente.</source>
+        <translation>The piece left the scale before the confirmation. Read the label again.</translation>
+    </message>
 </context>
 <context>
     <name>U_EstadoImpressora</name>

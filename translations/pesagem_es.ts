@@ -1814,6 +1814,10 @@
         <source>É Necessário Informar a Etiqueta!</source>
         <translation>¡Es necesario indicar la Etiqueta!</translation>
     </message>
+    <message>
+        <source>A peça saiu da balança antes da confirmação. Leia a etiqueta novamente.</source>
+        <translation>La pieza salió de la balanza antes de la confirmación. Lea la etiqueta de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>U_EstadoImpressora</name>

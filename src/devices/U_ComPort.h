@@ -69,6 +69,8 @@ public:
     void setStopString(const QString& texto) { enquadrador_.setFim(texto); }
     // Scale messages keep their start and stop characters; reader codes leave them out.
     void setIncludeStrings(bool inclui) { enquadrador_.setIncluiDelimitadores(inclui); }
+    // A reader's codes end at any line end and are UTF-8 where their bytes are (TEnquadrador).
+    void setCodigosDeLeitor(bool leitor) { enquadrador_.setCodigosDeLeitor(leitor); }
     const QString& StartString() const { return enquadrador_.inicio(); }
     const QString& StopString() const { return enquadrador_.fim(); }
 

@@ -1,13 +1,18 @@
 #pragma once
 // Cuts a byte stream into messages by a start and a stop text. A plain class fed with chunks,
-// separate from the port that feeds it. Each byte becomes one character of the same code.
+// separate from the port that feeds it. Framing works on the bytes; each finished message is
+// then decoded: one character per byte (codes 0-255), or for a reader's codes UTF-8 when the
+// bytes are valid UTF-8 (one character per byte otherwise).
 //
-// With a stop text: characters accumulate; with a start text everything before it is discarded;
+// With a stop text: bytes accumulate; with a start text everything before it is discarded;
 // a message is complete when the stop text follows the start (case-sensitive). The start and stop
-// texts are kept in the message or left out, as chosen. Characters after the stop begin the next
-// message. When kLimite characters accumulate without a complete message they are discarded.
+// texts are kept in the message or left out, as chosen. Bytes after the stop begin the next
+// message. When kLimite bytes accumulate without a complete message they are discarded.
+// With line ends (a reader whose stop text is CR, LF or CR LF), a line ends at CR, LF or CR LF,
+// whichever arrives; the LF of a CR LF split over two chunks is not the start of the next code.
 // Without a stop text every non-empty chunk is one message, as it came.
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
@@ -19,6 +24,8 @@ public:
     void setInicio(const QString& inicio);
     void setFim(const QString& fim);
     void setIncluiDelimitadores(bool inclui) { incluiDelimitadores_ = inclui; }
+    // A reader's codes: any line end ends a code and text is decoded as UTF-8 where it is.
+    void setCodigosDeLeitor(bool leitor) { leitor_ = leitor; }
     const QString& inicio() const { return inicio_; }
     const QString& fim() const { return fim_; }
     bool incluiDelimitadores() const { return incluiDelimitadores_; }
@@ -29,9 +36,18 @@ public:
     qsizetype pendentes() const { return buffer_.size(); }
 
 private:
+    bool fimDeLinha() const;
+    // The position and length of the first stop after `de`, or -1.
+    std::pair<qsizetype, qsizetype> procuraFim(qsizetype de) const;
+    QString decodifica(QByteArrayView bytes) const;
+
     QString inicio_;
     QString fim_;
+    QByteArray inicioBytes_;
+    QByteArray fimBytes_;
     bool incluiDelimitadores_ = false;
+    bool leitor_ = false;
     bool inicioAchado_ = false;
-    QString buffer_;
+    bool aposCR_ = false;  // the last line ended at a CR: an LF right after it belongs to it
+    QByteArray buffer_;
 };

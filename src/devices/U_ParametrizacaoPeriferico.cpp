@@ -33,6 +33,7 @@ const QString kSqlRotinasBalanca = QStringLiteral(
     "UTILIZA_ESTABILIZACAO_BALANCA,\n"
     "  COALESCE(PBI.VARIACAO_VERIFICACAO_PESO, P.VARIACAO_VERIFICACAO_PESO) "
     "VARIACAO_VERIFICACAO_PESO,\n"
+    "  COALESCE(PBI.CAPACIDADE_PESO, P.CAPACIDADE_PESO) CAPACIDADE_PESO,\n"
     "  COALESCE(B.NOME_MODELO_BALANCA, P.BALANCA) NOME_MODELO_BALANCA,\n"
     "  COALESCE(B.ROTINA, 'G') ROTINA,\n"
     "  P.ID_PARAMETRO_BALANCA, P.UTILIZA_ESTABILIZACAO_BALANCAO,\n"
@@ -129,6 +130,7 @@ void preencheBalanca(TParametrizacaoPeriferico& p, const TQuery& q) {
     p.QuantidadeVerificacaoPeso = inteiro(q, "QUANTIDADE_VERIFICACAO_PESO");
     p.VariacaoVerificacaoPeso =
         static_cast<double>(q.field(QStringLiteral("VARIACAO_VERIFICACAO_PESO")).asInteger());
+    p.CapacidadeBalanca = real(q, "CAPACIDADE_PESO");
     p.BitsSegundos = inteiro(q, "BITS_SEGUNDOS");
     p.BitsDados = inteiro(q, "BITS_DADOS");
     p.BitsParada = real(q, "BITS_PARADA");

@@ -37,6 +37,9 @@ struct TParametrizacaoPeriferico {
     int32_t PosicoesInicioEstab = 0;
     int32_t QuantidadeVerificacaoPeso = 0;
     double VariacaoVerificacaoPeso = 0;
+    // The scale's capacity in kg (CAPACIDADE_PESO, item wins); 0 = none. A heavier reading is
+    // invalid, like a malformed message.
+    double CapacidadeBalanca = 0;
     int32_t BitsSegundos = 0;
     int32_t BitsDados = 0;
     double BitsParada = 0;

@@ -40,6 +40,7 @@ bool AbrePortaLeitor(TLigacaoSerial& ligacao, TComDataPacket& pacote,
     }
     pacote.setLigacao(&ligacao);
     pacote.setIncludeStrings(false);
+    pacote.setCodigosDeLeitor(true);
     pacote.setStartString(p.StringInicioLeitor);
     pacote.setStopString(p.StringFimLeitor);
     return ligacao.Abre();

@@ -2,6 +2,7 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -28,7 +29,7 @@ QString SomenteDigitos(QStringView texto) {
     return digitos;
 }
 
-double TBalanca::ExtraiPeso(QStringView m) const {
+std::optional<double> TBalanca::ExtraiPeso(QStringView m) const {
     // The weight field: TamanhoPeso characters from PosicaoInicioPeso (1-based) of the message
     // without its carriage returns and line feeds; fewer when the message is shorter.
     QVarLengthArray<char16_t, 64> campo;
@@ -41,6 +42,7 @@ double TBalanca::ExtraiPeso(QStringView m) const {
         if (posicao >= inicio) campo.append(c.unicode());
         ++posicao;
     }
+    const qsizetype tomados = campo.size();
     // The first comma is a thousands separator and goes; only the first, so "01.234" stays 1.234.
     for (qsizetype i = 0; i < campo.size(); ++i)
         if (campo[i] == u',') {
@@ -53,37 +55,51 @@ double TBalanca::ExtraiPeso(QStringView m) const {
         if (c == u'.')
             ++pontos;
         else if (!ehDigito(c) && c != u' ')
-            return FPesoAnterior;
+            return std::nullopt;
     }
-    if (pontos > 1) return FPesoAnterior;
+    if (pontos > 1) return std::nullopt;
     // Blanks around the number are allowed, blanks inside it are not.
     qsizetype a = 0;
     qsizetype b = campo.size();
     while (a < b && campo[a] == u' ') ++a;
     while (b > a && campo[b - 1] == u' ') --b;
-    if (a == b) return FPesoAnterior;
+    if (a == b) return std::nullopt;
     char texto[64];
     const qsizetype tamanho = b - a;
-    if (tamanho >= static_cast<qsizetype>(sizeof texto)) return FPesoAnterior;
+    if (tamanho >= static_cast<qsizetype>(sizeof texto)) return std::nullopt;
     for (qsizetype i = 0; i < tamanho; ++i) {
-        if (campo[a + i] == u' ') return FPesoAnterior;
+        if (campo[a + i] == u' ') return std::nullopt;
         texto[i] = static_cast<char>(campo[a + i]);
     }
     double valor = 0;
     const auto [fimLido, erro] = std::from_chars(texto, texto + tamanho, valor);
-    if (erro != std::errc() || fimLido != texto + tamanho) return FPesoAnterior;
-    return valor / potenciaDez(FCasasDecimaisPeso);
+    if (erro != std::errc() || fimLido != texto + tamanho) return std::nullopt;
+    // A whole field of nines is what an indicator sends past its range (or a wider number cut
+    // to the field): over-range, not a weight.
+    if (tomados == FTamanhoPeso &&
+        std::all_of(campo.begin(), campo.end(), [](char16_t c) { return c == u'9' || c == u'.'; }))
+        return std::nullopt;
+    const double peso = valor / potenciaDez(FCasasDecimaisPeso);
+    if (FCapacidadePeso > 0 && peso > FCapacidadePeso) return std::nullopt;
+    return peso;
 }
 
 void TBalanca::processarString(QStringView m) {
     FStringProcessada = false;
-    FPeso = ExtraiPeso(m);
-    if (FPeso == FPesoAnterior)
+    const std::optional<double> peso = ExtraiPeso(m);
+    FPesoValido = peso.has_value();
+    // An invalid message keeps the weight on the panel but never settles it: it is not one more
+    // identical reading, it ends the run.
+    FPeso = peso.value_or(FPesoAnterior);
+    if (FPesoValido && !FSequenciaInterrompida && FPeso == FPesoAnterior)
         ++QuantidadeVezesPesoVerificado;
     else
         QuantidadeVezesPesoVerificado = 0;
+    FSequenciaInterrompida = !FPesoValido;
     bool estavel = false;
-    if (FUtilizaEstabilizacaoBalanca == 1) {
+    if (!FPesoValido) {
+        estavel = false;
+    } else if (FUtilizaEstabilizacaoBalanca == 1) {
         // The position counts in the message as received, carriage returns included.
         const qsizetype posicao = FPosicaoCaracterEstabilizacao;
         estavel = posicao >= 1 && posicao <= m.size() && FCaracterPesoEstavel.size() == 1 &&
@@ -106,6 +122,7 @@ void ConfiguraBalanca(TBalanca& balanca, const TParametrizacaoPeriferico& p) {
     balanca.setCasasDecimaisPeso(static_cast<int16_t>(p.NumeroDecimais));
     balanca.setUtilizaEstabilizacaoBalanca(static_cast<int16_t>(p.UtilizaEstabilizacaoBalanca));
     balanca.setQuantidadeVerificacoesPeso(static_cast<int16_t>(p.QuantidadeVerificacaoPeso));
+    balanca.setCapacidadePeso(p.CapacidadeBalanca);
 }
 
 QString TextoCaracter(int32_t codigo) {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 // The digits of a text, in order.
 QString SomenteDigitos(QStringView texto);
@@ -28,19 +29,27 @@ public:
     void setUtilizaEstabilizacaoBalanca(int16_t v) { FUtilizaEstabilizacaoBalanca = v; }
     int16_t QuantidadeVerificacoesPeso() const { return FQuantidadeVerificacoesPeso; }
     void setQuantidadeVerificacoesPeso(int16_t v) { FQuantidadeVerificacoesPeso = v; }
+    // The scale's capacity in kg; 0 = none (only the weight field's width bounds the weight).
+    double CapacidadePeso() const { return FCapacidadePeso; }
+    void setCapacidadePeso(double v) { FCapacidadePeso = v; }
 
     double Peso() const { return FPeso; }
     bool PesoEstavel() const { return FPesoEstavel; }
     bool StringProcessada() const { return FStringProcessada; }
+    // The last message held a weight. An invalid one (a weight field that is not a plain unsigned
+    // number, a field full of nines, a weight above the capacity) keeps the previous weight for
+    // the panel, is never stable and breaks a run of identical weights: only valid messages
+    // settle a weight.
+    bool PesoValido() const { return FPesoValido; }
 
-    // Parses one message; afterwards Peso and PesoEstavel hold the result. A weight field that is
-    // not a plain unsigned number keeps the previous weight (and counts as a repetition).
+    // Parses one message; afterwards Peso, PesoEstavel and PesoValido hold the result.
     void processarString(QStringView stringBalanca);
 
     int32_t QuantidadeVezesPesoVerificado = 0;
 
 private:
-    double ExtraiPeso(QStringView mensagem) const;
+    // The weight of the message's field; empty when the message is invalid.
+    std::optional<double> ExtraiPeso(QStringView mensagem) const;
 
     int16_t FPosicaoCaracterEstabilizacao = 0;
     QString FCaracterPesoEstavel;
@@ -49,14 +58,18 @@ private:
     int16_t FCasasDecimaisPeso = 0;
     int16_t FUtilizaEstabilizacaoBalanca = 0;
     int16_t FQuantidadeVerificacoesPeso = 0;
+    double FCapacidadePeso = 0;
     double FPesoAnterior = 0;
     double FPeso = 0;
     bool FPesoEstavel = false;
     bool FStringProcessada = false;
     bool FPesoEstavelAnterior = false;
+    bool FPesoValido = false;
+    bool FSequenciaInterrompida = false;  // the last message was invalid: the next starts a run
 };
 
-// The seven message settings of a station's scale, from its peripheral settings.
+// The seven message settings of a station's scale and its capacity, from its peripheral
+// settings.
 void ConfiguraBalanca(TBalanca& balanca, const TParametrizacaoPeriferico& p);
 // The scale framer's start and stop texts: the character of each code, empty for 0.
 QString TextoCaracter(int32_t codigo);

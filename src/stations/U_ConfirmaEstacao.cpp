@@ -14,7 +14,8 @@ struct U_ConfirmaEstacao {
     Q_DECLARE_TR_FUNCTIONS(U_ConfirmaEstacao)
 };
 
-// The active order and, when asked, its item's quantity to produce and produced so far (pieces
+// The active order (an order cancelled or closed while the station is open takes no more
+// weighings) and, when asked, its item's quantity to produce and produced so far (pieces
 // for items counted in units, else kg): one round trip.
 const QString kSqlOrdemAtiva = QStringLiteral(
     "select h.id_tabela_pcp, o.quantidade_produzir, o.produzido "
@@ -33,6 +34,7 @@ const QString kSqlOrdemAtiva = QStringLiteral(
     "       and p.codigo_produto = :codigo_produto::varchar "
     "     limit 1) o on true "
     " where t.origem = :origem and h.situacao = 'A' and h.data_fim is null "
+    "   and t.situacao <> 'C' and t.data_encerramento is null "
     "   and t.codigo_empresa = :codigo_empresa and h.id_tabela_pcp = :id_tabela_pcp "
     " limit 1");
 

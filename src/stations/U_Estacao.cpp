@@ -401,3 +401,17 @@ bool TEstacao::DadosEtiquetaAbertos() const {
 bool TEstacao::ProdutoAberto() const {
     return Q_Produto.isOpen() && !Q_Produto.isEmpty();
 }
+
+bool TEstacao::LeituraPendente() const {
+    return perfil_.etiqueta.leEtiqueta && estado.Pesando && !tela_.TextoID().trimmed().isEmpty();
+}
+
+void TEstacao::PecaSaiuSemConfirmacao() {
+    // Whatever comes onto the scale next is another piece: its label is read afresh.
+    LimpaLeitura(true);
+    tela_.DefineTextoID({});
+    estado.Pesando = false;
+    estado.Nova_Pesagem = true;  // the scale is down: armed for the next piece
+    tela_.DefineMensagem(
+        U_Estacao::tr("A peça saiu da balança antes da confirmação. Leia a etiqueta novamente."));
+}

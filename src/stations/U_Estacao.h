@@ -200,6 +200,8 @@ public:
     bool CampoChavePreenchido() const override;
     bool DadosEtiquetaAbertos() const override;
     bool ProdutoAberto() const override;
+    bool LeituraPendente() const override;
+    void PecaSaiuSemConfirmacao() override;
 
     // The storeroom of an active address; null when there is none.
     static QVariant AlmoxarifadoDoEndereco(const QVariant& id_endereco_almoxarifado);

@@ -54,9 +54,9 @@ void TLeituraGenerica::processa(const QString& vString) {
     try {
         balanca_.processarString(vString);
         if (variante_.incremento)
-            processaGancheira(balanca_.Peso(), balanca_.PesoEstavel());
+            processaGancheira(balanca_.Peso(), balanca_.PesoEstavel(), balanca_.PesoValido());
         else
-            processaBase(balanca_.Peso(), balanca_.PesoEstavel());
+            processaBase(balanca_.Peso(), balanca_.PesoEstavel(), balanca_.PesoValido());
         return;
     } catch (const std::exception& e) {
         erro = QString::fromUtf8(e.what());
@@ -70,7 +70,24 @@ void TLeituraGenerica::processa(const QString& vString) {
                          erro);
 }
 
-void TLeituraGenerica::processaBase(double g, bool estavel) {
+bool TLeituraGenerica::pecaSaiu(double peso) {
+    TEstadoPesagem& s = estacao_.EstadoPesagem();
+    // A confirmation clears Nova_Pesagem: the piece on the scale is no longer the reading's.
+    // Reversal takes weight off on purpose.
+    if (!s.Nova_Pesagem || s.Estorno || !estacao_.LeituraPendente()) {
+        s.pecaDaLeitura = false;
+        return false;
+    }
+    if (peso > s.PesoMinimoNovaPesagem) {
+        s.pecaDaLeitura = true;
+        return false;
+    }
+    if (!s.pecaDaLeitura) return false;
+    s.pecaDaLeitura = false;
+    return true;
+}
+
+void TLeituraGenerica::processaBase(double g, bool estavel, bool valida) {
     TEstadoPesagem& s = estacao_.EstadoPesagem();
     const std::optional<double> tara = estacao_.ValorTara();
     const double n = tara ? g - *tara : g;
@@ -80,6 +97,16 @@ void TLeituraGenerica::processaBase(double g, bool estavel) {
                              FormataPeso(n));
     };
     mostra();
+    // An unreadable message keeps the last weight on the panel and nothing more.
+    if (!valida) {
+        estacao_.LiberaConfirmacao(false);
+        return;
+    }
+    if (pecaSaiu(g)) {
+        estacao_.LiberaConfirmacao(false);
+        estacao_.PecaSaiuSemConfirmacao();
+        return;
+    }
     const double minimo = s.PesoMinimoNovaPesagem;
     if (estavel) {
         if (!s.Nova_Pesagem && (g == 0 || g <= minimo)) {
@@ -102,7 +129,7 @@ void TLeituraGenerica::processaBase(double g, bool estavel) {
     }
 }
 
-void TLeituraGenerica::processaGancheira(double g, bool estavel) {
+void TLeituraGenerica::processaGancheira(double g, bool estavel, bool valida) {
     TEstadoPesagem& s = estacao_.EstadoPesagem();
     const std::optional<double> tara = estacao_.ValorTara();
     s.pesoLiquido = s.pesoGancheiraOLD != 0 ? g - s.pesoGancheiraOLD : (tara ? g - *tara : g);
@@ -118,6 +145,16 @@ void TLeituraGenerica::processaGancheira(double g, bool estavel) {
     else if (variante_.mensagemForaEstorno)
         estacao_.MostraMensagem(
             QCoreApplication::translate("U_RotinaBalanca", variante_.textoForaEstorno));
+    if (!valida) {
+        estacao_.LiberaConfirmacao(false);
+        return;
+    }
+    // The piece's own weight: on the rack's reference, or on the tare for a new rack.
+    if (pecaSaiu(pesoPeca)) {
+        estacao_.LiberaConfirmacao(false);
+        estacao_.PecaSaiuSemConfirmacao();
+        return;
+    }
     const double minimo = s.PesoMinimoNovaPesagem;
     if (estavel) {
         // The hook rack became lighter by the minimum: reversal or new rack done, new reference.

@@ -23,6 +23,8 @@ struct TEstadoPesagem {
         0;                   // hook-rack stations: gross weight before the piece (0 = use the tare)
     bool erro = false;       // the step under way found an error
     double pesoLiquido = 0;  // net weight confirmation reads (pesoLiquido / PesoPeca)
+    // The armed piece that came onto the scale after the label was read is on it.
+    bool pecaDaLeitura = false;
 };
 
 // What the routine needs of a station's screen.
@@ -45,6 +47,11 @@ public:
     }  // edtManualID / edtProduto not empty
     virtual bool DadosEtiquetaAbertos() const { return true; }  // Q_DadosEtiqueta open with a row
     virtual bool ProdutoAberto() const { return true; }         // Q_Produto open with a row
+    // A label read waits for its piece's confirmation (stations that read labels).
+    virtual bool LeituraPendente() const { return false; }
+    // That piece left the scale before a confirmation: the reading is cleared and the label must
+    // be read again, saying why.
+    virtual void PecaSaiuSemConfirmacao() {}
 };
 
 // How a station's copy of the routine differs from the quarter station's.
@@ -89,8 +96,11 @@ private:
     };
     void drena();
     void processa(const QString& vString);
-    void processaBase(double bruto, bool estavel);
-    void processaGancheira(double bruto, bool estavel);
+    void processaBase(double bruto, bool estavel, bool valida);
+    void processaGancheira(double bruto, bool estavel, bool valida);
+    // A label belongs to the piece that came onto the scale after it; true when that piece has
+    // just left (the weight on it, gross or the rack's increment, back to the minimum or below).
+    bool pecaSaiu(double peso);
 
     TEstacaoPesagem& estacao_;
     TBalanca& balanca_;

@@ -101,6 +101,40 @@ TEST_F(Dispositivos, LeitorSemParametrosAbrePeloPortIni) {
     FechaPorta(porta);
 }
 
+// A reader through a real pseudo-terminal: whatever line end it sends, one code per line, cut
+// and joined however the bytes travel, and its text as UTF-8 where the bytes are UTF-8.
+TEST_F(Dispositivos, LeitorEntregaUmCodigoPorLinhaComQualquerFim) {
+    Simulador leitor(kReaderSim, {QStringLiteral("--raw")});
+    DefineMapaPortas({{QStringLiteral("COM2"), leitor.dispositivo()}});
+    TDispositivosEstacao d;
+    d.Configura(estacaoSerial({}, QStringLiteral("COM2")));  // stop text: CR
+    QStringList codigos;
+    QObject::connect(&d, &TDispositivosEstacao::CodigoLido,
+                     [&](const QString& c) { codigos << c; });
+    ASSERT_TRUE(d.AbreLeitor());
+    const QStringList esperado{QStringLiteral("R0000004000411A1"),
+                               QStringLiteral("R0000004000412A1"),
+                               QStringLiteral("R0000004000413A1"),
+                               QStringLiteral("R0000004000414A1"),
+                               QString::fromUtf8("PEÇA-1"),
+                               QString::fromLatin1("\xC7"
+                                                   "2")};
+    // CR LF and LF alone in one chunk; a code cut in two and its CR LF cut between writes; a
+    // UTF-8 code; a Latin-1 byte that is no UTF-8.
+    leitor.envia("R0000004000411A1\\r\\nR0000004000412A1\\n");
+    ASSERT_TRUE(EsperaAte([&] { return codigos.size() == 2; })) << qPrintable(codigos.join(u'|'));
+    leitor.envia("R000000400");
+    leitor.envia("0413A1\\r");
+    ASSERT_TRUE(EsperaAte([&] { return codigos.size() == 3; })) << qPrintable(codigos.join(u'|'));
+    leitor.envia("\\nR0000004000414A1\\r\\n");
+    leitor.envia(
+        "PE\\xC3\\x87A-1\\r\\xC7"
+        "2\\r\\n");
+    ASSERT_TRUE(EsperaAte([&] { return codigos.size() == 6; })) << qPrintable(codigos.join(u'|'));
+    EXPECT_EQ(codigos, esperado);
+    d.FechaLeitor();
+}
+
 // The far end of a scale link, driven by the test: the bytes the scale sends and its hanging up.
 class ExtremoBalanca {
 public:
@@ -207,9 +241,14 @@ TEST_P(LigacaoBalanca, LeituraGenericaEmQuadrosInteiros) {
     TParametrizacaoPeriferico semPorta = d.parametroPeriferico();
     semPorta.TerminalSemPortaSerial = 1;
     d.Configura(semPorta);
+    // The scale's framer is the barrier: the frame arrived whole, and was or was not passed on.
+    QStringList quadros;
+    QObject::connect(&d.ComDataPacketBalanca, &TComDataPacket::Packet,
+                     [&](const QString& m) { quadros << m; });
     extremo->envia(QuadroEstacao(20).toLatin1());
     if (GetParam().serial) {
-        ProcessaEventosPor(150);
+        ASSERT_TRUE(EsperaAte([&] { return quadros.size() == 1; }));
+        EXPECT_EQ(quadros.first(), QuadroEstacao(20));
         EXPECT_EQ(mensagens.size(), 3);
     } else {
         ASSERT_TRUE(EsperaAte([&] { return mensagens.size() == 4; }));
@@ -254,6 +293,57 @@ INSTANTIATE_TEST_SUITE_P(
                                   [] { return std::unique_ptr<ExtremoBalanca>(new ExtremoRede); },
                                   false}),
     [](const ::testing::TestParamInfo<CasoLigacao>& caso) { return std::string(caso.param.nome); });
+
+// Moving frames, then unreadable ones (malformed, over-range), never make a weight stable:
+// the repetition rule counts valid frames only. A valid frame after the garbage is the barrier
+// before asserting nothing was confirmed; valid stable frames then confirm once.
+TEST_F(Dispositivos, QuadrosInvalidosNuncaConfirmam) {
+    for (const TTipoEstacao tipo : {TTipoEstacao::Quarteio, TTipoEstacao::Gancheira}) {
+        SCOPED_TRACE(static_cast<int>(tipo));
+        Simulador balanca(kScaleSim, {QStringLiteral("--rate"), QStringLiteral("0")});
+        DefineMapaPortas({{QStringLiteral("COM1"), balanca.dispositivo()}});
+        TParametrizacaoPeriferico p = estacaoSerial(QStringLiteral("COM1"));
+        p.UtilizaEstabilizacaoBalanca = 0;  // the demo workstation's rule: repeated weights
+        p.QuantidadeVerificacaoPeso = 3;
+        TDispositivosEstacao d;
+        d.Configura(p);
+        TBalanca objBalanca;
+        ConfiguraBalanca(objBalanca, p);
+        EstacaoTeste estacao;
+        estacao.automatica = true;
+        estacao.estado.Pesando = true;
+        estacao.estado.Nova_Pesagem = true;
+        estacao.estado.PesoMinimoNovaPesagem = 5;
+        const TPerfilEstacao& perfil = PerfilEstacao(tipo);
+        TLeituraGenerica leitura(estacao, objBalanca, perfil.leitura);
+        QStringList mostrados;
+        estacao.aoMostrar = [&] { mostrados << estacao.bruto; };
+        double confirmado = 0;
+        estacao.aoConfirmar = [&] { confirmado = estacao.estado.pesoLiquido; };
+        QObject::connect(&d, &TDispositivosEstacao::LeituraBalanca,
+                         [&](const QString& m) { leitura.LeituraGenerica(m); });
+        ASSERT_TRUE(d.AbreBalanca(false));
+
+        balanca.envia("raw \\x02080000M\\x03");
+        for (const char* lixo : {"\\x02@@@@@@M\\x03", "\\x02-80000M\\x03", "\\x02 8 000M\\x03"})
+            balanca.envia(QByteArray("raw ") + lixo);
+        balanca.envia("raw \\x02" + QByteArray(300, '9') + "\\x03");
+        balanca.envia("raw \\x02079990M\\x03");
+        ASSERT_TRUE(EsperaAte([&] { return estacao.bruto == QStringLiteral("79.990"); }))
+            << qPrintable(mostrados.join(u'|'));
+        EXPECT_EQ(estacao.confirmacoes, 0);
+        EXPECT_FALSE(estacao.lampada);
+        // The unreadable frames kept the last weight on the panel.
+        EXPECT_EQ(mostrados,
+                  (QStringList(5, QStringLiteral("80.000")) << QStringLiteral("79.990")));
+
+        for (int i = 0; i < 4; ++i) balanca.envia("raw \\x02078650S\\x03");
+        ASSERT_TRUE(EsperaAte([&] { return estacao.confirmacoes == 1; }))
+            << qPrintable(mostrados.join(u'|'));
+        EXPECT_DOUBLE_EQ(confirmado, 78.65);
+        d.FechaBalanca();
+    }
+}
 
 struct CasoFormato {
     const char* nome;

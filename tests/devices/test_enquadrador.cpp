@@ -96,6 +96,73 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(caso.param.nome);
     });
 
+// A reader's codes: a line ends at CR, LF or CR LF whatever the stop text names, and the text is
+// UTF-8 where its bytes are (one character per byte where they are not).
+struct CasoLeitor {
+    const char* nome;
+    QString inicio;
+    QString fim;
+    std::vector<QByteArray> pedacos;
+    std::vector<const char*> esperado;  // UTF-8
+};
+void PrintTo(const CasoLeitor& c, std::ostream* os) {
+    *os << c.nome;
+}
+
+class EnquadramentoLeitor : public ::testing::TestWithParam<CasoLeitor> {};
+
+TEST_P(EnquadramentoLeitor, UmCodigoPorLinha) {
+    const CasoLeitor& caso = GetParam();
+    TEnquadrador enquadrador;
+    enquadrador.setCodigosDeLeitor(true);
+    enquadrador.setInicio(caso.inicio);
+    enquadrador.setFim(caso.fim);
+    QStringList recebido;
+    for (const QByteArray& pedaco : caso.pedacos) recebido += enquadrador.Alimenta(pedaco);
+    QStringList esperado;
+    for (const char* codigo : caso.esperado) esperado << QString::fromUtf8(codigo);
+    EXPECT_EQ(recebido, esperado);
+}
+
+const QString LF = QStringLiteral("\n");
+const QString CRLF = QStringLiteral("\r\n");
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EnquadramentoLeitor,
+    ::testing::Values(
+        CasoLeitor{"CrLfComFimCr", {}, CR, {"A1\r\nB2\r\n"}, {"A1", "B2"}},
+        CasoLeitor{"LfDoCrLfNoPedacoSeguinte", {}, CR, {"A1\r", "\nB2\r", "\n"}, {"A1", "B2"}},
+        CasoLeitor{"SoLfComFimCrLf",
+                   {},
+                   CRLF,
+                   {"R0000004000411A1\nR0000004000412A1\n"},
+                   {"R0000004000411A1", "R0000004000412A1"}},
+        CasoLeitor{"SoCrComFimLf", {}, LF, {"A1\rB", "2\r"}, {"A1", "B2"}},
+        CasoLeitor{"LinhasEmBrancoNaoSaoCodigos", {}, CRLF, {"\r\n\n\rA1\r\n\r\n"}, {"A1"}},
+        CasoLeitor{"ComInicio",
+                   STX,
+                   CRLF,
+                   {"lixo\x02"
+                    "A1\n\x02",
+                    "B2\r", "\n"},
+                   {"A1", "B2"}},
+        CasoLeitor{"Utf8",
+                   {},
+                   CR,
+                   {"\xC3\x87"
+                    "A\xC3\xA3o\r"},
+                   {"ÇAão"}},
+        CasoLeitor{"Utf8PartidoEntrePedacos", {}, CR, {"A\xC3", "\x87\r"}, {"AÇ"}},
+        CasoLeitor{"Latin1QuandoNaoEhUtf8",
+                   {},
+                   CR,
+                   {"\xC7"
+                    "A\r"},
+                   {"ÇA"}},
+        CasoLeitor{"Utf8CortadoViraBytes", {}, CR, {"A\xC3\r"}, {"AÃ"}},
+        CasoLeitor{"OutroFimNaoMuda", {}, QStringLiteral("#"), {"A\r\n#B#"}, {"A\r\n", "B"}}),
+    [](const ::testing::TestParamInfo<CasoLeitor>& caso) { return std::string(caso.param.nome); });
+
 TEST(Enquadrador, NuncaPassaDoLimite) {
     TEnquadrador enquadrador;
     enquadrador.setInicio(QStringLiteral("\x02"));

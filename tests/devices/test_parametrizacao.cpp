@@ -52,7 +52,12 @@ struct Parametrizacao : ::testing::Test {
             "  values (20, 1, 'PESAGEM02', 'COM3'), (30, 1, 'PESAGEM03', 'COM4');"
             "insert into vorta_pcp.parametro_balanca_item (id_parametro_balanca_item, "
             "id_parametro_balanca, padrao) "
-            "  values (200, 20, 0);"));
+            "  values (200, 20, 0);"
+            // Capacities: the workstation's, and the default item's own.
+            "update vorta_pcp.parametro_balanca set capacidade_peso = 300 where "
+            "id_parametro_balanca = 10;"
+            "update vorta_pcp.parametro_balanca_item set capacidade_peso = 150.5 where "
+            "id_parametro_balanca_item = 100;"));
     }
 };
 
@@ -90,6 +95,7 @@ TEST_F(Parametrizacao, ItemPadraoSobrepoeAEstacao) {
     EXPECT_EQ(p.ControleFluxoLeitor, cfHardware);
     EXPECT_TRUE(p.UsaSpoolImpressaoEtiqueta);
     EXPECT_EQ(p.TerminalSemPortaSerial, 0);
+    EXPECT_DOUBLE_EQ(p.CapacidadeBalanca, 150.5);
 }
 
 TEST_F(Parametrizacao, ItemInformado) {
@@ -105,6 +111,7 @@ TEST_F(Parametrizacao, ItemInformado) {
     EXPECT_EQ(p.TempoEspera, 10);
     EXPECT_EQ(p.Balanca, QStringLiteral("BALANÇA DA LINHA"));  // no model: the workstation's name
     EXPECT_EQ(p.TipoRotinaBalanca, QStringLiteral("G"));
+    EXPECT_DOUBLE_EQ(p.CapacidadeBalanca, 300);  // the workstation's
     // Another workstation's item is not found through this one.
     EXPECT_FALSE(
         CarregaParametrizacaoPeriferico(1, QStringLiteral("PESAGEM02"), 101).Parametrizado);
@@ -132,6 +139,7 @@ TEST_F(Parametrizacao, SemLinhaFicaLimpo) {
     EXPECT_EQ(so.PortaComunicacao, QStringLiteral("COM4"));
     EXPECT_EQ(so.id_parametro_balanca_item.toInt(), 0);
     EXPECT_EQ(so.UtilizaEstabilizacaoBalanca, 0);  // the row says nothing
+    EXPECT_DOUBLE_EQ(so.CapacidadeBalanca, 0);     // no capacity: the field's range alone
 }
 
 TEST_F(Parametrizacao, AtualizaPortaBalancaGravaNoItem) {

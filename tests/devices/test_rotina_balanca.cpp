@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoPeso{"SemDelimitadores", QStringLiteral("ST,GS,+0012.50kg"), 10, 5, 0, 12.5}),
     [](const ::testing::TestParamInfo<CasoPeso>& caso) { return std::string(caso.param.nome); });
 
-TEST(Balanca, RepeticoesContamInclusiveMensagemInvalida) {
+TEST(Balanca, SoMensagensValidasAssentamOPeso) {
     TBalanca b = balancaPosicional(2, 6, 1);
     b.setUtilizaEstabilizacaoBalanca(0);
     b.setQuantidadeVerificacoesPeso(2);
@@ -107,22 +107,102 @@ TEST(Balanca, RepeticoesContamInclusiveMensagemInvalida) {
     EXPECT_FALSE(b.PesoEstavel());
     b.processarString(dez);
     EXPECT_TRUE(b.PesoEstavel());
+    EXPECT_TRUE(b.PesoValido());
     EXPECT_EQ(b.QuantidadeVezesPesoVerificado, 2);
     b.processarString(
         QStringLiteral("\x02"
                        "000105\x03"));
     EXPECT_FALSE(b.PesoEstavel());
     EXPECT_EQ(b.QuantidadeVezesPesoVerificado, 0);
-    // An unreadable message keeps 10.5 and counts as a repetition.
-    b.processarString(
-        QStringLiteral("\x02"
-                       "xxxxxx\x03"));
-    EXPECT_DOUBLE_EQ(b.Peso(), 10.5);
-    EXPECT_EQ(b.QuantidadeVezesPesoVerificado, 1);
-    b.processarString(
-        QStringLiteral("\x02"
-                       "-00105\x03"));
+    // Unreadable messages keep 10.5 for the panel but never count: however many come, the
+    // weight is not settled, and the run of identical weights starts again after them.
+    for (const QString& lixo : {QStringLiteral("\x02xxxxxx\x03"), QStringLiteral("\x02-00105\x03"),
+                                QStringLiteral("\x02\x03"), QStringLiteral("\x02xxxxxx\x03")}) {
+        b.processarString(lixo);
+        EXPECT_DOUBLE_EQ(b.Peso(), 10.5);
+        EXPECT_FALSE(b.PesoValido());
+        EXPECT_FALSE(b.PesoEstavel());
+        EXPECT_EQ(b.QuantidadeVezesPesoVerificado, 0);
+    }
+    const QString dezEMeio = QStringLiteral(
+        "\x02"
+        "000105\x03");
+    b.processarString(dezEMeio);
+    EXPECT_FALSE(b.PesoEstavel());
+    b.processarString(dezEMeio);
+    EXPECT_FALSE(b.PesoEstavel());
+    b.processarString(dezEMeio);
     EXPECT_TRUE(b.PesoEstavel());
+
+    // The stability character of an unreadable message does not make it stable either.
+    TBalanca porCaracter = balancaPosicional(2, 6, 2);
+    porCaracter.setUtilizaEstabilizacaoBalanca(1);
+    porCaracter.setPosicaoCaracterEstabilizacao(8);
+    porCaracter.setCaracterPesoEstavel(QStringLiteral("S"));
+    porCaracter.processarString(
+        QStringLiteral("\x02"
+                       "001000S\x03"));
+    EXPECT_TRUE(porCaracter.PesoEstavel());
+    porCaracter.processarString(
+        QStringLiteral("\x02"
+                       "00?000S\x03"));
+    EXPECT_FALSE(porCaracter.PesoEstavel());
+    EXPECT_DOUBLE_EQ(porCaracter.Peso(), 10.0);
+}
+
+// Over-range: past the scale's capacity, or a field full of nines (what an indicator sends past
+// its range, or a longer number cut to the field), is invalid like a malformed message.
+TEST(Balanca, AcimaDaCapacidadeEhInvalido) {
+    struct Caso {
+        const char* nome;
+        QString mensagem;
+        double capacidade;
+        bool valido;
+        double peso;
+    };
+    const Caso casos[] = {
+        {"TrezentosNoves", QStringLiteral("\x02") + QString(300, u'9') + QStringLiteral("S\x03"), 0,
+         false, 50.0},
+        {"CampoDeNoves",
+         QStringLiteral("\x02"
+                        "999999S\x03"),
+         0, false, 50.0},
+        {"NovesComPonto",
+         QStringLiteral("\x02"
+                        "9999.9S\x03"),
+         0, false, 50.0},
+        {"NovesNaoEnchemOCampo",
+         QStringLiteral("\x02"
+                        "009999S\x03"),
+         0, true, 99.99},
+        {"AcimaDaCapacidade",
+         QStringLiteral("\x02"
+                        "030001S\x03"),
+         300, false, 50.0},
+        {"NaCapacidade",
+         QStringLiteral("\x02"
+                        "030000S\x03"),
+         300, true, 300.0},
+        {"SemCapacidadeValeOCampo",
+         QStringLiteral("\x02"
+                        "999998S\x03"),
+         0, true, 9999.98},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TBalanca b = balancaPosicional(2, 6, 2);
+        b.setUtilizaEstabilizacaoBalanca(1);
+        b.setPosicaoCaracterEstabilizacao(8);
+        b.setCaracterPesoEstavel(QStringLiteral("S"));
+        b.setCapacidadePeso(c.capacidade);
+        b.processarString(
+            QStringLiteral("\x02"
+                           "005000S\x03"));
+        b.processarString(c.mensagem);
+        EXPECT_EQ(b.PesoValido(), c.valido);
+        EXPECT_EQ(b.PesoEstavel(), c.valido);
+        EXPECT_DOUBLE_EQ(b.Peso(), c.peso);
+    }
 }
 
 TEST(Balanca, RegrasDeEstabilidade) {
@@ -192,6 +272,10 @@ TEST(Balanca, ConfiguradaPelosParametros) {
     b.processarString(QStringLiteral("\x02-8 002350000000\r"));
     EXPECT_FALSE(b.PesoEstavel());
     EXPECT_EQ(b.QuantidadeVerificacoesPeso(), 4);
+    EXPECT_DOUBLE_EQ(b.CapacidadePeso(), 0);
+    p.CapacidadeBalanca = 150;
+    ConfiguraBalanca(b, p);
+    EXPECT_DOUBLE_EQ(b.CapacidadePeso(), 150);
     EXPECT_EQ(TextoCaracter(2), QStringLiteral("\x02"));
     EXPECT_EQ(TextoCaracter(0), QString());
 }

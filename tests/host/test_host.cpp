@@ -190,3 +190,17 @@ TEST(Host, EachMissingPieceGivesOneClearMessageAndFails) {
                    (u"drop database \""_s + quebra + u"\" with (force)"_s).toUtf8().constData()));
     PQfinish(admin);
 }
+
+// What a script types (a password, say) never reaches the output, not even in a refusal.
+TEST(Host, ScriptNeverEchoesTypedText) {
+    TestDatabase testDb(TestDatabase::Demo);
+    const QString segredo = u"Segredo-9271"_s;
+    const HostRun run =
+        runHost(testDb.name(), {u"--module"_s, kModulo, u"--fecha-apos"_s, u"2"_s, u"--roteiro"_s,
+                                u"espera 300; digita %1; Digita %1; espera 100"_s.arg(segredo)});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(u"roteiro: digita (12 caracteres)"_s)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(u"passo desconhecido \"Digita\""_s)) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(segredo)) << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains(segredo)) << run.out.toStdString();
+}

@@ -326,3 +326,23 @@ TEST_F(ConfirmacaoGancheira, ChecagensDaEtiquetaNaConfirmacao) {
                        "Verifique!")))
         << qPrintable(tela.textos().join(u'\n'));
 }
+
+// The order closed (or cancelled) while the station is open takes no more weighings.
+TEST_F(ConfirmacaoGancheira, OrdemEncerradaComAEstacaoAbertaRecusa) {
+    abre();
+    novaGancheira();
+    for (const QString& muda :
+         {QStringLiteral("data_encerramento = now()"), QStringLiteral("situacao = 'C'")}) {
+        SCOPED_TRACE(qPrintable(muda));
+        testDb.exec(QStringLiteral("update vorta_pcp.tabela_pcp set situacao = 'A', "
+                                   "data_encerramento = null where id_tabela_pcp = 1004;"
+                                   "update vorta_pcp.tabela_pcp set %1 where id_tabela_pcp = 1004")
+                        .arg(muda));
+        tela.mensagens.clear();
+        confirma(kPonta7A, 10.5);
+        EXPECT_TRUE(tela.textos().contains(QStringLiteral(
+            "Não é possível Realizar a Pesagem, pois a Ordem de Produção 1004, não esta Ativa!")))
+            << qPrintable(tela.textos().join(u'\n'));
+        EXPECT_EQ(pesagensDaPeca(4000407, 2, 1), 0);
+    }
+}

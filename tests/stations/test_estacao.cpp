@@ -263,24 +263,72 @@ TEST_F(EstacaoDemo, BalancaELeitorConduzemAEstacao) {
                                            "id_registro_abate = 4000407 and tipo_peca = 1")),
               QStringLiteral("79.900"));
     EXPECT_FALSE(estacao->estado.Nova_Pesagem);  // the piece must leave the scale first
-    // Every stable frame would confirm again without that guard: a few of them are seen.
+    // Every stable frame would confirm again without that guard: a few of them reach the
+    // station (its scale framer is the barrier) and nothing more is confirmed.
     int quadros = 0;
-    QStringList mostrados;
-    const auto solta = qScopeGuard([&] { tela.aoMostrarPesos = {}; });
-    tela.aoMostrarPesos = [&] { ++quadros; };
+    QString ultimo;
+    QObject::connect(&estacao->dispositivos().ComDataPacketBalanca, &TComDataPacket::Packet,
+                     [&](const QString& m) {
+                         ++quadros;
+                         ultimo = m;
+                     });
     ASSERT_TRUE(EsperaAte([&] { return quadros >= 5; }));
     EXPECT_EQ(tela.confirmacoes, 1);
 
-    // Scale garbage changes nothing: every weight shown until a valid frame after it is seen is
-    // the scale's.
+    // Scale garbage changes nothing: every weight shown until a valid frame after it has
+    // reached the station is the scale's.
+    QStringList mostrados;
+    const auto solta = qScopeGuard([&] { tela.aoMostrarPesos = {}; });
     const QString antes = tela.bruto;
     tela.aoMostrarPesos = [&] { mostrados << tela.bruto; };
     balanca.envia("raw \x02@@@@@@@@\r");
     balanca.envia("settle 81.3 0");
-    ASSERT_TRUE(EsperaAte([&] { return tela.bruto == QStringLiteral("81.300"); }));
+    ASSERT_TRUE(EsperaAte([&] { return ultimo.contains(QLatin1String("008130")); }));
     mostrados.removeAll(antes);
     mostrados.removeAll(QStringLiteral("81.300"));
     EXPECT_TRUE(mostrados.isEmpty()) << qPrintable(mostrados.join(u' '));
+    EXPECT_EQ(tela.confirmacoes, 1);
+}
+
+// A label belongs to the piece that came onto the scale after it: the piece taken off before
+// F5 takes the reading with it, and the next piece is not stored under that label.
+TEST_F(EstacaoDemo, PecaTrocadaAntesDaConfirmacaoPedeANovaLeitura) {
+    Simulador balanca(kScaleSim,
+                      {QStringLiteral("--format"), QStringLiteral("toledo"),
+                       QStringLiteral("--decimals"), QStringLiteral("2"), QStringLiteral("--rate"),
+                       QStringLiteral("50"), QStringLiteral("settle 0 5")});
+    Simulador leitor(kReaderSim, {});
+    abre(&balanca, &leitor);
+    leitor.envia(kTraseiro7.toLatin1());
+    ASSERT_TRUE(EsperaAte([&] { return estacao->estado.Pesando; }))
+        << qPrintable(tela.textos().join(u'\n'));
+    balanca.envia("settle 98.75 10");
+    ASSERT_TRUE(EsperaAte([&] { return tela.lampada; }));
+    EXPECT_EQ(tela.bruto, QStringLiteral("98.750"));
+
+    balanca.envia("remove 10");
+    ASSERT_TRUE(EsperaAte([&] { return !tela.mensagem.isEmpty(); }));
+    EXPECT_EQ(tela.mensagem, QStringLiteral("A peça saiu da balança antes da confirmação. Leia a "
+                                            "etiqueta novamente."));
+    EXPECT_EQ(tela.id, QString());
+    EXPECT_FALSE(tela.lampada);
+    EXPECT_FALSE(estacao->estado.Pesando);
+    // The next piece and F5 without a new reading: the button is off, nothing is stored.
+    balanca.envia("settle 112.40 10");
+    tela.ClicaConfirma();  // F5: the button is off
+    EXPECT_EQ(tela.confirmacoes, 0);
+    EXPECT_EQ(pesagensDaPeca(4000407, 1, 1), 0);
+
+    // Read again, the piece on the scale is the reading's and F5 stores its own weight.
+    leitor.envia(kTraseiro7.toLatin1());
+    ASSERT_TRUE(EsperaAte([&] { return tela.lampada && tela.bruto == QStringLiteral("112.400"); }))
+        << qPrintable(tela.bruto);
+    tela.ClicaConfirma();
+    EXPECT_EQ(tela.confirmacoes, 1);
+    EXPECT_EQ(pesagensDaPeca(4000407, 1, 1), 1) << qPrintable(tela.textos().join(u'\n'));
+    EXPECT_EQ(testDb.scalar(QStringLiteral("select peso from vorta_pcp.quarteio where "
+                                           "id_registro_abate = 4000407 and tipo_peca = 1")),
+              QStringLiteral("111.050"));
 }
 
 }  // namespace

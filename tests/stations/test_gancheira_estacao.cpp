@@ -214,3 +214,46 @@ TEST_F(GancheiraDemo, OrdemCanceladaEncerradaOuDeOutraEmpresaNaoEAtiva) {
         }
     }
 }
+
+// The piece hung after the label was read and taken off before F5 (the rack back to its
+// reference) takes the reading with it: the next piece is not stored under that label.
+TEST_F(GancheiraDemo, PecaRetiradaAntesDaConfirmacaoPedeANovaLeitura) {
+    Simulador balanca(kScaleSim,
+                      {QStringLiteral("--format"), QStringLiteral("toledo"),
+                       QStringLiteral("--decimals"), QStringLiteral("2"), QStringLiteral("--rate"),
+                       QStringLiteral("50"), QStringLiteral("settle 0 5")});
+    Simulador leitor(kReaderSim, {});
+    abre(&balanca, &leitor);
+    estacao->btnGancheiraClick();  // F6: a new rack
+    leitor.envia(kPonta7.toLatin1());
+    ASSERT_TRUE(EsperaAte([&] { return tela.produto == QStringLiteral("2005"); }))
+        << qPrintable(tela.textos().join(u'\n'));
+    const double tara = tela.ValorTara().value_or(0);
+    balanca.envia("settle 40 50");
+    ASSERT_TRUE(EsperaAte([&] { return tela.lampada; })) << qPrintable(tela.bruto);
+
+    // Off the rack: the scale back to the empty rack's weight.
+    balanca.envia(QStringLiteral("settle %1 50").arg(tara, 0, 'f', 2).toLatin1());
+    ASSERT_TRUE(EsperaAte([&] { return tela.id.isEmpty() && !tela.lampada; }))
+        << qPrintable(tela.bruto);
+    EXPECT_EQ(tela.mensagem, QStringLiteral("A peça saiu da balança antes da confirmação. Leia a "
+                                            "etiqueta novamente."));
+    EXPECT_FALSE(estacao->estado.Pesando);
+    balanca.envia("settle 38 50");
+    tela.ClicaConfirma();  // F5: the button is off
+    EXPECT_EQ(tela.confirmacoes, 0);
+    EXPECT_EQ(pesagensDaPeca(4000407, 2, 1), 0);
+
+    // Read again: the piece on the rack is the reading's and F5 stores its own weight.
+    leitor.envia(kPonta7.toLatin1());
+    ASSERT_TRUE(EsperaAte([&] { return tela.lampada && tela.bruto == QStringLiteral("38.000"); }))
+        << qPrintable(tela.bruto);
+    tela.ClicaConfirma();
+    EXPECT_EQ(tela.confirmacoes, 1);
+    EXPECT_EQ(pesagensDaPeca(4000407, 2, 1), 1) << qPrintable(tela.textos().join(u'\n'));
+    EXPECT_NEAR(testDb
+                    .scalar(QStringLiteral("select peso from vorta_pcp.quarteio where "
+                                           "id_registro_abate = 4000407 and tipo_peca = 2"))
+                    .toDouble(),
+                38 - tara, 0.0005);
+}

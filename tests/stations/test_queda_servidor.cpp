@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -132,6 +133,74 @@ TEST(QuedaServidor, CadaPecaGravadaUmaVezOuRecusadaComAviso) {
         EXPECT_TRUE(impressas.contains(caixa) || avisada)
             << qPrintable(caixa) << qPrintable(naoImpressas.join(u'\n'));
     }
+}
+
+// The headless station program the races and benchmarks run: a server restart in the middle
+// of its pieces refuses at most the pieces it met, with the error, and the program goes on;
+// at its end every stored piece has its label printed or named as not printed.
+TEST(QuedaServidor, EstacaoSemJanelaSegueEAoSairNomeiaAsEtiquetas) {
+    ClusterProprio cluster(5436);
+    PastaPropria pasta;
+    const QString banco = qEnvironmentVariable("PESAGEM_TEST_DEMO_TEMPLATE");
+    cluster.copiaBancoDeTeste(banco);
+    QTemporaryDir pastaImpressora;
+    TImpressoraVirtualThread impressora(pastaImpressora.path());
+    ASSERT_TRUE(impressora.OuveTcp());
+    QProcess estacao;
+    estacao.start(QStringLiteral(PESAGEM_ESTACAO_SEM_JANELA),
+                  {QStringLiteral("--conninfo"), cluster.conninfo(banco),
+                   QStringLiteral("--impressora"), impressora.endereco()});
+    ASSERT_TRUE(estacao.waitForStarted(10000));
+    // One piece a line; its answer is the barrier before the next.
+    const auto pesa = [&](const QString& peca) {
+        estacao.write((peca + QStringLiteral(" 80\n")).toUtf8());
+        while (!estacao.canReadLine())
+            if (!estacao.waitForReadyRead(60000)) return QStringLiteral("(sem resposta)");
+        return QString::fromUtf8(estacao.readLine()).trimmed();
+    };
+    QStringList recusadas;
+    for (qsizetype i = 0; i < kPecas.size(); ++i) {
+        if (i == 3) cluster.reiniciaImediato();
+        const QString resposta = pesa(kPecas[i]);
+        ASSERT_TRUE(resposta.startsWith(kPecas[i] + u'\t')) << qPrintable(resposta);
+        if (resposta != kPecas[i] + QStringLiteral("\tgravada")) recusadas << kPecas[i];
+    }
+    // The restart met a piece (a run that missed it proves nothing); the station went on.
+    EXPECT_FALSE(recusadas.isEmpty());
+    EXPECT_FALSE(recusadas.contains(kPecas.last())) << qPrintable(recusadas.join(u' '));
+    for (const QString& peca : recusadas) {
+        const QString resposta = pesa(peca);
+        EXPECT_TRUE(resposta == peca + QStringLiteral("\tgravada") ||
+                    resposta.endsWith(QStringLiteral("Esta Etiqueta já foi lida!")))
+            << qPrintable(resposta);
+    }
+    estacao.closeWriteChannel();
+    ASSERT_TRUE(estacao.waitForFinished(120000));
+    const QString erros = QString::fromUtf8(estacao.readAllStandardError());
+    EXPECT_EQ(estacao.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(estacao.exitCode(), 0) << qPrintable(erros);
+
+    const QStringList caixas =
+        cluster
+            .sql(banco,
+                 QStringLiteral(
+                     "select string_agg(l.numero_caixa, ',') from vorta_pcp.quarteio q "
+                     "join vorta_pcp.lote_entrada l on l.id_lote_entrada = q.id_lote_entrada "
+                     "where q.id_registro_abate between 4000407 and 4000412 "
+                     "and q.tipo_peca = 1 and q.data_estorno is null "
+                     "and q.data_movimentacao::date = current_date"))
+            .split(u',');
+    ASSERT_EQ(caixas.size(), kPecas.size());
+    impressora.impressora().AguardaItens(static_cast<size_t>(caixas.size()), 5000);
+    QSet<QString> impressas;
+    const QRegularExpression codigoDeBarras(QStringLiteral("\\^BCN[^\\n]*\\^FD(\\d+)\\^FS"));
+    for (const TRecebido& r : impressora.impressora().Recebidos())
+        for (const QRegularExpressionMatch& m :
+             codigoDeBarras.globalMatch(QString::fromUtf8(r.item.dados)))
+            impressas << m.captured(1);
+    for (const QString& caixa : caixas)
+        EXPECT_TRUE(impressas.contains(caixa) || erros.contains(caixa))
+            << qPrintable(caixa) << qPrintable(erros);
 }
 
 }  // namespace

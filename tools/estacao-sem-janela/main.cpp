@@ -2,9 +2,13 @@
 // rack started) without widgets on a production line, driven from standard input, one piece a
 // line: "LABEL KG". For each it reads the label, puts the piece on
 // the scale (net KG, the lamp lit) and confirms, as an operator pressing F5 would, then prints
-// "LABEL<TAB>gravada" or "LABEL<TAB>recusada<TAB>the messages shown". Labels the generator did
-// not print are reported on standard error. The database comes from libpq's settings (or
-// --conninfo); the labels go to --impressora.
+// "LABEL<TAB>gravada" or "LABEL<TAB>recusada<TAB>the messages shown". Each piece runs as a
+// screen's handler does: an error that escapes it (a lost connection) is what the error screen
+// would show, the piece is refused with it and the station goes on with the next (the connection
+// comes back by itself). Labels the generator did not print are reported on standard error; at
+// the end the program waits for the label jobs still queued, as the module's exit does, and
+// lists on standard error the box numbers of those not printed. The database comes from libpq's
+// settings (or --conninfo); the labels go to --impressora.
 
 #include "core/U_Datamodule_Library.h"
 #include "core/U_Formatos.h"
@@ -23,8 +27,10 @@ namespace {
 
 QString linhaDeSaida(const QString& etiqueta, const TTelaSemJanela& tela) {
     if (tela.mensagens.empty()) return etiqueta + QStringLiteral("\tgravada");
-    return etiqueta + QStringLiteral("\trecusada\t") +
-           tela.textos().join(QStringLiteral(" | ")).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    // One line a piece: a server's error text carries line breaks and tabs of its own.
+    QString texto = tela.textos().join(QStringLiteral(" | "));
+    for (const char16_t quebra : {u'\r', u'\n', u'\t'}) texto.replace(QChar(quebra), u' ');
+    return etiqueta + QStringLiteral("\trecusada\t") + texto.simplified();
 }
 
 }  // namespace
@@ -80,20 +86,28 @@ int main(int argc, char** argv) {
             const QStringList partes = linhaLida.simplified().split(QLatin1Char(' '));
             if (partes.size() < 2) continue;
             tela.mensagens.clear();
-            tela.DefineTextoID(partes[0]);
-            estacao.edtManualIDExit();
-            estacao.estado.pesoLiquido = partes[1].toDouble();
-            tela.lampada = true;
-            estacao.btnConfirmaClick();
+            try {
+                tela.DefineTextoID(partes[0]);
+                estacao.edtManualIDExit();
+                estacao.estado.pesoLiquido = partes[1].toDouble();
+                tela.lampada = true;
+                estacao.btnConfirmaClick();
+            } catch (...) {
+                tela.ErroNaoPrevisto(std::current_exception());
+            }
             saida << linhaDeSaida(partes[0], tela) << Qt::endl;
         }
         estacao.FormClose();
-        // Every label job ends before the program does.
-        if (!AguardaGeradoresEtiqueta(600000)) {
-            std::fprintf(stderr, "estacao-sem-janela: %d etiquetas não impressas a tempo\n",
-                         EtiquetasPendentes());
-            return 2;
+        // The exit: every queued label job ends (each of its waits is bounded) and the labels
+        // none printed are named, to be printed again as second copies.
+        RegistraEtiquetasNaoImpressas(true);
+        while (!AguardaGeradoresEtiqueta(1000)) {
         }
+        const QStringList naoImpressas = EtiquetasNaoImpressas();
+        if (!naoImpressas.isEmpty())
+            std::fprintf(stderr, "estacao-sem-janela: etiquetas não impressas na saída: %s\n",
+                         qPrintable(naoImpressas.join(QStringLiteral(", "))));
+        RegistraEtiquetasNaoImpressas(false);
         InstalaExibeMensagemEtiqueta({});
     } catch (const std::exception& e) {
         std::fprintf(stderr, "estacao-sem-janela: %s\n", e.what());

@@ -1,6 +1,8 @@
 // reader-sim: a serial barcode reader for the demo and the tests. Serves a pseudo-terminal,
 // prints its path on the first line of standard output, and sends each line read from standard
 // input (or given as an argument) framed with the start and stop texts (escapes \r \n \t \xHH).
+// With --raw each line goes out as written, escapes expanded and no texts added: a test's own
+// split, joined or corrupt input.
 
 #include "tools/scale-sim/SimComum.h"
 
@@ -28,7 +30,10 @@ int main(int argc, char** argv) {
         QStringLiteral("path"));
     const QCommandLineOption sair(QStringLiteral("exit-at-end"),
                                   QStringLiteral("Leave when standard input ends."));
-    cli.addOptions({inicio, fim, link, sair});
+    const QCommandLineOption cru(QStringLiteral("raw"),
+                                 QStringLiteral("Send each input line as it is (escapes expanded), "
+                                                "without the start and stop texts."));
+    cli.addOptions({inicio, fim, link, sair, cru});
     cli.addPositionalArgument(QStringLiteral("codes"), QStringLiteral("Codes to send at once."));
     cli.process(app);
 
@@ -39,8 +44,13 @@ int main(int argc, char** argv) {
 
     const QByteArray prefixo = TextoComEscapes(cli.value(inicio));
     const QByteArray sufixo = TextoComEscapes(cli.value(fim));
+    const bool semTextos = cli.isSet(cru);
     const auto envia = [&](const QByteArray& codigo) {
-        if (!codigo.isEmpty()) pty->escreve(prefixo + codigo + sufixo);
+        if (codigo.isEmpty()) return;
+        if (semTextos)
+            pty->escreve(TextoComEscapes(QString::fromLatin1(codigo)));
+        else
+            pty->escreve(prefixo + codigo + sufixo);
     };
     for (const QString& codigo : cli.positionalArguments()) envia(codigo.toLatin1());
 

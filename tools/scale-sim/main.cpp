@@ -7,7 +7,7 @@
 //   remove [MS]      take everything off (settle to 0)
 //   hold MS          keep the current weight for MS ms before the next command
 //   raw TEXT         send TEXT once (escapes \r \n \t \xHH)
-//   rate N           N frames per second
+//   rate N           N frames per second; 0 sends none (only raw text: a test's exact frames)
 //   quit             leave
 // Frame formats (--format):
 //   positional  the workstation settings' layout: start character, weight field at a position
@@ -148,7 +148,11 @@ private:
     bool ocupado() const { return agora() < ocupadoAte_; }
 
     void defineTaxa(int taxa) {
-        taxa = qBound(1, taxa, 10000);
+        if (taxa <= 0) {
+            quadros_.stop();
+            return;
+        }
+        taxa = qMin(taxa, 10000);
         quadros_.start(qMax(1, 1000 / taxa));
     }
 
@@ -267,7 +271,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption formato(QStringLiteral("format"),
                                      QStringLiteral("positional, toledo or prix."),
                                      QStringLiteral("name"), QStringLiteral("positional"));
-    const QCommandLineOption taxa(QStringLiteral("rate"), QStringLiteral("Frames per second."),
+    const QCommandLineOption taxa(QStringLiteral("rate"),
+                                  QStringLiteral("Frames per second (0: none)."),
                                   QStringLiteral("n"), QStringLiteral("10"));
     const QCommandLineOption inicio(QStringLiteral("start"),
                                     QStringLiteral("Start character code (0 = none)."),

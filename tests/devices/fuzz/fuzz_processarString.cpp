@@ -25,7 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
         if (!b.StringProcessada()) std::abort();
         // A weight is never made up from nothing: it is the previous one or a parsed number.
         if (std::isnan(b.Peso()) && !std::isnan(anterior)) std::abort();
-        if (b.Peso() == anterior && b.QuantidadeVezesPesoVerificado == 0) std::abort();
+        // An invalid message keeps the previous weight, is never stable and ends the run.
+        if (!b.PesoValido() &&
+            (b.Peso() != anterior || b.PesoEstavel() || b.QuantidadeVezesPesoVerificado != 0))
+            std::abort();
     }
     return 0;
 }
