@@ -534,6 +534,11 @@ TEST_F(Estacao, HookRackLabelsTakeThePalletAndTheConnectedCompany) {
 // weighings and comes back: the job under way waits for the connection, telling the station,
 // then every label prints, each once, and none is named as not printed.
 TEST_F(Gerador, ServerRestartMidRunEveryStoredWeighingGetsItsLabelOnce) {
+#if defined(__SANITIZE_THREAD__)
+    // The cluster is driven by pg_ctl, started with a fork once threads run, which
+    // ThreadSanitizer does not follow; the AddressSanitizer run covers it.
+    GTEST_SKIP() << "pg_ctl cannot be started under ThreadSanitizer";
+#endif
     ClusterProprio cluster(5435);
     cluster.copiaBancoDeTeste(testDb.name());
     dm.Database1.Open(cluster.conninfo(testDb.name()));
