@@ -416,7 +416,7 @@ bool Bancada::novaGancheira() {
     tela_.tara = kTaraGancheira;
     tela_.liquido.clear();
     estacao_->btnGancheiraClick();
-    return estacao_->IniciandoNovoPallet;
+    return estacao_->gancheira().IniciandoNovoPallet();
 }
 
 // At a hook-rack station the rounds alternate a rack's first piece (rodadas[0]) and a later
@@ -433,8 +433,8 @@ bool Bancada::confirmacao(bool listaSql) {
             continue;
         }
         // A rack's first piece writes the pallet too: the raw run writes it again.
-        const qint64 pallet = gancheira() && estacao_->IniciandoNovoPallet
-                                  ? static_cast<qint64>(estacao_->id_pallet)
+        const qint64 pallet = gancheira() && estacao_->gancheira().IniciandoNovoPallet()
+                                  ? static_cast<qint64>(estacao_->gancheira().Pallet())
                                   : 0;
         Rodadas& r = rodadas[(pallet != 0 || !gancheira()) ? 0 : 1];
         const int naLeitura = le(etiquetaDe(registro, banda));

@@ -58,11 +58,6 @@ const QString kSqlCaixaDoLote = QStringLiteral(
 const QString kSqlFabricaLinha = QStringLiteral(
     "select lp.codigo_fabrica from vorta_pcp.linha_producao lp where lp.id_linha_producao = "
     ":id_linha_producao");
-const QString kSqlParametroNumeroEtiqueta = QStringLiteral(
-    "select p.*, e.sif, p.imprime_empresa\n"
-    "  from vorta_pcp.parametro_numero_etiqueta p, vorta_fis.empresa e\n"
-    " where p.codigo_empresa = e.codigo_empresa\n"
-    "   and e.codigo_empresa = :codigo_empresa");
 
 const QString kSequenciaCaixa = QStringLiteral("VORTA_PCP.SQ_NUMERO_CAIXA");
 const QString kFiguraCaixa = QStringLiteral("00000000");
@@ -474,7 +469,7 @@ QString TGeraEtiquetaTesteira::GeraNumeroCaixa() {
             QStringLiteral("ID_LINHA_PRODUCAO"), etiqueta.idLinhaProducao, {}, dataBaseNameThread);
         QVariant codigo;
         ConverteValorParametro(empresa, FieldType::Float, codigo);
-        TQuery q(dataBaseNameThread, kSqlParametroNumeroEtiqueta);
+        TQuery q(dataBaseNameThread, SqlParametroNumeroEtiqueta());
         q.bind(QStringLiteral("codigo_empresa"), FieldType::Float, codigo);
         q.open();
         const double sequencia = ProximoSequencial(kSequenciaCaixa, dataBaseNameThread);
