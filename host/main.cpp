@@ -35,18 +35,33 @@ using LibExitFn = void (*)();
 
 struct Falha : std::runtime_error {
     using std::runtime_error::runtime_error;
+    // A failure whose technical text (libpq's, say) goes behind the box's details.
+    Falha(const QString& r, const QString& t)
+        : std::runtime_error((r + QStringLiteral(": ") + t).toStdString()), resumo(r), tecnico(t) {}
+    QString resumo, tecnico;
 };
 
 void say(const QString& text) {
     std::fprintf(stderr, "pesagem-host: %s\n", qPrintable(text));
 }
 
-// Shown on screen too when there is one; always on standard error.
-void reportFailure(const QString& text) {
+// Shown on screen too when there is one (the technical part behind the details); always on
+// standard error.
+void reportFailure(const QString& text, const QString& resumo = {}, const QString& tecnico = {}) {
     say(text);
     const QString platform = QGuiApplication::platformName();
-    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
-        QMessageBox::critical(nullptr, QStringLiteral("Pesagem"), text);
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return;
+    QMessageBox caixa(QMessageBox::Critical, QStringLiteral("Pesagem"),
+                      resumo.isEmpty() ? text : resumo + u'.');
+    if (!tecnico.isEmpty()) caixa.setDetailedText(tecnico);
+    caixa.exec();
+}
+
+void reportFailure(const std::exception& e) {
+    if (const auto* f = dynamic_cast<const Falha*>(&e); f && !f->resumo.isEmpty())
+        reportFailure(QString::fromUtf8(e.what()), f->resumo, f->tecnico);
+    else
+        reportFailure(QString::fromUtf8(e.what()));
 }
 
 using Conn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
@@ -54,10 +69,12 @@ using Conn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
 Conn connect() {
     // No conninfo of our own: PGHOST, PGPORT, PGDATABASE, PGUSER, PGSERVICE and ~/.pgpass decide.
     Conn conn(PQconnectdb(""), &PQfinish);
-    if (PQstatus(conn.get()) != CONNECTION_OK)
-        throw Falha(QStringLiteral("não foi possível conectar ao banco de dados: %1")
-                        .arg(QString::fromUtf8(PQerrorMessage(conn.get())).trimmed())
-                        .toStdString());
+    if (PQstatus(conn.get()) != CONNECTION_OK) {
+        // libpq's lines, its tab indents as plain blanks.
+        QString tecnico = QString::fromUtf8(PQerrorMessage(conn.get())).trimmed();
+        tecnico.replace(u'\t', u' ');
+        throw Falha(QStringLiteral("não foi possível conectar ao banco de dados"), tecnico);
+    }
     return conn;
 }
 
@@ -407,6 +424,10 @@ int main(int argc, char** argv) {
 
     try {
         const int language = op.number(op.language, 1);
+        if (language > 3)
+            throw Falha(QStringLiteral("--idioma: \"%1\" não é 1, 2 nem 3")
+                            .arg(op.cli.value(op.language))
+                            .toStdString());
         const int company = op.number(op.company, 0);
         const int closeAfter = op.cli.isSet(op.close) ? op.number(op.close, 0) : -1;
         const QString path = op.cli.isSet(op.module) ? op.cli.value(op.module) : defaultModule();
@@ -450,7 +471,7 @@ int main(int argc, char** argv) {
                 (ganch ? gancheira : quarteio)(nullptr, 1);
             }
         } catch (const std::exception& e) {
-            reportFailure(QString::fromUtf8(e.what()));
+            reportFailure(e);
             rc = 1;
         }
         libExit();
@@ -458,7 +479,7 @@ int main(int argc, char** argv) {
         say(QStringLiteral("LibExit: módulo descarregado"));
         return rc;
     } catch (const std::exception& e) {
-        reportFailure(QString::fromUtf8(e.what()));
+        reportFailure(e);
         return 1;
     }
 }

@@ -27,6 +27,33 @@
     </message>
 </context>
 <context>
+    <name>Pesquisa</name>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Ordem Produção</source>
+        <translation>Production Order</translation>
+    </message>
+    <message>
+        <source>Data Programação</source>
+        <translation>Scheduled Date</translation>
+    </message>
+    <message>
+        <source>Número Câmara</source>
+        <translation>Chamber Number</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+</context>
+<context>
     <name>TDatabase</name>
     <message>
         <source>Banco de dados &quot;%1&quot; não encontrado.</source>
@@ -55,6 +82,14 @@
     <message>
         <source>Nenhuma transação ativa em &quot;%1&quot;.</source>
         <translation>No transaction active on &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>O servidor do banco de dados não respondeu em %1 s: a conexão foi dada como perdida.</source>
+        <translation>The database server did not answer within %1 s: the connection was given up as lost.</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar ao servidor do banco de dados em %1 s.</source>
+        <translation>Could not connect to the database server within %1 s.</translation>
     </message>
 </context>
 <context>
@@ -191,6 +226,46 @@
     <message>
         <source>Fechar</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Details</translation>
+    </message>
+    <message>
+        <source>Registro já existente: os dados informados repetem um registro gravado.</source>
+        <translation>Record already exists: the data given repeat a stored record.</translation>
+    </message>
+    <message>
+        <source>O registro não pode ser alterado nem excluído: ele está em uso.</source>
+        <translation>The record cannot be changed or deleted: it is in use.</translation>
+    </message>
+    <message>
+        <source>Referência inválida: um valor informado não existe no cadastro relacionado.</source>
+        <translation>Invalid reference: a value given does not exist in the related register.</translation>
+    </message>
+    <message>
+        <source>Um campo obrigatório não foi informado.</source>
+        <translation>A required field was not filled in.</translation>
+    </message>
+    <message>
+        <source>Valor não permitido: os dados informados não atendem às regras do cadastro.</source>
+        <translation>Value not allowed: the data given do not meet the register's rules.</translation>
+    </message>
+    <message>
+        <source>Acesso negado. Procure o administrador do sistema.</source>
+        <translation>Access denied. Contact the system administrator.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida. Feche o sistema e entre novamente.</source>
+        <translation>The connection to the database was lost. Close the system and log in again.</translation>
+    </message>
+    <message>
+        <source>O código lido ou digitado não é válido. Leia ou digite o código outra vez.</source>
+        <translation>The code read or typed is not valid. Read or type the code again.</translation>
+    </message>
+    <message>
+        <source>Não foi possível concluir a operação. Os detalhes técnicos estão em &quot;Detalhes&quot;.</source>
+        <translation>The operation could not be completed. The technical details are under &quot;Details&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2132,6 +2207,17 @@
     </message>
 </context>
 <context>
+    <name>U_GuardaCarcaca</name>
+    <message>
+        <source>Atenção! Com esta peça (%1 kg) as peças da banda somam %2 kg, acima do peso quente da banda (%3 kg) mais a tolerância de %4%. Etiqueta trocada ou peça já pesada!</source>
+        <translation>Attention! With this piece (%1 kg) the side&apos;s pieces add up to %2 kg, above the side&apos;s hot weight (%3 kg) plus the %4% tolerance. Swapped label or piece already weighed!</translation>
+    </message>
+    <message>
+        <source>Atenção! A peça pesa %1 kg, %2% do peso quente da banda (%3 kg), fora da faixa esperada de %4% a %5%. Verifique se a etiqueta é desta carcaça!</source>
+        <translation>Attention! The piece weighs %1 kg, %2% of the side&apos;s hot weight (%3 kg), outside the expected range of %4% to %5%. Check that the label belongs to this carcass!</translation>
+    </message>
+</context>
+<context>
     <name>U_MontagemEtiqueta</name>
     <message>
         <source>Campo %1 não encontrado.</source>
@@ -2505,6 +2591,37 @@
     <message>
         <source>A etiqueta não pôde ser desenhada: %1</source>
         <translation>The label could not be drawn: %1</translation>
+    </message>
+</context>
+<context>
+    <name>U_QuarteioDetalhe</name>
+    <message>
+        <source>Quarteio</source>
+        <translation>Quartering</translation>
+    </message>
+    <message>
+        <source>Expedição</source>
+        <translation>Shipping</translation>
+    </message>
+    <message>
+        <source>Gancheira</source>
+        <translation>Hook rack</translation>
+    </message>
+    <message>
+        <source>Recepção Produtos</source>
+        <translation>Product Receiving</translation>
+    </message>
+    <message>
+        <source>Cortes Menores</source>
+        <translation>Smaller Cuts</translation>
+    </message>
+    <message>
+        <source>Produção Tendal</source>
+        <translation>Hanging Room Production</translation>
+    </message>
+    <message>
+        <source>Reprocesso</source>
+        <translation>Reprocessing</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,33 @@
     </message>
 </context>
 <context>
+    <name>Pesquisa</name>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Ordem Produção</source>
+        <translation>Orden de Producción</translation>
+    </message>
+    <message>
+        <source>Data Programação</source>
+        <translation>Fecha Programada</translation>
+    </message>
+    <message>
+        <source>Número Câmara</source>
+        <translation>Número Cámara</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+</context>
+<context>
     <name>TDatabase</name>
     <message>
         <source>Banco de dados &quot;%1&quot; não encontrado.</source>
@@ -55,6 +82,14 @@
     <message>
         <source>Nenhuma transação ativa em &quot;%1&quot;.</source>
         <translation>Ninguna transacción activa en &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>O servidor do banco de dados não respondeu em %1 s: a conexão foi dada como perdida.</source>
+        <translation>El servidor de la base de datos no respondió en %1 s: la conexión se dio por perdida.</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar ao servidor do banco de dados em %1 s.</source>
+        <translation>No fue posible conectar al servidor de la base de datos en %1 s.</translation>
     </message>
 </context>
 <context>
@@ -191,6 +226,46 @@
     <message>
         <source>Fechar</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Detalles</translation>
+    </message>
+    <message>
+        <source>Registro já existente: os dados informados repetem um registro gravado.</source>
+        <translation>Registro ya existente: los datos informados repiten un registro grabado.</translation>
+    </message>
+    <message>
+        <source>O registro não pode ser alterado nem excluído: ele está em uso.</source>
+        <translation>El registro no puede ser modificado ni eliminado: está en uso.</translation>
+    </message>
+    <message>
+        <source>Referência inválida: um valor informado não existe no cadastro relacionado.</source>
+        <translation>Referencia inválida: un valor informado no existe en el registro relacionado.</translation>
+    </message>
+    <message>
+        <source>Um campo obrigatório não foi informado.</source>
+        <translation>Un campo obligatorio no fue informado.</translation>
+    </message>
+    <message>
+        <source>Valor não permitido: os dados informados não atendem às regras do cadastro.</source>
+        <translation>Valor no permitido: los datos informados no cumplen las reglas del registro.</translation>
+    </message>
+    <message>
+        <source>Acesso negado. Procure o administrador do sistema.</source>
+        <translation>Acceso denegado. Busque al administrador del sistema.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida. Feche o sistema e entre novamente.</source>
+        <translation>Se perdió la conexión con la base de datos. Cierre el sistema y entre nuevamente.</translation>
+    </message>
+    <message>
+        <source>O código lido ou digitado não é válido. Leia ou digite o código outra vez.</source>
+        <translation>El código leído o digitado no es válido. Lea o digite el código otra vez.</translation>
+    </message>
+    <message>
+        <source>Não foi possível concluir a operação. Os detalhes técnicos estão em &quot;Detalhes&quot;.</source>
+        <translation>No fue posible concluir la operación. Los detalles técnicos están en &quot;Detalles&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2132,6 +2207,17 @@
     </message>
 </context>
 <context>
+    <name>U_GuardaCarcaca</name>
+    <message>
+        <source>Atenção! Com esta peça (%1 kg) as peças da banda somam %2 kg, acima do peso quente da banda (%3 kg) mais a tolerância de %4%. Etiqueta trocada ou peça já pesada!</source>
+        <translation>¡Atención! Con esta pieza (%1 kg) las piezas de la media canal suman %2 kg, por encima del peso caliente de la media canal (%3 kg) más la tolerancia de %4%. ¡Etiqueta cambiada o pieza ya pesada!</translation>
+    </message>
+    <message>
+        <source>Atenção! A peça pesa %1 kg, %2% do peso quente da banda (%3 kg), fora da faixa esperada de %4% a %5%. Verifique se a etiqueta é desta carcaça!</source>
+        <translation>¡Atención! La pieza pesa %1 kg, %2% del peso caliente de la media canal (%3 kg), fuera del rango esperado de %4% a %5%. ¡Verifique si la etiqueta es de esta canal!</translation>
+    </message>
+</context>
+<context>
     <name>U_MontagemEtiqueta</name>
     <message>
         <source>Campo %1 não encontrado.</source>
@@ -2505,6 +2591,37 @@
     <message>
         <source>A etiqueta não pôde ser desenhada: %1</source>
         <translation>No se pudo dibujar la etiqueta: %1</translation>
+    </message>
+</context>
+<context>
+    <name>U_QuarteioDetalhe</name>
+    <message>
+        <source>Quarteio</source>
+        <translation>Cuarteo</translation>
+    </message>
+    <message>
+        <source>Expedição</source>
+        <translation>Expedición</translation>
+    </message>
+    <message>
+        <source>Gancheira</source>
+        <translation>Ganchera</translation>
+    </message>
+    <message>
+        <source>Recepção Produtos</source>
+        <translation>Recepción de Productos</translation>
+    </message>
+    <message>
+        <source>Cortes Menores</source>
+        <translation>Cortes Menores</translation>
+    </message>
+    <message>
+        <source>Produção Tendal</source>
+        <translation>Producción Tendal</translation>
+    </message>
+    <message>
+        <source>Reprocesso</source>
+        <translation>Reproceso</translation>
     </message>
 </context>
 <context>

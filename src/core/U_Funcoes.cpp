@@ -223,3 +223,12 @@ QString HexParaTexto(const QByteArray& hex) {
                                              static_cast<uchar>(bytes[i + 1]) << 8));
     return texto;
 }
+
+const QString& SqlParametroNumeroEtiqueta() {
+    // PRG#Q_ParametroNumeroEtiqueta
+    static const QString sql = QStringLiteral(
+        "select p.*, e.sif from vorta_pcp.parametro_numero_etiqueta p "
+        "  join vorta_fis.empresa e on e.codigo_empresa = p.codigo_empresa "
+        " where p.codigo_empresa = :codigo_empresa");
+    return sql;
+}

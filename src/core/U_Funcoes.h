@@ -27,6 +27,9 @@ void GravaClausulaIn(int chave, const QVariant& valor);
 QString NomeEstacao();
 double LayoutAtivo(double idLayout);
 void RegistraUsoLayout(const QString& databaseName, double idLayout);
+// The company's stock-label numbering (:codigo_empresa) with its SIF: the stations' and the
+// label generator's.
+const QString& SqlParametroNumeroEtiqueta();
 QString MensagemPacote(const QString& mensagem);
 // Takes over the host's connection settings left in the session table, consuming the rows.
 QString SincronizaSessao(TDatabase& db);

@@ -6,7 +6,9 @@
 #include "screens/Guarda.h"
 #include "screens/HabilitaControles.h"
 #include "screens/U_Mensagens.h"
-#include "stations/U_Estacao.h"
+#include "stations/U_ConsultasEstacao.h"
+#include "stations/U_EnderecoEstacao.h"
+#include "stations/U_PerfilEstacao.h"
 
 #include <QToolButton>
 
@@ -47,18 +49,14 @@ const QString kSqlQuarteioRamo = QStringLiteral(
     "  join vorta_mat.almoxarifado a on a.codigo_almoxarifado = q.codigo_almoxarifado "
     "  left join vorta_pcp.lote_entrada le on le.id_lote_entrada = q.id_lote_entrada "
     "  left join vorta_pcp.pallet pa on pa.id_pallet = q.id_pallet "
-    " where q.data_estorno is null and q.origem in ('G', 'C') "
+    " where q.data_estorno is null and q.origem = any(string_to_array(:origens, null)) "
     "   and a.codigo_empresa = :codigo_empresa and q.id_linha_producao = :linha_producao "
     "   and %1 "
     " group by p.codigo_produto, p.descricao, le.id_tabela_pcp");
 const QString kSqlQuarteio =
-    kSqlQuarteioRamo.arg(QStringLiteral(
-        "pa.data_alocacao is not null and pa.data_alocacao >= :data_movimentacao::date "
-        "and pa.data_alocacao < :data_movimentacao::date + 1")) +
+    kSqlQuarteioRamo.arg(SqlPalletAlocadoNoDia(QStringLiteral("pa"))) +
     QStringLiteral(" union all ") +
-    kSqlQuarteioRamo.arg(QStringLiteral("(pa.id_pallet is null or pa.data_alocacao is null) "
-                                        "and q.data_movimentacao >= :data_movimentacao::date "
-                                        "and q.data_movimentacao < :data_movimentacao::date + 1")) +
+    kSqlQuarteioRamo.arg(SqlPesadaSemAlocacaoNoDia(QStringLiteral("pa"), QStringLiteral("q"))) +
     QStringLiteral(" order by id_tabela_pcp, descricao");
 
 constexpr Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignVCenter;
@@ -69,12 +67,14 @@ TDefinicaoLista definicaoGancheira() {
         .sqlLinha = kSqlLinha,
         .sqlLinhaPadrao = kSqlLinhaPadrao,
         .sqlGrade = kSqlQuarteio,
+        .origens = QString(PerfilEstacao(TTipoEstacao::Gancheira).confirmacao.origem) +
+                   QString(PerfilEstacao(TTipoEstacao::CorteMenor).confirmacao.origem),
         .colunas =
             {
                 {QStringLiteral("ID_TABELA_PCP"), TF_PesagemGancheira::tr("OP")},
                 {QStringLiteral("CODIGO_PRODUTO"), TF_PesagemGancheira::tr("Produto")},
                 {QStringLiteral("DESCRICAO"), TF_PesagemGancheira::tr("Descrição")},
-                {QStringLiteral("QTD_PECAS"), TF_PesagemGancheira::tr("Qtde. Peças"), 1, false,
+                {QStringLiteral("QTD_PECAS"), TF_PesagemGancheira::tr("Qtde. Peças"), 0, false,
                  false, kDireita},
                 {QStringLiteral("PESO_BRUTO"), TF_PesagemGancheira::tr("Peso Bruto"), 3, false,
                  false, kDireita, true},
@@ -107,8 +107,7 @@ TF_PesagemGancheira::TF_PesagemGancheira(QWidget* parent)
 
 bool TF_PesagemGancheira::F_ValidaEnderecamentoBloqueado(
     const QVariant& P_id_endereco_almoxarifado) {
-    const std::optional<QString> bloqueio =
-        TEstacao::BloqueioDoEndereco(P_id_endereco_almoxarifado);
+    const std::optional<QString> bloqueio = TEnderecoEstacao::Bloqueio(P_id_endereco_almoxarifado);
     if (bloqueio) ExibeMensagemPadrao(*bloqueio, 20, true);
     return !bloqueio;
 }
@@ -117,25 +116,38 @@ TF_PesagemGancheira::~TF_PesagemGancheira() = default;
 
 void TF_PesagemGancheira::AvisaSemOrdem() {
     const QString linha = Q_Linha.field(QStringLiteral("ID_LINHA_PRODUCAO")).asString();
-    ExibeMensagemPadrao(
-        OrigemDaOrdem(contexto().linha, true) == QLatin1Char('T')
-            ? tr("Não é possível iniciar a pesagem! \rNão existe Ordem de Produção Tendal ativa  "
-                 "para a linha %1 !")
-                  .arg(linha)
-            : tr("Não é possível iniciar a pesagem! \rNão existe Ordem de Produção Desossa "
-                 "ativa  para a linha %1 !")
-                  .arg(linha),
-        27, true);
+    // The station the line would open names the order it lacks.
+    QString texto;
+    switch (EstacaoDaLinha(contexto().linha, true)) {
+        case TTipoEstacao::CorteMenor:
+            texto =
+                tr("Não é possível iniciar a pesagem! \rNão existe Ordem de Produção Desossa "
+                   "ativa  para a linha %1 !");
+            break;
+        case TTipoEstacao::Gancheira:
+        case TTipoEstacao::Quarteio:
+            texto =
+                tr("Não é possível iniciar a pesagem! \rNão existe Ordem de Produção Tendal "
+                   "ativa  para a linha %1 !");
+            break;
+    }
+    ExibeMensagemPadrao(texto.arg(linha), 27, true);
 }
 
 void TF_PesagemGancheira::AbreEstacao() {
     // A line without a running order opens no station at all.
     if (!contexto().ativa) return;
     // Deboning lines weigh their smaller cuts, without carcass labels.
-    if (OrigemDaOrdem(contexto().linha, true) != QLatin1Char('T')) {
-        TF_PesagemGancheiraDetalheCorteMenor F_PesagemGancheiraDetalheCorteMenor(contexto(), this);
-        abre(F_PesagemGancheiraDetalheCorteMenor);
-        return;
+    switch (EstacaoDaLinha(contexto().linha, true)) {
+        case TTipoEstacao::CorteMenor: {
+            TF_PesagemGancheiraDetalheCorteMenor F_PesagemGancheiraDetalheCorteMenor(contexto(),
+                                                                                     this);
+            abre(F_PesagemGancheiraDetalheCorteMenor);
+            return;
+        }
+        case TTipoEstacao::Gancheira:
+        case TTipoEstacao::Quarteio:
+            break;
     }
     TF_PesagemGancheiraDetalhe F_PesagemGancheiraDetalhe(contexto(), this);
     abre(F_PesagemGancheiraDetalhe);

@@ -9,6 +9,7 @@
 #include "screens/Guarda.h"
 #include "screens/ModeloConsulta.h"
 #include "screens/estacao/U_PesagemGancheiraSegundaViaGarrao.h"
+#include "stations/U_ConsultasEstacao.h"
 #include "stations/U_EstornoEstacao.h"
 #include "stations/U_RastreabilidadePecas.h"
 #include "stations/U_ReimpressaoEstacao.h"
@@ -29,22 +30,19 @@ namespace {
 
 // The station's weighings of the order and day: on a pallet allocated that day, or not on an
 // allocated pallet and weighed that day. %1: the columns of each branch.
-const QString kSqlUniaoGancheira = QStringLiteral(
-    "select %1 "
-    "  from vorta_pcp.quarteio q "
-    "  join vorta_mat.almoxarifado a on a.codigo_almoxarifado = q.codigo_almoxarifado "
-    "  left join vorta_pcp.lote_entrada le on le.id_lote_entrada = q.id_lote_entrada "
-    "  left join vorta_pcp.pallet p on p.id_pallet = q.id_pallet "
-    "  left join vorta_ven.produto pr on pr.sequencial_produto = le.sequencial_produto "
-    " where q.data_estorno is null and a.codigo_empresa = :codigo_empresa "
-    "   and q.id_linha_producao = :linha_producao and q.origem = 'G' "
-    "   and coalesce(q.nome_terminal, :nome_terminal) = :nome_terminal "
-    "   and le.id_tabela_pcp = :id_tabela_pcp "
-    "   and ((p.data_alocacao is not null "
-    "         and p.data_alocacao::date = :data_movimentacao::date) "
-    "     or (p.data_alocacao is null "
-    "         and q.data_movimentacao >= :data_movimentacao::date "
-    "         and q.data_movimentacao < :data_movimentacao::date + 1))");
+const QString kSqlUniaoGancheira =
+    QStringLiteral(
+        "select %1 "
+        "  from vorta_pcp.quarteio q "
+        "  join vorta_mat.almoxarifado a on a.codigo_almoxarifado = q.codigo_almoxarifado "
+        "  left join vorta_pcp.lote_entrada le on le.id_lote_entrada = q.id_lote_entrada "
+        "  left join vorta_pcp.pallet p on p.id_pallet = q.id_pallet "
+        "  left join vorta_ven.produto pr on pr.sequencial_produto = le.sequencial_produto "
+        " where q.data_estorno is null and a.codigo_empresa = :codigo_empresa "
+        "   and q.id_linha_producao = :linha_producao and q.origem = :origem "
+        "   and coalesce(q.nome_terminal, :nome_terminal) = :nome_terminal "
+        "   and le.id_tabela_pcp = :id_tabela_pcp and ") +
+    SqlPalletsDoDia(QStringLiteral("p"), QStringLiteral("q"));
 
 const QString kSqlPallet =
     QStringLiteral(
@@ -270,16 +268,10 @@ void TF_PesagemGancheiraDetalhe::AbreEtiquetaPallet(const QVariant& pallet) {
 void TF_PesagemGancheiraDetalhe::btnEstornoClick() {
     TEstacao& e = estacao();
     if (!TEstornoEstacao(e).PodeAbrir()) return;
-    e.estado.Pesando = false;
+    e.SuspendeLeituras();
     bool confirmou = false;
     auto retoma = [&] {
-        if (confirmou) e.estado.Estorno = true;
-        // Without a label the product arms the readings.
-        if (e.PesagemAberta() &&
-            (e.perfil().etiqueta.leEtiqueta || !TextoProduto().trimmed().isEmpty()))
-            e.estado.Pesando = true;
-        TLigacaoDispositivo* balanca = e.dispositivos().LigacaoBalanca();
-        if (balanca && balanca->Aberta()) e.dispositivos().ComDataPacketBalanca.Limpa();
+        e.RetomaLeituras(confirmou);
         AtualizaGrade();
     };
     try {
@@ -341,12 +333,16 @@ void TF_PesagemGancheiraDetalhe::Atualiza_Grids() {
                   dia.isValid() ? QVariant(dia) : QVariant())
             .bind(QStringLiteral("linha_producao"), FieldType::Integer, contexto().IdLinha())
             .bind(QStringLiteral("nome_terminal"), FieldType::Text, estacao().nomeTerminal)
-            .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, estacao().OrdemProducao());
+            .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, estacao().OrdemProducao())
+            .bind(QStringLiteral("origem"), FieldType::Text,
+                  QString(estacao().perfil().confirmacao.origem));
         q->open();
     }
     modeloEtiquetas_->Carrega(Q_PesagemGancheira);
     modeloPallet_->Carrega(Q_Pallet);
-    if (!escolhePallet(estacao().id_pallet != 0 ? QVariant(estacao().id_pallet) : QVariant()) &&
+    if (!escolhePallet(estacao().gancheira().Pallet() != 0
+                           ? QVariant(estacao().gancheira().Pallet())
+                           : QVariant()) &&
         !escolhePallet(palletEscolhido) && modeloPallet_->rowCount() > 0)
         grdPallet_->grade()->setCurrentIndex(modeloPallet_->index(0, 0));
     mostraEtiquetasDoPallet();
@@ -364,10 +360,8 @@ void TF_PesagemGancheiraDetalhe::AtualizaRastreabilidade() {
     // Only a production order's first weighing decides whether pieces are counted.
     if (modeloEtiquetas_->rowCount() > 0 &&
         modeloEtiquetas_->valor(0, QStringLiteral("OPERACAO")).toString() == QStringLiteral("P"))
-        e.utilizaControlePC = UtilizaControlePeca(
-            modeloEtiquetas_->valor(0, QStringLiteral("ID_ORDEM_VENDA")),
-            contexto().Linha(QStringLiteral("DESATIVAR_CONTROLE_PC_PRODUZ")).toInt() != 0);
-    MostraRastreabilidade(e.utilizaControlePC,
+        e.DecideControlePecas(modeloEtiquetas_->valor(0, QStringLiteral("ID_ORDEM_VENDA")));
+    MostraRastreabilidade(e.UtilizaControlePC(),
                           ValorLinhaGrade(QStringLiteral("CODIGO_PRODUTO")).toString(),
                           ValorLinhaGrade(QStringLiteral("ID_ITEM_TABELA_PCP")));
 }

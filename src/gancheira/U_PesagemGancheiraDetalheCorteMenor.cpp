@@ -32,7 +32,7 @@ const QString kSqlCorteMenor = QStringLiteral(
     "   and q.data_movimentacao >= :data_movimentacao::date "
     "   and q.data_movimentacao < :data_movimentacao::date + 1 "
     "   and q.id_linha_producao = :linha_producao and le.id_tabela_pcp = :id_tabela_pcp "
-    "   and q.origem = 'C'");
+    "   and q.origem = :origem");
 
 const QString kSqlPalletCorteMenor =
     kSqlCorteMenor.arg(QStringLiteral(
@@ -135,8 +135,7 @@ void TF_PesagemGancheiraDetalheCorteMenor::montaOrdem() {
     Conecta(btnAbrirPesagem, &QToolButton::clicked, this,
             &TF_PesagemGancheiraDetalheCorteMenor::depoisAbrirPesagem);
     // A typed character stops the readings until the product is taken.
-    Conecta(edtProduto(), &QLineEdit::textEdited, this,
-            [this] { estacao().estado.Pesando = false; });
+    Conecta(edtProduto(), &QLineEdit::textEdited, this, [this] { estacao().ProdutoDigitado(); });
     edtOrdemProducao_->installEventFilter(this);
 }
 

@@ -188,7 +188,11 @@ void TPainelServico::rotas() {
         if (!e.valida)
             return json(QJsonObject{{QStringLiteral("aoVivo"), false}},
                         QHttpServerResponse::StatusCode::ServiceUnavailable);
-        return resposta(QByteArrayLiteral("application/json"), documento(empresa));
+        QHttpServerResponse r = resposta(QByteArrayLiteral("application/json"), documento(empresa));
+        // Asking for companies that do not exist leaves nothing behind in the service.
+        if (e.ouvintes.empty() && e.figuras.value(QStringLiteral("nome")).toString().isEmpty())
+            empresas_.erase(empresa);
+        return r;
     });
     // Server-sent events: the figures now, then at every change; a ping between changes.
     http_->route(

@@ -3,6 +3,7 @@
 #include "quarteio/U_QuarteioDetalhe.h"
 #include "screens/HabilitaControles.h"
 #include "screens/U_Mensagens.h"
+#include "stations/U_PerfilEstacao.h"
 
 #include <QToolButton>
 
@@ -41,7 +42,7 @@ const QString kSqlQuarteio = QStringLiteral(
     "q.id_endereco_almoxarifado "
     "  join vorta_pcp.linha_producao l on l.id_linha_producao = q.id_linha_producao "
     "  left join vorta_pcp.lote_entrada le on le.id_lote_entrada = q.id_lote_entrada "
-    " where q.data_estorno is null and q.origem = 'Q' "
+    " where q.data_estorno is null and q.origem = any(string_to_array(:origens, null)) "
     "   and a.codigo_empresa = :codigo_empresa "
     "   and q.data_movimentacao >= :data_movimentacao::date "
     "   and q.data_movimentacao < :data_movimentacao::date + 1 "
@@ -57,11 +58,12 @@ TDefinicaoLista definicaoQuarteio() {
         .sqlLinha = kSqlLinha,
         .sqlLinhaPadrao = kSqlLinhaPadrao,
         .sqlGrade = kSqlQuarteio,
+        .origens = QString(PerfilEstacao(TTipoEstacao::Quarteio).confirmacao.origem),
         .colunas =
             {
                 {QStringLiteral("CODIGO_PRODUTO"), TF_Quarteio::tr("Produto")},
                 {QStringLiteral("DESCRICAO"), TF_Quarteio::tr("Descrição")},
-                {QStringLiteral("QTD_PECAS"), TF_Quarteio::tr("Qtde. Peças"), 1, false, false,
+                {QStringLiteral("QTD_PECAS"), TF_Quarteio::tr("Qtde. Peças"), 0, false, false,
                  kDireita},
                 {QStringLiteral("PESO_BRUTO"), TF_Quarteio::tr("Peso Bruto"), 3, false, false,
                  kDireita, true},

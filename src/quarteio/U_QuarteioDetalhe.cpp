@@ -38,10 +38,11 @@ const QString kSqlPesagemQuarteio = QStringLiteral(
     "   and q.data_movimentacao < :data_movimentacao::date + 1 "
     "   and q.id_linha_producao = :linha_producao "
     "   and l.id_tabela_pcp = :id_tabela_pcp "
-    "   and q.origem = 'Q' "
+    "   and q.origem = :origem "
     " order by q.id_quarteio desc");
 
 constexpr Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignVCenter;
+constexpr Qt::Alignment kEsquerda = Qt::AlignLeft | Qt::AlignVCenter;
 
 TTextosTelaEstacao textosQuarteio() {
     return {
@@ -52,6 +53,18 @@ TTextosTelaEstacao textosQuarteio() {
         .liquido = TF_QuarteioDetalhe::tr("Líquido"),
     };
 }
+
+// The statement's decoded origins and weighing kinds, as the grid shows them translated.
+constexpr const char* kContextoDecodificados = "U_QuarteioDetalhe";
+[[maybe_unused]] const char* const kDecodificados[] = {
+    QT_TRANSLATE_NOOP("U_QuarteioDetalhe", "Quarteio"),
+    QT_TRANSLATE_NOOP("U_QuarteioDetalhe", "Expedição"),
+    QT_TRANSLATE_NOOP("U_QuarteioDetalhe", "Gancheira"),
+    QT_TRANSLATE_NOOP("U_QuarteioDetalhe", "Recepção Produtos"),
+    QT_TRANSLATE_NOOP("U_QuarteioDetalhe", "Cortes Menores"),
+    QT_TRANSLATE_NOOP("U_QuarteioDetalhe", "Produção Tendal"),
+    QT_TRANSLATE_NOOP("U_QuarteioDetalhe", "Reprocesso"),
+};
 
 }  // namespace
 
@@ -65,13 +78,15 @@ TF_QuarteioDetalhe::TF_QuarteioDetalhe(TContextoEstacao& contexto, QWidget* pare
         {
             {QStringLiteral("CODIGO_PRODUTO"), tr("Produto")},
             {QStringLiteral("DESCRICAO_PRODUTO"), tr("Descrição")},
-            {QStringLiteral("QTD_PECAS"), tr("Peças"), 1, false, false, kDireita},
+            {QStringLiteral("QTD_PECAS"), tr("Peças"), 0, false, false, kDireita},
             // The grid's open step gives the weight one decimal, over its design format.
             {QStringLiteral("PESO"), tr("Peso"), 1, false, false, kDireita},
             {QStringLiteral("NUMERO_CAIXA"), tr("Série")},
-            {QStringLiteral("DESC_PESAGEM"), tr("Tipo")},
+            {QStringLiteral("DESC_PESAGEM"), tr("Tipo"), -1, false, false, kEsquerda, false,
+             kContextoDecodificados},
             {QStringLiteral("DESC_ENDERECO"), tr("Endereço")},
-            {QStringLiteral("DESC_ORIGEM"), tr("Origem")},
+            {QStringLiteral("DESC_ORIGEM"), tr("Origem"), -1, false, false, kEsquerda, false,
+             kContextoDecodificados},
         },
         this);
     QTableView* grade = grdPesagemQuarteio_->grade();
@@ -137,7 +152,9 @@ void TF_QuarteioDetalhe::Atualiza_Grids() {
         .bind(QStringLiteral("data_movimentacao"), FieldType::Unknown,
               dia.isValid() ? QVariant(dia) : QVariant())
         .bind(QStringLiteral("linha_producao"), FieldType::Integer, contexto().IdLinha())
-        .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, contexto().id_tabela_pcp);
+        .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, contexto().id_tabela_pcp)
+        .bind(QStringLiteral("origem"), FieldType::Text,
+              QString(estacao().perfil().confirmacao.origem));
     Q_PesagemQuarteio.open();
     modelo_->Carrega(Q_PesagemQuarteio);
     // As on the query, the grid's current row is the first (the newest weighing).

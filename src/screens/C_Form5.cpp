@@ -90,6 +90,7 @@ bool TF_Global_Form5::eventFilter(QObject* watched, QEvent* event) {
     // Qt delivers a key to the focus widget and then to its parents: preview it only once.
     if (QWidget* foco = QApplication::focusWidget(); foco && widget != foco) return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    const bool aceita = key->isAccepted();
     bool consumida = false;
     Guarda([&] {
         key->ignore();
@@ -97,6 +98,9 @@ bool TF_Global_Form5::eventFilter(QObject* watched, QEvent* event) {
         if (!key->isAccepted()) FormKeyPress(key);
         consumida = key->isAccepted();
     });
+    // A key the screen left alone goes on as it came: left ignored, a Tab the control handled
+    // would travel on to its parents and move the focus once more.
+    if (!consumida) key->setAccepted(aceita);
     return consumida;
 }
 

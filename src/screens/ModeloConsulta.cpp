@@ -1,5 +1,7 @@
 #include "screens/ModeloConsulta.h"
 
+#include <QCoreApplication>
+
 #include "core/Query.h"
 #include "core/U_Formatos.h"
 
@@ -46,6 +48,8 @@ QString TModeloConsulta::texto(int coluna, const QVariant& v) const {
             return u'(' + FormataNumero(-numero, def.casasDecimais, true) + u')';
         return FormataNumero(numero, def.casasDecimais, true);
     }
+    if (def.contextoTraducao)
+        return QCoreApplication::translate(def.contextoTraducao, v.toString().toUtf8().constData());
     return v.toString();
 }
 

@@ -17,6 +17,8 @@ struct TColunaGrade {
     bool hora = false;
     Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
     bool negativoEntreParenteses = false;  // numbers: "(1,234.500)" for a negative value
+    // Texts the statement decodes in Portuguese, shown through this translation context.
+    const char* contextoTraducao = nullptr;
 };
 
 class TModeloConsulta : public QAbstractTableModel {

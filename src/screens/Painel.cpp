@@ -1,11 +1,13 @@
 #include "screens/Painel.h"
 
+#include <QEvent>
 #include <QLayout>
 #include <QPainter>
 
 namespace {
 constexpr int kFlags = Qt::AlignCenter | Qt::TextWordWrap;
 constexpr int kMargem = 12;
+constexpr int kLarguraMinima = 600;
 }  // namespace
 
 TPainel::TPainel(QWidget* parent) : QFrame(parent) {
@@ -15,6 +17,7 @@ TPainel::TPainel(QWidget* parent) : QFrame(parent) {
 
 void TPainel::setCaption(const QString& caption) {
     caption_ = caption;
+    reservaLegenda();
     updateGeometry();
     update();
 }
@@ -28,14 +31,40 @@ int TPainel::alturaLegenda(int largura) const {
            2 * kMargem;
 }
 
+// The layout starts below the caption: its top margin is the designed one plus the caption's
+// height at the panel's width (before the first show, at the width the hint asks for).
+void TPainel::reservaLegenda() {
+    QLayout* l = layout();
+    if (!l) return;
+    QMargins m = l->contentsMargins();
+    if (margemBase_ < 0) margemBase_ = m.top();
+    const int largura = isVisible() ? width() : std::max(width(), kLarguraMinima);
+    const int topo = margemBase_ + alturaLegenda(largura);
+    if (m.top() == topo) return;
+    m.setTop(topo);
+    l->setContentsMargins(m);
+}
+
+void TPainel::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    reservaLegenda();
+}
+
+void TPainel::changeEvent(QEvent* event) {
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::FontChange) reservaLegenda();
+}
+
 QSize TPainel::sizeHint() const {
     const QSize base = QFrame::sizeHint();
-    const int largura = std::max(base.width(), 600);
+    const int largura = std::max(base.width(), kLarguraMinima);
+    if (layout()) return {largura, base.height()};
     return {largura, base.height() + alturaLegenda(largura)};
 }
 
 QSize TPainel::minimumSizeHint() const {
     const QSize base = QFrame::minimumSizeHint();
+    if (layout()) return base;
     return {base.width(), base.height() + alturaLegenda(std::max(width(), base.width()))};
 }
 

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStyle>
 
@@ -42,6 +43,50 @@ TF_Erro::TF_Erro(QWidget* parent)
             &TF_Erro::Copiarinformaestcnicas1Click);
     Conecta(ui_->Memo1, &QPlainTextEdit::customContextMenuRequested, this,
             &TF_Erro::Memo1ContextMenu);
+    connect(ui_->btnDetalhes, &QToolButton::toggled, this, [this](bool ver) {
+        ui_->memoTecnico->setVisible(ver);
+        adjustSize();
+    });
+}
+
+QPlainTextEdit* TF_Erro::memoTecnico() const {
+    return ui_->memoTecnico;
+}
+
+QString TF_Erro::FraseOperador(const QString& tecnica, const QString& redacao) {
+    // The server's first line without its severity word.
+    static const QRegularExpression severidade(QStringLiteral("^\\s*(ERRO|ERROR|FATAL)\\s*:\\s*"));
+    const QString primeira = tecnica.section(u'\n', 0, 0).remove(severidade).trimmed();
+    const auto tem = [&](const char* padrao) {
+        return QRegularExpression(QString::fromLatin1(padrao),
+                                  QRegularExpression::CaseInsensitiveOption)
+            .match(tecnica)
+            .hasMatch();
+    };
+    if (tem("duplicate key value violates unique constraint"))
+        return tr("Registro já existente: os dados informados repetem um registro gravado.");
+    if (tem("update or delete on table .* violates foreign key constraint"))
+        return tr("O registro não pode ser alterado nem excluído: ele está em uso.");
+    if (tem("violates foreign key constraint"))
+        return tr("Referência inválida: um valor informado não existe no cadastro relacionado.");
+    if (tem("violates not-null constraint")) return tr("Um campo obrigatório não foi informado.");
+    if (tem("violates check constraint"))
+        return tr("Valor não permitido: os dados informados não atendem às regras do cadastro.");
+    if (tem("permission denied")) return tr("Acesso negado. Procure o administrador do sistema.");
+    if (tem("server closed the connection|no connection to the server|terminating connection|"
+            "connection to server .* failed|could not connect to server|could not receive data "
+            "from server|could not send data to server|connection not open|connection refused"))
+        return tr("A conexão com o banco de dados foi perdida. Feche o sistema e entre novamente.");
+    if (tem("is not a valid integer value|is not a valid"))
+        return tr("O código lido ou digitado não é válido. Leia ou digite o código outra vez.");
+    // The suite's own wording, when it has one; the module's own messages as they are; any other
+    // server text stays behind the details.
+    if (!redacao.trimmed().isEmpty() && redacao.trimmed() != tecnica.trimmed()) return redacao;
+    if (primeira != tecnica.section(u'\n', 0, 0).trimmed() || tecnica.contains(u'\t'))
+        return tr(
+            "Não foi possível concluir a operação. Os detalhes técnicos estão em "
+            "\"Detalhes\".");
+    return tecnica;
 }
 
 TF_Erro::~TF_Erro() = default;
@@ -98,6 +143,8 @@ void TF_Erro::Mostra(const QString& mensagem) {
     sMensagemTecnica = mensagem;
     // Built before the language was chosen: take up a language change still on its way.
     QCoreApplication::sendPostedEvents(this, QEvent::LanguageChange);
+    ui_->memoTecnico->setPlainText(mensagem);
+    ui_->btnDetalhes->setChecked(false);
     TraduzMensagem(mensagem);
     CentralizaNaTela(this);
     exec();
@@ -113,11 +160,12 @@ void TF_Erro::TraduzMensagem(const QString& mensagem) {
         TQuery q(kDataBase, kSqlMensagemErro);
         q.bind(QStringLiteral("1"), FieldType::Text, mensagem);
         q.open();
-        ui_->Memo1->setPlainText(q.isEmpty() ? QString()
-                                             : q.field(QStringLiteral("mensagem")).asString());
+        ui_->Memo1->setPlainText(FraseOperador(
+            mensagem, q.isEmpty() ? QString() : q.field(QStringLiteral("mensagem")).asString()));
     } catch (const std::exception&) {
-        // No wording without the database (a lost connection): the operator still sees what failed.
-        ui_->Memo1->setPlainText(mensagem);
+        // No wording without the database (a lost connection): the operator still reads what
+        // kind of failure it was.
+        ui_->Memo1->setPlainText(FraseOperador(mensagem, QString()));
     }
 }
 

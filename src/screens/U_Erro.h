@@ -32,6 +32,13 @@ public:
     QMenu* PopupMenu1() const { return popupMenu1_; }
     QString sMensagemTecnica;
 
+    // The operator's short sentence, in the language in force, for a technical message: what
+    // kind of failure it is, never the server's own text or a rule's name. `redacao` is the
+    // suite's wording of it (empty when there is none).
+    static QString FraseOperador(const QString& tecnica, const QString& redacao);
+    // The technical text behind "&Detalhes".
+    QPlainTextEdit* memoTecnico() const;
+
     // The text "Copiar informações técnicas" puts on the clipboard.
     QString InformacoesTecnicas() const;
 

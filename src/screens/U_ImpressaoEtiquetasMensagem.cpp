@@ -46,6 +46,11 @@ void TF_ImpressaoEtiquetasMensagem::SomErro() {
 }
 
 void TF_ImpressaoEtiquetasMensagem::showEvent(QShowEvent* event) {
+    // The text is either the label's or the panel's caption: an empty label left visible would
+    // squeeze the caption into the panel's top edge.
+    ui_->Label1->setVisible(!ui_->Label1->text().isEmpty());
+    adjustSize();
+    CentralizaNaTela(this);
     QDialog::showEvent(event);
     Guarda([this] { SomErro(); });
 }
@@ -53,6 +58,13 @@ void TF_ImpressaoEtiquetasMensagem::showEvent(QShowEvent* event) {
 void TF_ImpressaoEtiquetasMensagem::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         Guarda([this] { SpeedButton3Click(); });
+        return;
+    }
+    // A notice closes with the keys an operator reaches for; a question still needs its answer.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                       event->key() == Qt::Key_Space;
+    if (enter && ui_->SpeedButton1->isVisible() && !ui_->SpeedButton2->isVisible()) {
+        Guarda([this] { SpeedButton1Click(); });
         return;
     }
     QDialog::keyPressEvent(event);

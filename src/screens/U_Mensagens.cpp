@@ -85,9 +85,9 @@ void ExibeAlertaLinhas(QWidget* dono, const QString& texto, int tamanhoPainel, i
     dlg->pnlMsgLinhas()->show();
     dlg->lblPnlMsg()->setText(TextoDialogo(texto));
     if (tamanhoTexto > 0) defineTamanho(dlg->lblPnlMsg(), tamanhoTexto);
-    dlg->btnOkMsg()->hide();  // the panel's "&Ok <F5>" answers
-    for (int n = 1; n <= 11; ++n) dlg->Label(n)->hide();
-    dlg->MostraBotoesAviso();
+    // The empty panel would only put its "&Ok <F5>" above the text: the lines' own button answers.
+    dlg->Panel1()->hide();
+    dlg->btnOkMsg()->show();
     mostra(*dlg);
 }
 

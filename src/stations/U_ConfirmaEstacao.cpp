@@ -56,147 +56,6 @@ const QString kSqlRendimentoDaPeca = QStringLiteral(
     "       case when :pela_final = 1 then coalesce(r.procedencia_final, la.id_destino_abate) "
     "            else la.id_destino_abate end");
 
-// The address's storeroom (no row: not an active address) and its most recent block, in one.
-const QString kSqlEnderecoEBloqueio = QStringLiteral(
-    "select e.codigo_almoxarifado, b.descricao, b.tipo "
-    "  from vorta_mat.endereco_almoxarifado e "
-    "  join vorta_mat.almoxarifado a on a.codigo_almoxarifado = e.codigo_almoxarifado "
-    "  left join lateral ( "
-    "    select mb.descricao, h.tipo from vorta_mat.historico_bloqueio_endereco h "
-    "      join vorta_mat.motivo_bloqueio_endereco mb "
-    "        on mb.id_motivo_bloqueio_endereco = h.id_motivo_bloqueio_endereco "
-    "     where h.tipo = 'B' and e.situacao = 'B' "
-    "       and h.id_endereco_almoxarifado = e.id_endereco_almoxarifado "
-    "     order by h.data desc limit 1) b on true "
-    " where e.id_endereco_almoxarifado = :id_endereco_almoxarifado and e.ativo = 1");
-
-const QString kSqlEndereco = QStringLiteral(
-    "select e.id_camara, e.descricao, e.busca || ' - ' || e.descricao endereco, e.alocado, "
-    "       e.tipo_endereco, e.codigo_almoxarifado, e.numero_posicoes, "
-    "       (select coalesce(sum(t.pecas_soltas), 0)::bigint "
-    "          from vorta_pcp.total_endereco_produto t "
-    "         where t.id_endereco_almoxarifado = e.id_endereco_almoxarifado) "
-    "quantidade_enderecada, "
-    "       coalesce(e.modo_armazenagem, 'C') modo_armazenagem, "
-    "       coalesce(e.permite_misturar_produtos, 1) permite_misturar_produtos "
-    "  from vorta_mat.endereco_almoxarifado e "
-    "  join vorta_mat.almoxarifado a on a.codigo_almoxarifado = e.codigo_almoxarifado "
-    " where e.id_endereco_almoxarifado = :id_endereco_almoxarifado and e.ativo = 1");
-
-// The hook-rack stations' address: pallets other than the rack's count against its positions
-// (%1: their count). Its storage mode is not checked ('C').
-const QString kSqlEnderecoPalletBase = QStringLiteral(
-    "select e.id_camara, e.descricao, e.busca || ' - ' || e.descricao endereco, e.alocado, "
-    "       e.tipo_endereco, e.codigo_almoxarifado, e.numero_posicoes, "
-    "       %1 quantidade_enderecada, "
-    "       'C' modo_armazenagem, "
-    "       coalesce(e.permite_misturar_produtos, 1) permite_misturar_produtos "
-    "  from vorta_mat.endereco_almoxarifado e "
-    "  join vorta_mat.almoxarifado a on a.codigo_almoxarifado = e.codigo_almoxarifado "
-    " where e.id_endereco_almoxarifado = :id_endereco_almoxarifado and e.ativo = 1");
-
-// Hook rack: allocated pallets holding weighings of the hook rack, the address's kept total
-// less the rack's own pallet when it is one of them.
-const QString kSqlEnderecoPallet = kSqlEnderecoPalletBase.arg(QStringLiteral(
-    "((select coalesce(sum(t.pallets), 0) from vorta_pcp.total_endereco_pallet t "
-    "   where t.id_endereco_almoxarifado = e.id_endereco_almoxarifado) "
-    " - (select count(*) from vorta_pcp.pallet p "
-    "      join vorta_pcp.total_pallet_gancheira g on g.id_pallet = p.id_pallet "
-    "     where p.id_pallet = :id_pallet and g.pecas > 0 and p.data_alocacao is not null "
-    "       and p.id_endereco_almoxarifado = e.id_endereco_almoxarifado))::bigint"));
-
-// Smaller cuts: pallets not allocated yet, unless a reversed weighing detached from its lot
-// lies on the pallet at that address (the suite's own count; kept as it stands).
-const QString kSqlEnderecoPalletNaoAlocado = kSqlEnderecoPalletBase.arg(QStringLiteral(
-    "(select count(*) from vorta_pcp.pallet p "
-    "  where p.id_endereco_almoxarifado = e.id_endereco_almoxarifado "
-    "    and p.id_pallet <> :id_pallet and p.data_alocacao is null "
-    "    and not exists (select 1 from vorta_pcp.quarteio q "
-    "                     where q.id_pallet = p.id_pallet "
-    "                       and q.id_endereco_almoxarifado = p.id_endereco_almoxarifado "
-    "                       and q.data_estorno is not null and q.id_lote_entrada is null "
-    "                       and q.forma_pesagem = 'Q'))"));
-
-const QString kSqlOutroProdutoNoEndereco = QStringLiteral(
-    "select sum(t.pecas)::bigint quantidade, p.codigo_produto, p.descricao "
-    "  from vorta_pcp.total_endereco_produto t "
-    "  join vorta_ven.produto p on p.sequencial_produto = t.sequencial_produto "
-    " where t.id_endereco_almoxarifado = :id_endereco_almoxarifado "
-    "   and t.sequencial_produto <> :sequencial_produto "
-    " group by p.codigo_produto, p.descricao having sum(t.pecas) > 0 "
-    " order by p.codigo_produto limit 1");
-
-// Pallets at the address holding stock of another product (counted per product: the count is
-// the operator's figure).
-const QString kSqlOutroProdutoNoEnderecoPallet = QStringLiteral(
-    "select count(distinct pa.id_pallet) quantidade, p.codigo_produto, p.descricao "
-    "  from vorta_pcp.pallet pa "
-    "  join vorta_pcp.lote_entrada le on le.id_pallet = pa.id_pallet "
-    "  join vorta_pcp.quarteio q on q.id_lote_entrada = le.id_lote_entrada "
-    "  join vorta_ven.produto p on p.sequencial_produto = le.sequencial_produto "
-    " where pa.id_endereco_almoxarifado = :id_endereco_almoxarifado "
-    "   and q.forma_pesagem = 'Q' and q.data_estorno is null and le.cancelado = 0 "
-    "   and coalesce(le.liberado_saida, 0) = 0 and le.expedido = 0 "
-    "   and le.sequencial_produto <> :sequencial_produto "
-    " group by p.codigo_produto, p.descricao order by p.codigo_produto limit 1");
-
-// What an address holds, as its refusals name it: loose pieces at the quarter station, pallets
-// at the hook-rack stations.
-struct TEnderecoPorConteudo {
-    const QString& sql;
-    const QString& sqlOutroProduto;
-    const char* unico;
-    const char* coletivo;
-    const char* misturado;
-};
-const TEnderecoPorConteudo kEnderecoPecas{
-    kSqlEndereco,
-    kSqlOutroProdutoNoEndereco,
-    QT_TRANSLATE_NOOP("U_ConfirmaEstacao",
-                      "Operação não permitida! O Endereço \"%1\" é do tipo Único e já existe um "
-                      "Peças endereçado!"),
-    QT_TRANSLATE_NOOP("U_ConfirmaEstacao",
-                      "Operação não permitida! O Endereço \"%1\" é do tipo Coletivo com "
-                      "Capacidade para %2 Peças, e já existem %3 Peças endereçadas!"),
-    QT_TRANSLATE_NOOP("U_ConfirmaEstacao",
-                      "Já existem %1 Peças do Produto %2 - %3 endereçadas neste endereço, e não é "
-                      "permitido misturar Produtos! Por favor, verifique!"),
-};
-const TEnderecoPorConteudo kEnderecoPallets{
-    kSqlEnderecoPallet,
-    kSqlOutroProdutoNoEnderecoPallet,
-    QT_TRANSLATE_NOOP("U_ConfirmaEstacao",
-                      "Operação não permitida! O Endereço \"%1\" é do tipo Único e já existe um "
-                      "Pallet endereçado!"),
-    QT_TRANSLATE_NOOP("U_ConfirmaEstacao",
-                      "Operação não permitida! O Endereço \"%1\" é do tipo Coletivo com "
-                      "Capacidade para %2 Pallets, e já existem %3 Pallets endereçadas!"),
-    QT_TRANSLATE_NOOP("U_ConfirmaEstacao",
-                      "Já existem %1 Pallets do Produto %2 - %3 endereçadas neste endereço, e não "
-                      "é permitido misturar Produtos! Por favor, verifique!"),
-};
-
-const TEnderecoPorConteudo kEnderecoPalletsNaoAlocados{
-    kSqlEnderecoPalletNaoAlocado, kSqlOutroProdutoNoEnderecoPallet, kEnderecoPallets.unico,
-    kEnderecoPallets.coletivo,    kEnderecoPallets.misturado,
-};
-
-const TEnderecoPorConteudo& ConteudoEndereco(const TPerfilEstacao& perfil) {
-    switch (perfil.confirmacao.contagemEndereco) {
-        case TContagemEndereco::PalletsAlocados:
-            return kEnderecoPallets;
-        case TContagemEndereco::PalletsNaoAlocados:
-            return kEnderecoPalletsNaoAlocados;
-        case TContagemEndereco::Pecas:
-            break;
-    }
-    return kEnderecoPecas;
-}
-
-QString traduz(const char* texto) {
-    return QCoreApplication::translate("U_ConfirmaEstacao", texto);
-}
-
 // The order item's lot rule and its weight limits (the item's, else the product's), in one.
 const QString kSqlItemOrdem = QStringLiteral(
     "select i.id_parametro_lote, i.id_item_tabela_pcp, "
@@ -225,17 +84,17 @@ void TEstacao::btnConfirmaClick() {
     LocalizaParametros(static_cast<int>(CodBarra.size()), QStringLiteral("NUMERO_CAIXA"));
     const double sequencial = verificaConfirmacao();
     // After a refusal the hook rack's label must be read again before the readings count.
-    if (perfil_.gancheira && perfil_.etiqueta.leEtiqueta && estado.erro) estado.Pesando = false;
+    if (perfil_.confirmacao.recusaExigeNovaEtiqueta && estado.erro) estado.Pesando = false;
     QString sucesso;
     if (tela_.ConfirmacaoLiberada() && !estado.Estorno && !estado.erro) {
         const std::optional<QString> gravada = grava(sequencial);
         if (!gravada) return;  // the needle point and hind quarter rule ended it at once
         sucesso = *gravada;
     }
-    if (perfil_.gancheira) tela_.IniciaTemporizadorMensagem();
+    if (perfil_.confirmacao.temporizadorMensagem) tela_.IniciaTemporizadorMensagem();
     if (tela_.ConfirmacaoLiberada() && !estado.Estorno) {
         tela_.LiberaConfirmacao(false);
-        if (perfil_.gancheira && !estado.erro) avancaGancheira();
+        if (perfil_.ganchos.palletPorGancheira && !estado.erro) avancaGancheira();
         estado.Nova_Pesagem = false;  // the piece must leave the scale before the next one
         tela_.SomOK();
         tela_.DefineTextoID({});
@@ -246,7 +105,8 @@ void TEstacao::btnConfirmaClick() {
                        : TCampoEstacao::Produto);
     }
     LimpaLeitura(false);
-    if (perfil_.gancheira) tela_.AtualizaGrade();  // its reset keeps the grids as they were
+    // Its reset kept the grids as they were.
+    if (perfil_.ganchos.limpezaMantemPesagem) tela_.AtualizaGrade();
     // The success line stays until the next reading clears or replaces it.
     if (!sucesso.isEmpty()) tela_.DefineMensagem(sucesso);
 }
@@ -261,7 +121,7 @@ void TEstacao::falhaConfirmacao(const QString& texto, int tamanho) {
 void TEstacao::avancaGancheira() {
     LiberaCampos(false);
     // A piece by itself was a pallet of its own: the next one starts another.
-    if (!modoGancheira) {
+    if (!gancheira_.Modo()) {
         IniciaNovoPallet();
         return;
     }
@@ -280,7 +140,7 @@ double TEstacao::verificaConfirmacao() {
                          12);
     if (perfil_.confirmacao.verificaTextoEndereco && tela_.TextoEndereco().trimmed().isEmpty())
         falhaConfirmacao(U_ConfirmaEstacao::tr("Atenção! Informe o Endereçamento"), 16);
-    if (perfil_.gancheira && id_pallet == 0)
+    if (perfil_.ganchos.palletPorGancheira && gancheira_.Pallet() == 0)
         falhaConfirmacao(U_ConfirmaEstacao::tr("É Necessário Iniciar uma Nova Gancheira!"), 18);
     valor_tara = tara.value_or(0);
     verificaOrdem();
@@ -300,7 +160,7 @@ double TEstacao::verificaConfirmacao() {
         erro_codigo_barras = true;
     }
     if (!estado.erro) verificaParametrosConfirmacao();
-    if (!estado.erro) verificaEnderecoConfirmacao();
+    if (!estado.erro && !endereco_.VerificaNaConfirmacao()) estado.erro = true;
     if (!estado.erro && estado.pesoLiquido <= 0) {
         tela_.ExibeMensagemPadrao(U_ConfirmaEstacao::tr("Peso Zerado(0)!\rPeso Inválido!!"), 24,
                                   true);
@@ -321,7 +181,7 @@ double TEstacao::verificaConfirmacao() {
     const TRegistro limitesItem = TRegistro::LinhaAtual(item);
     const TLimitesPeso limites = perfil_.confirmacao.limites;
     if (!estado.erro && limites == TLimitesPeso::AntesDoEndereco) verificaLimitesPeso(limitesItem);
-    if (!estado.erro && !ValidaEndereco(sequencial, id_endereco_almox)) estado.erro = true;
+    if (!estado.erro && !endereco_.Comporta(sequencial, gancheira_.Pallet())) estado.erro = true;
     if (!estado.erro && limites == TLimitesPeso::DepoisDoEndereco) verificaLimitesPeso(limitesItem);
     return sequencial;
 }
@@ -400,26 +260,6 @@ void TEstacao::verificaParametrosConfirmacao() {
                 perfil_.impressao.sufixoInativo,
             12);
     }
-}
-
-void TEstacao::verificaEnderecoConfirmacao() {
-    const QVariant endereco = tela_.EnderecoEscolhido();
-    if (endereco.isNull()) {
-        falhaConfirmacao(U_ConfirmaEstacao::tr("É necessário informar o Endereço do "
-                                               "Almoxarifado!!"),
-                         12);
-        return;
-    }
-    id_endereco_almox = endereco.toDouble();
-    TQuery q(kDataBase, kSqlEnderecoEBloqueio);
-    q.bind(QStringLiteral("id_endereco_almoxarifado"), FieldType::Integer, endereco);
-    q.open();
-    if (q.isEmpty() || q.field(0).isNull()) {
-        falhaConfirmacao(U_ConfirmaEstacao::tr("Endereço do Almoxarifado Inválido!!"), 12);
-        return;
-    }
-    codigo_almox = q.field(0).asFloat();
-    if (!EnderecoLivre(q)) estado.erro = true;
 }
 
 // The active order's row brings its item's quantities (null when the product is not in it).
@@ -528,54 +368,6 @@ bool TEstacao::ValidaQuartoTraseiro(int tipoPeca, const TRegistro& contagens) {
     if (texto.isEmpty()) return true;
     tela_.ExibeMensagemPadrao(texto, 15, true);
     return false;
-}
-
-bool TEstacao::ValidaEndereco(double sequencialProduto, double idEndereco) {
-    const TEnderecoPorConteudo& conteudo = ConteudoEndereco(perfil_);
-    TQuery q(kDataBase, conteudo.sql);
-    q.bind(QStringLiteral("id_endereco_almoxarifado"), FieldType::Float, idEndereco);
-    if (perfil_.confirmacao.contagemEndereco != TContagemEndereco::Pecas)
-        q.bind(QStringLiteral("id_pallet"), FieldType::Float, id_pallet);
-    q.open();
-    QString texto;
-    const auto campo = [&](const char* nome) { return q.field(QString::fromLatin1(nome)); };
-    if (q.isEmpty()) {
-        texto = U_ConfirmaEstacao::tr(
-            "Operação não permitida! Endereço não localizado ou não "
-            "disponível!");
-    } else if (campo("MODO_ARMAZENAGEM").asString() != QStringLiteral("C")) {
-        texto = U_ConfirmaEstacao::tr(
-            "Não é permitido endereçar Caixas/Peças em Endereços "
-            "configurados para Armazenar Pallets! Por favor, verifique!");
-    } else {
-        const QString tipo = campo("TIPO_ENDERECO").asString();
-        const qlonglong enderecadas = campo("QUANTIDADE_ENDERECADA").asInteger();
-        const qlonglong posicoes = campo("NUMERO_POSICOES").asInteger();
-        const QString endereco = campo("ENDERECO").asString();
-        if (tipo == QStringLiteral("U") && enderecadas >= 1)
-            texto = traduz(conteudo.unico).arg(endereco);
-        else if (tipo == QStringLiteral("U") && campo("ALOCADO").asInteger() == 1)
-            texto = U_ConfirmaEstacao::tr("Operação não permitida! Endereço já alocado!");
-        else if (tipo == QStringLiteral("C") && posicoes - enderecadas < 1)
-            texto = traduz(conteudo.coletivo).arg(endereco).arg(posicoes).arg(enderecadas);
-        else if (campo("PERMITE_MISTURAR_PRODUTOS").asInteger() == 0)
-            texto = outroProdutoNoEndereco(sequencialProduto, idEndereco);
-    }
-    if (texto.isEmpty()) return true;
-    tela_.ExibeMensagemPadrao(texto, 15, true);
-    return false;
-}
-
-QString TEstacao::outroProdutoNoEndereco(double sequencialProduto, double idEndereco) {
-    TQuery q(kDataBase, ConteudoEndereco(perfil_).sqlOutroProduto);
-    q.bind(QStringLiteral("id_endereco_almoxarifado"), FieldType::Float, idEndereco)
-        .bind(QStringLiteral("sequencial_produto"), FieldType::Float, sequencialProduto);
-    q.open();
-    if (q.isEmpty()) return {};
-    return traduz(ConteudoEndereco(perfil_).misturado)
-        .arg(q.field(QStringLiteral("QUANTIDADE")).asInteger())
-        .arg(q.field(QStringLiteral("CODIGO_PRODUTO")).asString(),
-             q.field(QStringLiteral("DESCRICAO")).asString());
 }
 
 void TEstacao::verificaLimitesPeso(const TRegistro& q) {

@@ -1,5 +1,7 @@
 #include "stations/U_ContextoEstacao.h"
 
+#include "stations/U_PerfilEstacao.h"
+
 namespace {
 
 const QString kSqlLinhaProducao = QStringLiteral(
@@ -111,13 +113,6 @@ std::vector<TRegistro> LeDireitosEstorno(int codigoEmpresa) {
     return direitos;
 }
 
-QChar OrigemDaOrdem(const TRegistro& linha, bool gancheira) {
-    if (!gancheira) return QLatin1Char('T');
-    return linha.valor(QStringLiteral("TIPO_PROCESSO")).toString() == QStringLiteral("T")
-               ? QLatin1Char('T')
-               : QLatin1Char('P');
-}
-
 std::optional<TOrdemAtiva> LocalizaOrdemAtiva(int idLinha, QChar origem) {
     TQuery q(kDataBase, kSqlOrdemAtiva);
     q.bind(QStringLiteral("id_linha_producao"), FieldType::Integer, idLinha)
@@ -150,8 +145,8 @@ TContextoEstacao CarregaContextoEstacao(const TRegistro& linha, const QDate& dat
     c.ReleParametros(empresa);
     c.parametroBalanca = LeParametroBalanca(empresa, nomeTerminal);
     c.direitosEstorno = LeDireitosEstorno(empresa);
-    const std::optional<TOrdemAtiva> ordem =
-        LocalizaOrdemAtiva(c.IdLinha(), OrigemDaOrdem(linha, gancheira));
+    const std::optional<TOrdemAtiva> ordem = LocalizaOrdemAtiva(
+        c.IdLinha(), PerfilEstacao(EstacaoDaLinha(linha, gancheira)).confirmacao.origemOrdem);
     c.DefineOrdem(ordem);
     c.ativa = ordem.has_value();
     return c;

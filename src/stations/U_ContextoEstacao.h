@@ -59,8 +59,5 @@ TRegistro LeParametrosProducao(int codigoEmpresa, bool gancheira = false);
 TRegistro LeParametroBalanca(int codigoEmpresa, const QString& estacao);
 // The reversal rights of the logged-in user in the company.
 std::vector<TRegistro> LeDireitosEstorno(int codigoEmpresa);
-// The origin of the orders a line runs: 'T' ("Tendal") for the quarter list and the hook-rack
-// list's lines of process type 'T', else 'P' ("Desossa").
-QChar OrigemDaOrdem(const TRegistro& linha, bool gancheira);
-// The line's running order of that origin; none when the line has none.
-std::optional<TOrdemAtiva> LocalizaOrdemAtiva(int idLinha, QChar origem = QLatin1Char('T'));
+// The line's running order of that origin (TABELA_PCP.ORIGEM); none when the line has none.
+std::optional<TOrdemAtiva> LocalizaOrdemAtiva(int idLinha, QChar origem);

@@ -14,46 +14,6 @@ struct U_Estacao {
 
 const QString kSerial = QStringLiteral("S");
 
-// PRG#Q_ParametroNumeroEtiqueta
-const QString kSqlParametroNumeroEtiqueta = QStringLiteral(
-    "select p.*, e.sif from vorta_pcp.parametro_numero_etiqueta p "
-    "  join vorta_fis.empresa e on e.codigo_empresa = p.codigo_empresa "
-    " where p.codigo_empresa = :codigo_empresa");
-
-const QString kSqlEnderecamento = QStringLiteral(
-    "select ea.id_endereco_almoxarifado, ea.descricao, ea.codigo_almoxarifado, ea.id_camara "
-    "  from vorta_mat.endereco_almoxarifado ea "
-    "  join vorta_mat.camara c on c.id_camara = ea.id_camara "
-    " where ea.codigo_almoxarifado = :codigo_almoxarifado and c.tipo_camara = 'P' "
-    "   and ea.ativo = 1 "
-    " order by ea.busca");
-
-// The same in any cold room (an address's ID_CAMARA is then its own cold room, or none).
-const QString kSqlEnderecamentoQualquerCamara = QStringLiteral(
-    "select ea.id_endereco_almoxarifado, ea.descricao, ea.codigo_almoxarifado, ea.id_camara "
-    "  from vorta_mat.endereco_almoxarifado ea "
-    " where ea.codigo_almoxarifado = :codigo_almoxarifado and ea.ativo = 1 "
-    " order by ea.busca");
-
-// The storeroom of an active address.
-const QString kSqlAlmoxarifadoEndereco = QStringLiteral(
-    "select e.codigo_almoxarifado from vorta_mat.endereco_almoxarifado e "
-    "  join vorta_mat.almoxarifado a on a.codigo_almoxarifado = e.codigo_almoxarifado "
-    " where e.id_endereco_almoxarifado = :id_endereco_almoxarifado and e.ativo = 1");
-
-// The most recent block of a blocked address.
-const QString kSqlEnderecoBloqueado = QStringLiteral(
-    "select mb.descricao, h.observacao motivo_bloqueio, h.data, h.tipo "
-    "  from vorta_mat.endereco_almoxarifado e "
-    "  join vorta_mat.historico_bloqueio_endereco h "
-    "    on h.id_endereco_almoxarifado = e.id_endereco_almoxarifado "
-    "  join vorta_mat.motivo_bloqueio_endereco mb "
-    "    on mb.id_motivo_bloqueio_endereco = h.id_motivo_bloqueio_endereco "
-    " where h.tipo = 'B' and e.situacao = 'B' "
-    "   and e.id_endereco_almoxarifado = :id_endereco_almoxarifado "
-    " order by h.data desc "
-    " limit 1");
-
 const QString kSqlRegistroAbate = QStringLiteral(
     "select r.data_abate from vorta_pec.registro_abate r "
     " where r.id_registro_abate = :id_registro_abate "
@@ -77,15 +37,6 @@ const QString kSqlVerificaRastreabilidade = QStringLiteral(
     " where q.id_registro_abate = :id_registro_abate and q.tipo_peca = :tipo_peca "
     "   and q.banda = :banda and q.data_estorno is null");
 
-// The refusal of an address whose most recent block row (TIPO 'B', DESCRICAO) was read.
-std::optional<QString> textoBloqueio(const TQuery& q) {
-    if (q.isEmpty() || q.field(QStringLiteral("TIPO")).asString() != QStringLiteral("B"))
-        return std::nullopt;
-    return U_Estacao::tr(
-               "Endereço não pode ser utilizado porque ele está bloqueado pelo Motivo: \"") +
-           q.field(QStringLiteral("DESCRICAO")).asString() + QStringLiteral("\" !");
-}
-
 }  // namespace
 
 TEstacao::TEstacao(const TPerfilEstacao& perfil, TContextoEstacao& contexto, TTelaEstacao& tela,
@@ -96,10 +47,7 @@ TEstacao::TEstacao(const TPerfilEstacao& perfil, TContextoEstacao& contexto, TTe
       Q_Tara(kDataBase),
       Q_MotivoDesclassificacaoProduto(kDataBase),
       Q_ParametroQuarteioProdutoMotivo(kDataBase),
-      Q_ParametroNumeroEtiqueta(kDataBase, kSqlParametroNumeroEtiqueta),
-      Q_Enderecamento(kDataBase, perfil.abertura.enderecosDeQualquerCamara
-                                     ? kSqlEnderecamentoQualquerCamara
-                                     : kSqlEnderecamento),
+      Q_ParametroNumeroEtiqueta(kDataBase, SqlParametroNumeroEtiqueta()),
       Q_ParametoCodigoBarras(kDataBase),
       Q_RegistroAbate(kDataBase, kSqlRegistroAbate),
       Q_VerificaComposicao(kDataBase, kSqlVerificaComposicao),
@@ -145,7 +93,7 @@ void TEstacao::FormShow() {
     Q_ParametroNumeroEtiqueta.bind(QStringLiteral("codigo_empresa"), FieldType::Integer,
                                    contexto_.CodigoEmpresa());
     Q_ParametroNumeroEtiqueta.open();
-    abreEnderecos();
+    endereco_.Abre();
     LeituraAtual.idLinhaProducao = contexto_.IdLinha();
     LeituraAtual.dataAbertura = DataHoraServidor();
     DataMovimentoAbertura = contexto_.dataMovimento;
@@ -154,7 +102,7 @@ void TEstacao::FormShow() {
         LeituraAtual.dataAbertura = DataMovimentoAbertura.startOfDay();
     verificaParametros();
     tela_.DefineOrdemProducao(QString::number(contexto_.id_tabela_pcp));
-    if (perfil_.gancheira) tela_.MostraPallet({}, QStringLiteral("0"));
+    if (perfil_.ganchos.palletPorGancheira) tela_.MostraPallet({}, QStringLiteral("0"));
     nomeTerminal = NomeEstacao();
     tela_.DefineTerminal(nomeTerminal);
     carregaDispositivos();
@@ -186,42 +134,6 @@ void TEstacao::FormShow() {
 // The field a piece starts from: its label, or the product where no label is read.
 TCampoEstacao TEstacao::campoDaPeca() const {
     return perfil_.etiqueta.leEtiqueta ? TCampoEstacao::ID : TCampoEstacao::Produto;
-}
-
-void TEstacao::abreEnderecos() {
-    const QVariant almoxarifado = contexto_.Linha(QStringLiteral("CODIGO_ALMOXARIFADO_PRODUCAO"));
-    if (almoxarifado.isNull()) {
-        tela_.CaixaErro(
-            U_Estacao::tr("É necessário informar o Almoxarifado de Produção no "
-                          "Cadastro de Linha de Produção! "));
-    } else {
-        Q_Enderecamento.bind(QStringLiteral("codigo_almoxarifado"), FieldType::Integer,
-                             almoxarifado);
-        Q_Enderecamento.open();
-        tela_.CarregaEnderecos(Q_Enderecamento);
-    }
-    const QVariant endereco = contexto_.Linha(QStringLiteral("ID_ENDERECO_ALMOXARIFADO"));
-    if (endereco.isNull()) {
-        tela_.CaixaErro(
-            U_Estacao::tr("É necessário informar o Endereço do Almoxarifado no "
-                          "Cadastro de Linha de Produção! "));
-        return;
-    }
-    id_endereco_almox = endereco.toDouble();
-    tela_.DefineEndereco(endereco);
-    const QVariant almox = AlmoxarifadoDoEndereco(endereco);
-    if (almox.isNull())
-        tela_.CaixaErro(U_Estacao::tr("Endereço do Almoxarifado Inválido"));
-    else
-        codigo_almox = almox.toDouble();
-}
-
-QVariant TEstacao::AlmoxarifadoDoEndereco(const QVariant& id_endereco_almoxarifado) {
-    TQuery q(kDataBase, kSqlAlmoxarifadoEndereco);
-    q.bind(QStringLiteral("id_endereco_almoxarifado"), FieldType::Integer,
-           id_endereco_almoxarifado);
-    q.open();
-    return q.isEmpty() ? QVariant() : q.field(0).value();
 }
 
 void TEstacao::verificaParametros() {
@@ -326,35 +238,10 @@ void TEstacao::chkManualClick() {
     tela_.DefineMensagem({});
 }
 
-bool TEstacao::cbxEnderecamentoExit() {
-    return ValidaEnderecoBloqueado(tela_.EnderecoEscolhido());
-}
-
-bool TEstacao::ValidaEnderecoBloqueado(const QVariant& id_endereco_almoxarifado) {
-    const std::optional<QString> bloqueio = BloqueioDoEndereco(id_endereco_almoxarifado);
-    if (bloqueio) tela_.ExibeMensagemPadrao(*bloqueio, 20, true);
-    return !bloqueio;
-}
-
-std::optional<QString> TEstacao::BloqueioDoEndereco(const QVariant& id_endereco_almoxarifado) {
-    TQuery q(kDataBase, kSqlEnderecoBloqueado);
-    q.bind(QStringLiteral("id_endereco_almoxarifado"), FieldType::Integer,
-           id_endereco_almoxarifado);
-    q.open();
-    return textoBloqueio(q);
-}
-
-// The address's most recent block, as read (TIPO 'B' and its DESCRICAO, or no row).
-bool TEstacao::EnderecoLivre(const TQuery& q) {
-    const std::optional<QString> bloqueio = textoBloqueio(q);
-    if (bloqueio) tela_.ExibeMensagemPadrao(*bloqueio, 20, true);
-    return !bloqueio;
-}
-
 void TEstacao::LimpaLeitura(bool limpaProduto) {
     // The hook rack keeps the product, the label field and the panel: the next piece hangs
     // beside the last one. Its flag asks only for the grids' refresh.
-    if (!perfil_.gancheira || limpaProduto) tela_.AtualizaGrade();
+    if (!perfil_.ganchos.limpezaMantemPesagem || limpaProduto) tela_.AtualizaGrade();
     LeituraAtual.idCarcacaPesagem = 0;
     LeituraAtual.idRegistroAbate = 0;
     LeituraAtual.banda = 0;
@@ -373,7 +260,7 @@ void TEstacao::LimpaLeitura(bool limpaProduto) {
     tela_.MostraDadosEtiqueta(nullptr);
     estado.erro = false;
     tela_.LiberaConfirmacao(false);
-    if (perfil_.gancheira) return;
+    if (perfil_.ganchos.limpezaMantemPesagem) return;
     if (limpaProduto) {
         tela_.DefineTextoProduto({});
         tela_.LiberaProduto(false);
@@ -414,4 +301,8 @@ void TEstacao::PecaSaiuSemConfirmacao() {
     estado.Nova_Pesagem = true;  // the scale is down: armed for the next piece
     tela_.DefineMensagem(
         U_Estacao::tr("A peça saiu da balança antes da confirmação. Leia a etiqueta novamente."));
+}
+
+bool TEstacao::cbxEnderecamentoExit() {
+    return endereco_.Livre(tela_.EnderecoEscolhido());
 }

@@ -7,7 +7,9 @@
 #include "devices/U_DispositivosEstacao.h"
 #include "stations/U_CodigoEtiqueta.h"
 #include "stations/U_ContextoEstacao.h"
+#include "stations/U_EnderecoEstacao.h"
 #include "stations/U_EtiquetaEstacao.h"
+#include "stations/U_GancheiraEstacao.h"
 #include "stations/U_LeituraGenerica.h"
 #include "stations/U_PerfilEstacao.h"
 #include "stations/U_TelaEstacao.h"
@@ -86,10 +88,7 @@ public:
 
     // Storage address: false keeps the focus on the combo.
     bool cbxEnderecamentoExit();
-    bool ValidaEnderecoBloqueado(const QVariant& id_endereco_almoxarifado);
-    // The refusal of a blocked address (its latest block's reason); none when it may be used.
-    static std::optional<QString> BloqueioDoEndereco(const QVariant& id_endereco_almoxarifado);
-    bool EnderecoLivre(const TQuery& bloqueio);
+    const TEnderecoEstacao& endereco() const { return endereco_; }
 
     // limpaProduto: at the hook-rack stations, refresh the grids first (nothing else differs).
     void LimpaLeitura(bool limpaProduto);
@@ -98,6 +97,14 @@ public:
     void btnGancheiraClick();
     // true: address, product and tare usable again, product cleared; false: all three locked.
     void LiberaCampos(bool liberar);
+    // A dialog of the station is up (the hook-rack stations' reversal): the readings stop.
+    void SuspendeLeituras();
+    // It closed: after a reversal (estornou) the station waits in reversal mode until the scale
+    // is emptied; an open weighing reads again (without a label, only with a product), and what
+    // the scale sent meanwhile is dropped.
+    void RetomaLeituras(bool estornou);
+    // A character typed in the product field: the readings stop until the product is taken.
+    void ProdutoDigitado();
     // The 5-second timer after a confirmation: the waiting message again.
     void tmMensagemTimer();
     // "Aguardando Pesagem Produto..." while the readings are armed and nothing failed.
@@ -106,10 +113,9 @@ public:
     void IniciaNovoPallet();
     // "Gancheira" ticked (hook racks, one pallet each) or not (a pallet for every piece).
     void chkGancheiraClick(bool marcado);
-    bool modoGancheira = true;
-    double id_pallet = 0;              // the current hook rack's pallet; 0 before F6
-    bool IniciandoNovoPallet = false;  // its pallet row is written with the next piece
-    int pecasGancheira = 0;            // pieces stored on it (lblContador)
+    // The hook rack: its pallet, whether that pallet's row is still to be written, its pieces.
+    const TGancheiraEstacao& gancheira() const { return gancheira_; }
+    TGancheiraEstacao& gancheira() { return gancheira_; }
     // The hook-rack label of a pallet; true when a job was handed to the generator.
     bool ImprimeEtiquetaPallet(double pallet);
 
@@ -127,16 +133,18 @@ public:
 
     // Piece traceability decided by the chosen product's order (U_PecasEstacao.cpp).
     void VerificaControlePecas();
+    // The same decision from the sales order of the order's first weighing (a station whose
+    // product comes from the carcass, which decides from its grid).
+    void DecideControlePecas(const QVariant& idOrdemVenda);
+    bool UtilizaControlePC() const { return utilizaControlePC_; }
     // Refuses the weighing (erro) when the order's input pieces are used up.
     void ValidaSaldoPecas();
-    bool utilizaControlePC = false;
 
     // The confirmation (U_ConfirmaEstacao.cpp, U_GravaPesagem.cpp).
     void btnConfirmaClick();
     void ValidaQuantidadeOP(const TQuery& ordemAtiva);
     void ValidaProdutoRendimento();
-    // Both answer whether the weighing may go on (a refusal was shown otherwise).
-    bool ValidaEndereco(double sequencialProduto, double idEndereco);
+    // Answers whether the weighing may go on (a refusal was shown otherwise).
     bool ValidaQuartoTraseiro(int tipoPeca, const TRegistro& contagens);
     // The stock label of a lot; p_setar2Via = 1 makes it a second copy with reason
     // p_idMotivo2Via; numeroCaixa, when known, is the box a notice of an unprinted label names.
@@ -164,8 +172,6 @@ public:
     double tipo_movimento_entrada = 0;
     double tipo_movimento_saida = 0;
     QString especie_movimento;
-    double id_endereco_almox = 0;
-    double codigo_almox = 0;
     double valor_tara = 0, tara_produto = 0, tara_embalagem = 0, tara_caixa = 0;
     double p_pesoCarretilha = 0, p_pesoGancheira = 0;
     double id_layout = 0;
@@ -181,7 +187,6 @@ public:
     TQuery Q_MotivoDesclassificacaoProduto;
     TQuery Q_ParametroQuarteioProdutoMotivo;
     TQuery Q_ParametroNumeroEtiqueta;
-    TQuery Q_Enderecamento;
     TQuery Q_ParametoCodigoBarras;
     TQuery Q_RegistroAbate;
     TQuery Q_VerificaComposicao;
@@ -203,8 +208,6 @@ public:
     bool LeituraPendente() const override;
     void PecaSaiuSemConfirmacao() override;
 
-    // The storeroom of an active address; null when there is none.
-    static QVariant AlmoxarifadoDoEndereco(const QVariant& id_endereco_almoxarifado);
     // A column of the carcass data; null while they are not loaded.
     QVariant DadoEtiqueta(const QString& coluna) const;
 
@@ -213,7 +216,6 @@ private:
     TCampoEstacao campoDaPeca() const;
     void PreparaConsultasProduto();
     void PreparaConsultasEtiqueta();
-    void abreEnderecos();
     void verificaParametros();
     double layoutAtivoDaEstacao(double layout) const;
     void carregaDispositivos();
@@ -243,9 +245,7 @@ private:
     double verificaConfirmacao();
     void verificaOrdem();
     void verificaParametrosConfirmacao();
-    void verificaEnderecoConfirmacao();
     void rendimentoDaPeca(double sequencial);
-    QString outroProdutoNoEndereco(double sequencialProduto, double idEndereco);
     void verificaLimitesPeso(const TRegistro& itemOrdem);
     bool quartoTraseiro(double sequencialProduto) const;
     void avancaGancheira();
@@ -260,7 +260,6 @@ private:
         double idIdioma = 0;  // of the station's layout
     };
     TPesagemGravada escrevePesagem(double sequencial);
-    QVariant camaraDoEndereco();
     QString linhaSucesso() const;
 
     const TPerfilEstacao& perfil_;
@@ -268,7 +267,10 @@ private:
     TTelaEstacao& tela_;
     TDispositivosEstacao dispositivos_;
     TLeituraGenerica leituraGenerica_;
+    TGancheiraEstacao gancheira_{tela_};
+    TEnderecoEstacao endereco_{perfil_, contexto_, tela_};
     bool pesagemAberta_ = false;
+    bool utilizaControlePC_ = false;
     bool propondoProduto_ = false;                    // the label check proposes a product
     std::pair<int, QString> parametrosCodigoBarras_;  // what Q_ParametoCodigoBarras holds
     double layoutVerificado_ = 0;                     // found active by this confirmation

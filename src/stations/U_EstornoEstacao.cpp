@@ -83,11 +83,11 @@ const QString kSqlUltimoPeso = QStringLiteral(
     " where q.id_quarteio = coalesce(nullif(:id_quarteio, 0), "
     "         (select max(u.id_quarteio) from vorta_pcp.quarteio u "
     "           where upper(u.usuario_criacao) = upper(trim(session_user)) "
-    "             and u.data_estorno is null and u.origem <> 'D'))");
+    "             and u.data_estorno is null and u.origem <> :origem_ignorada))");
 
 // Q_UltimoPeso of the hook-rack stations: the weighing given when its lot is of the order and it
 // of the line, or (null or 0) the latest standing one with a lot of the order and line made at
-// either hook-rack station, by anyone (:todos = 1) or by the current user.
+// either hook-rack station (:origens), by anyone (:todos = 1) or by the current user.
 const QString kSqlUltimoPesoOrdem = QStringLiteral(
     "select q.id_quarteio, q.peso, q.origem, q.forma_pesagem, q.id_lote_entrada "
     "  from vorta_pcp.quarteio q "
@@ -97,12 +97,13 @@ const QString kSqlUltimoPesoOrdem = QStringLiteral(
     "         (select max(u.id_quarteio) from vorta_pcp.quarteio u "
     "            join vorta_pcp.lote_entrada l on l.id_lote_entrada = u.id_lote_entrada "
     "           where l.id_tabela_pcp = :id_tabela_pcp and u.id_linha_producao = :id_linha "
-    "             and u.data_estorno is null and u.origem in ('G', 'C') "
+    "             and u.data_estorno is null "
+    "             and u.origem = any(string_to_array(:origens, null)) "
     "             and (:todos = 1 "
     "                  or upper(u.usuario_criacao) = upper(trim(session_user)))))");
 
 // Q_VerificaEtiqueta of the hook-rack stations: a lot with a weighing standing made at either
-// hook-rack station, and the seconds since its label.
+// hook-rack station (:origens), and the seconds since its label.
 const QString kSqlVerificaLote = QStringLiteral(
     "select l.*, coalesce(extract(epoch from localtimestamp - l.data_etiqueta), 0) "
     "       limite_segundos_etiqueta "
@@ -110,7 +111,7 @@ const QString kSqlVerificaLote = QStringLiteral(
     " where l.id_lote_entrada = :id_lote_entrada "
     "   and exists (select 1 from vorta_pcp.quarteio q "
     "                where q.id_lote_entrada = l.id_lote_entrada and q.data_estorno is null "
-    "                  and q.origem in ('C', 'G'))");
+    "                  and q.origem = any(string_to_array(:origens, null)))");
 
 // Q_VerificaEtiqueta: the lot of a weighing not reversed, and the seconds since its label on
 // the server's clock (a lot without label time counts as 0).
@@ -321,7 +322,9 @@ TResultadoEstorno TEstornoEstacao::Estorna(bool ultimaPesagem, double idQuarteio
 TRegistro TEstornoEstacao::ultimoPeso(double idQuarteio) const {
     if (!regras_.daOrdemELinha) {
         TQuery q(kDataBase, kSqlUltimoPeso);
-        q.bind(QStringLiteral("id_quarteio"), FieldType::Float, idQuarteio);
+        q.bind(QStringLiteral("id_quarteio"), FieldType::Float, idQuarteio)
+            .bind(QStringLiteral("origem_ignorada"), FieldType::Text,
+                  QString(regras_.origemIgnoradaUltimoPeso));
         return primeiraLinha(q);
     }
     TQuery q(kDataBase, kSqlUltimoPesoOrdem);
@@ -329,7 +332,8 @@ TRegistro TEstornoEstacao::ultimoPeso(double idQuarteio) const {
         .bind(QStringLiteral("id_linha"), FieldType::Float, id_linha_producao)
         .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer,
               estacao_.contexto().id_tabela_pcp)
-        .bind(QStringLiteral("todos"), FieldType::Integer, regras_.ultimaDeTodos ? 1 : 0);
+        .bind(QStringLiteral("todos"), FieldType::Integer, regras_.ultimaDeTodos ? 1 : 0)
+        .bind(QStringLiteral("origens"), FieldType::Text, regras_.origensDaOrdem);
     return primeiraLinha(q);
 }
 
@@ -346,7 +350,8 @@ TRegistro TEstornoEstacao::verificaEtiqueta(const TRegistro& pesagem,
     QVariant lote = pesagem.valor(QStringLiteral("ID_LOTE_ENTRADA"));
     if (lote.isNull()) lote = etiqueta.valor(QStringLiteral("ID_LOTE_ENTRADA"));
     TQuery q(kDataBase, kSqlVerificaLote);
-    q.bind(QStringLiteral("id_lote_entrada"), FieldType::Float, lote);
+    q.bind(QStringLiteral("id_lote_entrada"), FieldType::Float, lote)
+        .bind(QStringLiteral("origens"), FieldType::Text, regras_.origensDaOrdem);
     return primeiraLinha(q);
 }
 
@@ -365,8 +370,9 @@ bool TEstornoEstacao::recusaPorOrigem(const TRegistro& pesagem, const TRegistro&
                          14);
         return true;
     }
-    if (regras_.recusaGancheira &&
-        lote.valor(QStringLiteral("ORIGEM_QUARTEIO")).toString() == QStringLiteral("G")) {
+    if (!regras_.origemRecusada.isNull() &&
+        lote.valor(QStringLiteral("ORIGEM_QUARTEIO")).toString() ==
+            QString(regras_.origemRecusada)) {
         tela.ExibeAlerta(U_EstornoEstacao::tr("Etiqueta gerada na Gancheira. Efetue o estorno na "
                                               "Tela de Pesagem Gancheira!"),
                          14);

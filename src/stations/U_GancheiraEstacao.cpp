@@ -1,6 +1,8 @@
 // The hook rack of the hook-rack stations: starting a rack (a new pallet) or going on with the
 // one still on the scale, and unlocking the inputs for it.
 
+#include "stations/U_GancheiraEstacao.h"
+
 #include "core/U_Funcoes.h"
 #include "labels/U_EtiquetaZPL.h"
 #include "stations/U_Estacao.h"
@@ -20,6 +22,31 @@ struct U_GancheiraEstacao {
 constexpr double kToleranciaUltimoPallet = 0.1;
 
 }  // namespace
+
+void TGancheiraEstacao::NovoPallet() {
+    pallet_ = ProximoSequencial(QStringLiteral("VORTA_PCP.SQ_PALLET"));
+    tela_.MostraPallet(NumeroParaTexto(pallet_), QStringLiteral("0"));
+    iniciando_ = true;
+    pecas_ = 0;
+}
+
+void TGancheiraEstacao::ContinuaPallet(double pallet, const QVariant& pecas) {
+    pallet_ = pallet;
+    iniciando_ = false;
+    pecas_ = pecas.toInt();
+    tela_.MostraPallet(NumeroParaTexto(pallet_), pecas.toString());
+}
+
+void TGancheiraEstacao::PecaGravada() {
+    iniciando_ = false;
+    tela_.MostraPallet(NumeroParaTexto(pallet_), QString::number(++pecas_));
+}
+
+void TGancheiraEstacao::Descarta() {
+    pallet_ = 0;
+    iniciando_ = false;
+    pecas_ = 0;
+}
 
 void TEstacao::btnGancheiraClick() {
     if (!perfil_.ganchos.continuaUltimoPallet) {
@@ -41,11 +68,8 @@ void TEstacao::btnGancheiraClick() {
     if (!tela_.Pergunta(U_GancheiraEstacao::tr(
             "Possui Peso na Balança, Deseja Continuar com o Último Pallet Pesado?")))
         return;
-    id_pallet = tela_.ValorLinhaPallet(QStringLiteral("ID_PALLET")).toDouble();
-    tela_.MostraPallet(NumeroParaTexto(id_pallet),
-                       tela_.ValorLinhaPallet(QStringLiteral("QTD_PECAS")).toString());
-    IniciandoNovoPallet = false;
-    pecasGancheira = tela_.ValorLinhaPallet(QStringLiteral("QTD_PECAS")).toInt();
+    gancheira_.ContinuaPallet(tela_.ValorLinhaPallet(QStringLiteral("ID_PALLET")).toDouble(),
+                              tela_.ValorLinhaPallet(QStringLiteral("QTD_PECAS")));
     estado.pesandoNovoPallet = false;
     estado.Estorno = false;
     // The gross weight now on the scale: the rack with the pieces already on it.
@@ -54,10 +78,7 @@ void TEstacao::btnGancheiraClick() {
 
 // A new pallet number, its row written with the next stored piece.
 void TEstacao::novoPallet() {
-    id_pallet = ProximoSequencial(QStringLiteral("VORTA_PCP.SQ_PALLET"));
-    tela_.MostraPallet(NumeroParaTexto(id_pallet), QStringLiteral("0"));
-    IniciandoNovoPallet = true;
-    pecasGancheira = 0;
+    gancheira_.NovoPallet();
     estado.pesandoNovoPallet = true;
     estado.Estorno = false;
 }
@@ -71,7 +92,7 @@ void TEstacao::IniciaNovoPallet() {
 }
 
 void TEstacao::chkGancheiraClick(bool marcado) {
-    modoGancheira = marcado;
+    gancheira_.DefineModo(marcado);
     IniciaNovoPallet();
 }
 
@@ -85,6 +106,23 @@ void TEstacao::LiberaCampos(bool liberar) {
     Q_Produto.close();
     Q_DadosEtiqueta.close();
     tela_.MostraDadosEtiqueta(nullptr);
+}
+
+void TEstacao::SuspendeLeituras() {
+    estado.Pesando = false;
+}
+
+void TEstacao::RetomaLeituras(bool estornou) {
+    if (estornou) estado.Estorno = true;
+    if (pesagemAberta_ &&
+        (perfil_.etiqueta.leEtiqueta || !tela_.TextoProduto().trimmed().isEmpty()))
+        estado.Pesando = true;
+    TLigacaoDispositivo* balanca = dispositivos_.LigacaoBalanca();
+    if (balanca && balanca->Aberta()) dispositivos_.ComDataPacketBalanca.Limpa();
+}
+
+void TEstacao::ProdutoDigitado() {
+    estado.Pesando = false;
 }
 
 void TEstacao::tmMensagemTimer() {

@@ -173,7 +173,7 @@ std::optional<QString> TEstacao::grava(double sequencial) {
         return std::nullopt;
     }
     const QVariant proprietario = antes.valor(QStringLiteral("ALMOXARIFADO_PROPRIETARIO"));
-    if (!proprietario.isNull()) codigo_almox = proprietario.toDouble();
+    if (!proprietario.isNull()) endereco_.DefineAlmoxarifado(proprietario.toDouble());
     TPesagemGravada gravada;
     try {
         TTransaction transacao(*FindDatabase(kDataBase));
@@ -196,13 +196,11 @@ std::optional<QString> TEstacao::grava(double sequencial) {
     }
     // The jobs go once the rows are committed: a label is never printed for a weighing that
     // was rolled back. A hook rack's first piece may bring the rack's label first.
+    const bool porGancheira = perfil_.ganchos.palletPorGancheira;
     const bool etiquetaPallet =
-        perfil_.gancheira && perfil_.confirmacao.etiquetaGancheira && IniciandoNovoPallet &&
+        porGancheira && perfil_.confirmacao.etiquetaGancheira && gancheira_.IniciandoNovoPallet() &&
         contexto_.Parametro(QStringLiteral("IMPRIMIR_ETQ_GANCHEIRA_PALLET")).toInt() == 1;
-    if (perfil_.gancheira) {
-        IniciandoNovoPallet = false;
-        tela_.MostraPallet(NumeroParaTexto(id_pallet), QString::number(++pecasGancheira));
-    }
+    if (porGancheira) gancheira_.PecaGravada();
     // A failure while a job is prepared (its parameters, its layout) leaves the weighing stored:
     // the station goes on, and the operator is told which label to print again.
     QStringList naoImpressas;
@@ -215,8 +213,8 @@ std::optional<QString> TEstacao::grava(double sequencial) {
         }
     };
     if (etiquetaPallet)
-        prepara(U_GravaPesagem::tr("pallet %1").arg(NumeroParaTexto(id_pallet)),
-                [&] { ImprimeEtiquetaPallet(id_pallet); });
+        prepara(U_GravaPesagem::tr("pallet %1").arg(NumeroParaTexto(gancheira_.Pallet())),
+                [&] { ImprimeEtiquetaPallet(gancheira_.Pallet()); });
     const bool etiquetaEstoque =
         ProcessoEtiqueta || (ProcessoEtiquetaProduto && produtoImprimeEtiqueta);
     if (etiquetaEstoque)
@@ -289,12 +287,13 @@ TEstacao::TPesagemGravada TEstacao::escrevePesagem(double sequencial) {
                                                  movimentacao.toString() != QStringLiteral("S"));
     // Read at every weighing, so a layout's language changed meanwhile is followed.
     const double idIdioma = IdiomaLayout(id_layout);
-    const QVariant pallet = perfil_.gancheira ? QVariant(id_pallet) : QVariant();
-    const QVariant camara = camaraDoEndereco();
+    const bool porGancheira = perfil_.ganchos.palletPorGancheira;
+    const QVariant pallet = porGancheira ? QVariant(gancheira_.Pallet()) : QVariant();
+    const QVariant camara = endereco_.Camara();
     TQuery q(kDataBase, kSqlGravaPesagem);
     q.bind(QStringLiteral("origem"), FieldType::Text, QString(regras.origem))
         .bind(QStringLiteral("inseri_pallet"), FieldType::Integer,
-              perfil_.gancheira && IniciandoNovoPallet ? 1 : 0)
+              porGancheira && gancheira_.IniciandoNovoPallet() ? 1 : 0)
         .bind(QStringLiteral("id_pallet"), FieldType::Float, pallet)
         .bind(QStringLiteral("situacao_pallet"), FieldType::Text, QString(regras.situacaoPallet))
         .bind(QStringLiteral("desmontar_automatico"), FieldType::Integer,
@@ -302,8 +301,9 @@ TEstacao::TPesagemGravada TEstacao::escrevePesagem(double sequencial) {
                   ? QVariant(1)
                   : contexto_.Parametro(QStringLiteral("DESMONTAR_GANCHEIRA_AUTOMATIC")))
         .bind(QStringLiteral("grava_lote"), FieldType::Integer, gravaLote ? 1 : 0)
-        .bind(QStringLiteral("codigo_almoxarifado"), FieldType::Float, codigo_almox)
-        .bind(QStringLiteral("id_endereco_almoxarifado"), FieldType::Float, id_endereco_almox)
+        .bind(QStringLiteral("codigo_almoxarifado"), FieldType::Float,
+              endereco_.CodigoAlmoxarifado())
+        .bind(QStringLiteral("id_endereco_almoxarifado"), FieldType::Float, endereco_.IdEndereco())
         .bind(QStringLiteral("id_camara"), FieldType::Float, camara)
         .bind(QStringLiteral("id_camara_pallet"), FieldType::Float,
               regras.palletComCamara ? camara : QVariant())
@@ -351,14 +351,6 @@ TEstacao::TPesagemGravada TEstacao::escrevePesagem(double sequencial) {
         .idLote = q.field(QStringLiteral("ID_LOTE_ENTRADA")).asFloat(),
         .idIdioma = idIdioma,
     };
-}
-
-QVariant TEstacao::camaraDoEndereco() {
-    for (Q_Enderecamento.first(); !Q_Enderecamento.eof(); Q_Enderecamento.next())
-        if (Q_Enderecamento.field(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).asFloat() ==
-            id_endereco_almox)
-            return Q_Enderecamento.field(QStringLiteral("ID_CAMARA")).value();
-    return {};
 }
 
 // From the slaughter date when the carcass has one, else from the station's opening; plus the

@@ -1,6 +1,7 @@
 #include "stations/U_MontagemPallet.h"
 
 #include "core/U_Funcoes.h"
+#include "stations/U_ConsultasEstacao.h"
 
 #include <QCoreApplication>
 
@@ -24,18 +25,6 @@ const QString kSqlBuscaPallet = QStringLiteral(
     "       case when p.tipo = 'N' then 'Normal' else 'Misto' end descricao_tipo "
     "  from vorta_pcp.pallet p "
     " where p.id_pallet = :id_pallet");
-
-const QString kSqlParametoCodigoBarras = QStringLiteral(
-    "select /*PRG# 6312*/ i.* from vorta_pcp.item_parametro_codigo_barras i "
-    "  join vorta_pcp.parametro_codigo_barras p "
-    "    on p.id_parametro_codigo_barras = i.id_parametro_codigo_barras "
-    " where p.campo_chave = :campo_chave "
-    "   and i.coluna_relacionada = coalesce(nullif(:coluna_relacionada, ''), "
-    "i.coluna_relacionada)");
-
-const QString kSqlImprimeEmpresa = QStringLiteral(
-    "select /*PRG# 6312*/ imprime_empresa from vorta_pcp.parametro_numero_etiqueta "
-    " where codigo_empresa = :codigo_empresa");
 
 // A box number can repeat: boxes in an order item (shipped) come last, as Oracle sorts nulls
 // first when descending, so the first row is the box still in stock.
@@ -133,7 +122,7 @@ QString textoPallet(const QVariant& id) {
 
 // The item's digits and position for a code length; 0 and 0 without a row.
 std::pair<int, int> itemCodigoBarras(int tamanho, const QString& coluna) {
-    TQuery q(kDataBase, kSqlParametoCodigoBarras);
+    TQuery q(kDataBase, SqlParametroCodigoBarras());
     q.bind(QStringLiteral("campo_chave"), FieldType::Integer, tamanho);
     q.bind(QStringLiteral("coluna_relacionada"), FieldType::Text, coluna);
     q.open();
@@ -199,12 +188,8 @@ std::optional<QString> TMontagemPallet::NumeroCaixa(const QString& codigo) const
     const int tamanho = static_cast<int>(codigo.size());
     auto [quantidade, inicio] = itemCodigoBarras(tamanho, QStringLiteral("NUMERO_CAIXA"));
     const int digitosFabrica = itemCodigoBarras(tamanho, QStringLiteral("CODIGO_FABRICA")).first;
-    TQuery q(kDataBase, kSqlImprimeEmpresa);
-    q.bind(QStringLiteral("codigo_empresa"), FieldType::Integer, empresa_);
-    q.open();
     // The plant code follows the box number.
-    if (!q.isEmpty() && q.field(QStringLiteral("IMPRIME_EMPRESA")).asInteger() == 1)
-        quantidade += digitosFabrica;
+    if (ImprimeEmpresa(empresa_.toInt())) quantidade += digitosFabrica;
     const int de = std::max(inicio, 1) - 1;
     if (de + quantidade > tamanho) return std::nullopt;
     return codigo.mid(de, quantidade);

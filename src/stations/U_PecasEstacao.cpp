@@ -18,16 +18,19 @@ void TEstacao::VerificaControlePecas() {
     if (!ProdutoAberto()) return;
     // Only a production operation decides; any other keeps the last decision.
     if (Q_Produto.field(QStringLiteral("OPERACAO")).asString() == QStringLiteral("P"))
-        utilizaControlePC = UtilizaControlePeca(
-            Q_Produto.field(QStringLiteral("ID_ORDEM_VENDA")).value(),
-            contexto_.Linha(QStringLiteral("DESATIVAR_CONTROLE_PC_PRODUZ")).toInt() != 0);
-    tela_.MostraRastreabilidade(utilizaControlePC,
+        DecideControlePecas(Q_Produto.field(QStringLiteral("ID_ORDEM_VENDA")).value());
+    tela_.MostraRastreabilidade(utilizaControlePC_,
                                 Q_Produto.field(QStringLiteral("CODIGO_PRODUTO")).asString(),
                                 Q_Produto.field(QStringLiteral("ID_ITEM_TABELA_PCP")).value());
 }
 
+void TEstacao::DecideControlePecas(const QVariant& idOrdemVenda) {
+    utilizaControlePC_ = UtilizaControlePeca(
+        idOrdemVenda, contexto_.Linha(QStringLiteral("DESATIVAR_CONTROLE_PC_PRODUZ")).toInt() != 0);
+}
+
 void TEstacao::ValidaSaldoPecas() {
-    if (!utilizaControlePC) return;
+    if (!utilizaControlePC_) return;
     const std::optional<TRastreabilidadePecas> pecas = RastreabilidadePecas(
         tela_.TextoProduto().trimmed(),
         ProdutoAberto() ? Q_Produto.field(QStringLiteral("ID_ITEM_TABELA_PCP")).value()

@@ -11,7 +11,10 @@ namespace {
 TRegrasEstorno EstornoGancheira(bool todos, bool daOrdem) {
     return {
         .origensForaUltimaPesagem = {},
-        .recusaGancheira = false,
+        .origemIgnoradaUltimoPeso = {},
+        .origemRecusada = {},
+        .origensDaOrdem = QStringLiteral("GC"),
+        .origemForaUltimaEtiqueta = {},
         .ordemSoMovimentaEstoque = false,
         .textoOrdem = QT_TRANSLATE_NOOP("U_EstornoEstacao",
                                         "Não foi possível estornar! Etiqueta não foi produzida na "
@@ -66,6 +69,8 @@ constexpr TRegrasConfirmacao ConfirmacaoGancheira() {
         .origem = u'G',
         .limpaErro = false,
         .origemOrdem = u'T',
+        .recusaExigeNovaEtiqueta = true,
+        .temporizadorMensagem = true,
         .verificaQuantidadeOP = false,
         .layoutSoComEtiqueta = false,
         .verificaTextoEndereco = true,
@@ -91,6 +96,7 @@ constexpr TRegrasConfirmacao ConfirmacaoCorteMenor() {
     r.origem = u'C';
     r.limpaErro = true;
     r.origemOrdem = u'P';
+    r.recusaExigeNovaEtiqueta = false;  // no label to read again
     r.verificaTextoEndereco = false;
     r.limites = TLimitesPeso::Nenhum;
     r.contagemEndereco = TContagemEndereco::PalletsNaoAlocados;
@@ -137,6 +143,7 @@ const TPerfilEstacao kQuarteio{
             .jaLidaEncerra = true,
             .motivosPorQualquerRegra = false,
             .conferenciaDaEmpresa = true,
+            .etiquetaArmaLeituras = false,
         },
     .produto =
         {
@@ -161,6 +168,8 @@ const TPerfilEstacao kQuarteio{
             .origem = u'Q',
             .limpaErro = true,
             .origemOrdem = u'T',
+            .recusaExigeNovaEtiqueta = false,
+            .temporizadorMensagem = false,
             .verificaQuantidadeOP = true,
             .layoutSoComEtiqueta = true,
             .verificaTextoEndereco = true,
@@ -180,7 +189,10 @@ const TPerfilEstacao kQuarteio{
     .estorno =
         {
             .origensForaUltimaPesagem = QStringLiteral("DG"),
-            .recusaGancheira = true,
+            .origemIgnoradaUltimoPeso = u'D',
+            .origemRecusada = u'G',
+            .origensDaOrdem = {},
+            .origemForaUltimaEtiqueta = u'G',
             .ordemSoMovimentaEstoque = true,
             .textoOrdem =
                 QT_TRANSLATE_NOOP("U_EstornoEstacao",
@@ -206,8 +218,8 @@ const TPerfilEstacao kQuarteio{
             .enderecosDeQualquerCamara = false,
         },
     .ganchos = {},
-    .gancheira = false,
     .campoOrdem = false,
+    .guardaCarcaca = true,
 };
 
 const TPerfilEstacao kGancheira{
@@ -246,6 +258,7 @@ const TPerfilEstacao kGancheira{
             .jaLidaEncerra = false,
             .motivosPorQualquerRegra = true,
             .conferenciaDaEmpresa = false,
+            .etiquetaArmaLeituras = true,
         },
     .produto = kProdutoGancheira,
     .impressao =
@@ -260,12 +273,14 @@ const TPerfilEstacao kGancheira{
     .abertura = kAberturaGancheira,
     .ganchos =
         {
+            .palletPorGancheira = true,
+            .limpezaMantemPesagem = true,
             .continuaUltimoPallet = true,
             .liberaMantemProduto = false,
             .pecaAvulsa = false,
         },
-    .gancheira = true,
     .campoOrdem = false,
+    .guardaCarcaca = true,
 };
 
 const TPerfilEstacao kCorteMenor{
@@ -292,6 +307,7 @@ const TPerfilEstacao kCorteMenor{
             .jaLidaEncerra = false,
             .motivosPorQualquerRegra = true,
             .conferenciaDaEmpresa = false,
+            .etiquetaArmaLeituras = true,
         },
     .produto =
         {
@@ -315,12 +331,14 @@ const TPerfilEstacao kCorteMenor{
     .abertura = kAberturaCorteMenor,
     .ganchos =
         {
+            .palletPorGancheira = true,
+            .limpezaMantemPesagem = true,
             .continuaUltimoPallet = false,
             .liberaMantemProduto = true,
             .pecaAvulsa = true,
         },
-    .gancheira = true,
     .campoOrdem = true,
+    .guardaCarcaca = false,
 };
 
 }  // namespace
@@ -335,4 +353,11 @@ const TPerfilEstacao& PerfilEstacao(TTipoEstacao tipo) {
             break;
     }
     return kQuarteio;
+}
+
+TTipoEstacao EstacaoDaLinha(const TRegistro& linha, bool gancheira) {
+    if (!gancheira) return TTipoEstacao::Quarteio;
+    return linha.valor(QStringLiteral("TIPO_PROCESSO")).toString() == QStringLiteral("T")
+               ? TTipoEstacao::Gancheira
+               : TTipoEstacao::CorteMenor;
 }

@@ -3,6 +3,7 @@
 // field, how its station differs: the scale routine's variant, the label-code rules, the label
 // jobs and the confirmation. Everything else is shared.
 
+#include "core/Query.h"
 #include "stations/U_LeituraGenerica.h"
 
 #include <QString>
@@ -44,6 +45,9 @@ struct TRegrasEtiqueta {
     bool motivosPorQualquerRegra = false;
     // Conference rule 2 counts only the company's carcasses of the chamber opening.
     bool conferenciaDaEmpresa = true;
+    // A label read or typed arms the readings and has the product checked again (the pieces
+    // hang one after the other, the label comes with each).
+    bool etiquetaArmaLeituras = false;
 };
 
 // How the product is chosen. Texts are untranslated, context "U_Estacao".
@@ -80,15 +84,17 @@ enum class TLimitesPeso { DepoisDoEndereco, AntesDoEndereco, Nenhum };
 // allocation (smaller cuts, whose pallets are allocated by the pallet assembly).
 enum class TContagemEndereco { Pecas, PalletsAlocados, PalletsNaoAlocados };
 
-// What the confirmation checks and writes differently. At a hook-rack station (the profile's
-// `gancheira`) a confirmation also needs a started hook rack, writes its pallet row with the
-// first piece and, where a label is read, stops the readings on a failed check.
+// What the confirmation checks and writes differently.
 struct TRegrasConfirmacao {
-    QChar origem;  // QUARTEIO.ORIGEM of its weighings
+    QChar origem;  // QUARTEIO.ORIGEM of its weighings (bound into the statements)
     // A confirmation starts with the failure flag cleared (else a failed check since the last
     // reading still refuses it).
     bool limpaErro = true;
-    QChar origemOrdem = u'T';          // TABELA_PCP.ORIGEM of the order it weighs for
+    QChar origemOrdem = u'T';  // TABELA_PCP.ORIGEM of the order it weighs for
+    // A refused confirmation stops the readings until the label is read again.
+    bool recusaExigeNovaEtiqueta = false;
+    // After a confirmation the waiting message comes back after 5 seconds.
+    bool temporizadorMensagem = false;
     bool verificaQuantidadeOP = true;  // the order item's quantity left is checked
     // The station's layout (TRegrasAbertura) is checked only when stock labels are printed.
     bool layoutSoComEtiqueta = true;
@@ -115,8 +121,17 @@ struct TRegrasConfirmacao {
     bool dataDoMovimento = false;
 };
 
-// How a hook-rack station starts its racks.
+// The hook rack: how pieces hang on it and how a station starts its racks.
 struct TRegrasGancheira {
+    // Pieces hang one after the other on a hook rack on the scale, each rack a pallet: F6
+    // starts or continues one, a confirmation needs a started rack, the rack's first piece
+    // writes its pallet row, each piece is stored on it and counted in the panel, and the next
+    // is weighed against the rack with the last one on it.
+    bool palletPorGancheira = false;
+    // Clearing a reading keeps the product, the label field, the readings and the panel (the
+    // next piece hangs beside the last one); the grids are refreshed only when the product is
+    // cleared too, and by the confirmation itself.
+    bool limpezaMantemPesagem = false;
     // F6 offers to go on with the last pallet while its rack is still on the scale, and a new
     // rack starts from the tare (else a new pallet only, the scale routine takes the reference).
     bool continuaUltimoPallet = true;
@@ -128,10 +143,18 @@ struct TRegrasGancheira {
 
 // The reversal rules that differ between the stations.
 struct TRegrasEstorno {
-    // Origins never offered as the user's last weighing.
+    // Origins never offered as the user's last weighing (the dialog's "Última Pesagem").
     QString origensForaUltimaPesagem;
-    // A weighing made at the hook-rack station is refused here.
-    bool recusaGancheira = true;
+    // The origin the reversal's own lookup of the user's last weighing skips (one of
+    // origemRecusada it finds is refused).
+    QChar origemIgnoradaUltimoPeso;
+    // A weighing made at this origin (the hook rack's) is refused here; null: none is.
+    QChar origemRecusada;
+    // The origins whose weighings of the order and line a profile that keeps to them reverses
+    // (daOrdemELinha): both hook-rack stations'.
+    QString origensDaOrdem;
+    // With ultimaEtiquetaDaOrigem false, "Última Etiqueta" skips this origin's weighings.
+    QChar origemForaUltimaEtiqueta;
     // The order check only looks at products that move stock (else at every label).
     bool ordemSoMovimentaEstoque = true;
     // The order refusal (untranslated, context "U_EstornoEstacao"): %1 the list's order, %2 the
@@ -184,13 +207,16 @@ struct TPerfilEstacao {
     TRegrasEstorno estorno;
     TRegrasAbertura abertura;
     TRegrasGancheira ganchos;
-    // Pieces hang one after the other on a hook rack on the scale (F6 starts or continues one,
-    // each rack a pallet): a read label arms the readings, and clearing a reading keeps the
-    // product, the label field and the panel.
-    bool gancheira = false;
     // The operator keeps or changes the production order in a field of the station (else the
     // list's order holds).
     bool campoOrdem = false;
+    // A piece read from a carcass label is checked against its side's hot weight
+    // (TGuardaCarcaca); smaller cuts carry no carcass side.
+    bool guardaCarcaca = false;
 };
 
 const TPerfilEstacao& PerfilEstacao(TTipoEstacao tipo);
+// The station a list opens on a line (its row): the quarter list's is the quarter station; the
+// hook-rack list's is the hook rack on hanging-room lines (process type "T"), else the smaller
+// cuts. Its profile's order origin is the one of the line's running order.
+TTipoEstacao EstacaoDaLinha(const TRegistro& linha, bool gancheira);

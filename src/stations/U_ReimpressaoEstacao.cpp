@@ -1,6 +1,7 @@
 #include "stations/U_ReimpressaoEstacao.h"
 
 #include "core/U_Funcoes.h"
+#include "stations/U_ConsultasEstacao.h"
 #include "stations/U_ContextoEstacao.h"
 #include "stations/U_Estacao.h"
 #include "stations/U_EstornoEstacao.h"
@@ -16,8 +17,8 @@ struct U_ReimpressaoEstacao {
 };
 
 // Q_UltimaEtiqueta: the user's latest lot whose weighing stands and was made at the station's
-// origin (:origem), or, :origem empty, not at the hook rack; %1 bounds it to the line and
-// movement date, or to the order weighed.
+// origin (:origem), or, :origem empty, not at :origem_fora (the hook rack); %1 bounds it to the
+// line and movement date, or to the order weighed.
 const QString kSqlUltimaEtiquetaBase = QStringLiteral(
     "select l.id_lote_entrada, coalesce(l.numero_caixa, '0') ultima_etiqueta, l.id_idioma, "
     "       l.id_gancheira, lp.codigo_fabrica, l.data_producao, l.data_etiqueta, "
@@ -31,7 +32,7 @@ const QString kSqlUltimaEtiquetaBase = QStringLiteral(
     "     join vorta_ven.produto p on p.sequencial_produto = u.sequencial_produto "
     "    where u.producao = 1 and upper(u.usuario_criacao) = upper(:username) "
     "      and q.data_estorno is null "
-    "      and (case when coalesce(:origem, '') = '' then q.origem <> 'G' "
+    "      and (case when coalesce(:origem, '') = '' then q.origem <> :origem_fora "
     "                else q.origem = :origem end) "
     "      and (:imprime_etiqueta = 0 or p.imprime_etiqueta_quarteio = 1)%1)");
 const QString kSqlUltimaEtiqueta = kSqlUltimaEtiquetaBase.arg(
@@ -80,18 +81,10 @@ const QString kSqlUltimoPalletRamo = QStringLiteral(
     "   and coalesce(q.nome_terminal, :nome_terminal) = :nome_terminal and %1");
 const QString kSqlUltimoPallet =
     QStringLiteral("select max(u.id_pallet) from (") +
-    kSqlUltimoPalletRamo.arg(QStringLiteral("p.data_alocacao >= :data_movimentacao::date "
-                                            "and p.data_alocacao < :data_movimentacao::date + 1")) +
+    kSqlUltimoPalletRamo.arg(SqlPalletAlocadoNoDia(QStringLiteral("p"))) +
     QStringLiteral(" union all ") +
-    kSqlUltimoPalletRamo.arg(
-        QStringLiteral("p.data_alocacao is null "
-                       "and q.data_movimentacao >= :data_movimentacao::date "
-                       "and q.data_movimentacao < :data_movimentacao::date + 1")) +
+    kSqlUltimoPalletRamo.arg(SqlPesadaSemAlocacaoNoDia(QStringLiteral("p"), QStringLiteral("q"))) +
     QStringLiteral(") u");
-
-const QString kSqlImprimeEmpresa = QStringLiteral(
-    "select coalesce(imprime_empresa, 0) from vorta_pcp.parametro_numero_etiqueta "
-    " where codigo_empresa = :codigo_empresa");
 
 const QString kSqlMotivo = QStringLiteral(
     "select descricao from vorta_pcp.motivo_segunda_via "
@@ -103,13 +96,6 @@ const QString kSqlPesquisaMotivo = QStringLiteral(
     "FROM VORTA_PCP.MOTIVO_SEGUNDA_VIA M ");
 
 const QString kColunaLote = QStringLiteral("ID_LOTE_ENTRADA");
-
-bool imprimeEmpresa() {
-    TQuery q(kDataBase, kSqlImprimeEmpresa);
-    q.bind(QStringLiteral("codigo_empresa"), FieldType::Integer, EmpresaAtual());
-    q.open();
-    return !q.isEmpty() && q.field(0).asInteger() == 1;
-}
 
 }  // namespace
 
@@ -179,6 +165,8 @@ bool TReimpressaoEstacao::UltimaEtiqueta() {
         .bind(
             QStringLiteral("origem"), FieldType::Text,
             perfil.estorno.ultimaEtiquetaDaOrigem ? QString(perfil.confirmacao.origem) : QString())
+        .bind(QStringLiteral("origem_fora"), FieldType::Text,
+              QString(perfil.estorno.origemForaUltimaEtiqueta))
         .bind(QStringLiteral("username"), FieldType::Text, UsuarioBanco());
     q.open();
     c.ReleParametros(empresa);
@@ -218,7 +206,7 @@ TCodigoEstoque TReimpressaoEstacao::NumeroCaixaDoCodigo(const QString& codigo) {
     const qlonglong inicio = itens.field(QStringLiteral("POSICAO")).asInteger();
     // The plant code follows the number when the company prints it.
     estacao_.LocalizaParametros(tamanho, QStringLiteral("CODIGO_FABRICA"));
-    if (!itens.isEmpty() && imprimeEmpresa())
+    if (!itens.isEmpty() && ImprimeEmpresa(EmpresaAtual().toInt()))
         digitos += itens.field(QStringLiteral("QTD_DIGITOS")).asInteger();
     if (inicio < 1 || digitos < 1)
         return {.situacao = TLeituraEstoque::Invalido, .numeroCaixa = {}};

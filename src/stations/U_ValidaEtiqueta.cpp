@@ -4,6 +4,7 @@
 #include "core/U_Formatos.h"
 #include "core/U_Funcoes.h"
 #include "stations/U_CodigoEtiqueta.h"
+#include "stations/U_ConsultasEstacao.h"
 #include "stations/U_Estacao.h"
 
 #include <QCoreApplication>
@@ -49,14 +50,6 @@ const QString kSqlDadosEtiqueta = QStringLiteral(
     "            when 2 then cp.sequencial_produto_carcaca_2 end "
     "  left join vorta_pcp.grupo g on g.id_grupo = p.id_grupo "
     " where r.id_registro_abate = :id_registro_abate");
-
-const QString kSqlParametoCodigoBarras = QStringLiteral(
-    "select i.* from vorta_pcp.parametro_codigo_barras p "
-    "  join vorta_pcp.item_parametro_codigo_barras i "
-    "    on i.id_parametro_codigo_barras = p.id_parametro_codigo_barras "
-    " where p.campo_chave = :campo_chave "
-    "   and i.coluna_relacionada = coalesce(nullif(:coluna_relacionada, ''), "
-    "i.coluna_relacionada)");
 
 // The latest conference weighing of the side, and whether any of them was released.
 const QString kSqlConferencia = QStringLiteral(
@@ -150,7 +143,7 @@ QString textoPeso(double peso) {
 
 void TEstacao::PreparaConsultasEtiqueta() {
     Q_DadosEtiqueta.setSql(kSqlDadosEtiqueta);
-    Q_ParametoCodigoBarras.setSql(kSqlParametoCodigoBarras);
+    Q_ParametoCodigoBarras.setSql(SqlParametroCodigoBarras());
 }
 
 void TEstacao::ComDataPacketLeitorPacket(const QString& pacote) {
@@ -182,7 +175,7 @@ void TEstacao::edtManualIDExit() {
     const QString texto = tela_.TextoID().trimmed();
     if (texto.isEmpty()) return;
     CodBarra = texto;
-    if (perfil_.gancheira) {
+    if (perfil_.etiqueta.etiquetaArmaLeituras) {
         // A label on the hook rack arms the readings; the product is checked again.
         estado.erro = false;
         estado.Pesando = true;

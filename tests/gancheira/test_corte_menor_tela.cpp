@@ -66,7 +66,7 @@ TEST_F(CorteMenorTelaTest, TecladoBalancaELeitorPesamNaGancheiraESemEla) {
     // F1 opens the weighing on a new pallet, the product field first.
     tecla(e, Qt::Key_F1);
     ASSERT_EQ(e.btnAbrirPesagem->text(), QStringLiteral("F1-E&ncerrar Pesagem"));
-    const double pallet = e.estacao().id_pallet;
+    const double pallet = e.estacao().gancheira().Pallet();
     EXPECT_NE(pallet, 0);
     EXPECT_EQ(e.focusWidget(), e.edtProduto());
     EXPECT_FALSE(e.edtOrdemProducao()->isReadOnly());
@@ -107,7 +107,7 @@ TEST_F(CorteMenorTelaTest, TecladoBalancaELeitorPesamNaGancheiraESemEla) {
 
     // F6: the next rack; the inputs are free again and F2 reaches the order.
     tecla(e, Qt::Key_F6);
-    EXPECT_NE(e.estacao().id_pallet, pallet);
+    EXPECT_NE(e.estacao().gancheira().Pallet(), pallet);
     EXPECT_FALSE(e.edtOrdemProducao()->isReadOnly());
     tecla(e, Qt::Key_F2);
     EXPECT_EQ(e.focusWidget(), e.edtOrdemProducao());
@@ -115,7 +115,7 @@ TEST_F(CorteMenorTelaTest, TecladoBalancaELeitorPesamNaGancheiraESemEla) {
     // Single pieces: no hook-rack button; each stored piece is a pallet of its own.
     e.chkGancheira()->click();
     EXPECT_FALSE(e.btnGancheira()->isEnabled());
-    const double avulso = e.estacao().id_pallet;
+    const double avulso = e.estacao().gancheira().Pallet();
     // The rack leaves the scale: once it reads stable and empty, that is the new reference.
     balanca->envia("settle 0 100");
     ASSERT_TRUE(EsperaAte([&] { return !e.estacao().estado.pesandoNovoPallet; }));
@@ -126,7 +126,7 @@ TEST_F(CorteMenorTelaTest, TecladoBalancaELeitorPesamNaGancheiraESemEla) {
     tecla(e, Qt::Key_F5);
     EXPECT_EQ(ultimaPesagem(QStringLiteral("concat_ws('|', q.peso, q.id_pallet = %1)").arg(avulso)),
               QStringLiteral("2.250|t"));
-    EXPECT_NE(e.estacao().id_pallet, avulso);
+    EXPECT_NE(e.estacao().gancheira().Pallet(), avulso);
     EXPECT_FALSE(e.edtProduto()->isReadOnly());
     EXPECT_EQ(e.edtProduto()->text(), QStringLiteral("3002"));
 

@@ -11,6 +11,8 @@
 #include "gancheira/U_PesagemGancheiraMontagemPallet.h"
 #include "screens/GradeRodape.h"
 #include "screens/NumEdit.h"
+#include "screens/Painel.h"
+#include "screens/U_ImpressaoEtiquetasMensagem.h"
 #include "tests/devices/Auxiliares.h"
 #include "tests/support/RespostaModal.h"
 #include "tests/support/TestDatabase.h"
@@ -404,6 +406,69 @@ TEST_F(MontagemPalletTest, TelaComLeitorSerial) {
                   QSettings::IniFormat);
     EXPECT_EQ(ini.value(QStringLiteral("ComPort3/Port")).toString(), porta);
     EXPECT_EQ(ini.value(QStringLiteral("ComPort3/BaudRate")).toString(), QStringLiteral("19200"));
+}
+
+// Every refusal reaches the operator whole and large, in the label or in the panel's caption (the
+// other one empty and out of the way), and the notice closes with Enter or Space.
+TEST_F(MontagemPalletTest, RecusaLegivelNaTela) {
+    const std::unique_ptr<Simulador> leitor = simulaLeitor();
+    TF_PesagemGancheiraMontagemPallet tela;
+    tela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tela));
+    const struct {
+        const char* codigo;
+        const char* trecho;
+        bool noRotulo;
+        Qt::Key tecla;
+    } casos[] = {
+        {"R90000001001", "É necessário primeiro indicar qual Etiqueta Pallet está sendo montada!",
+         false, Qt::Key_Return},
+        {"PABC", "O N° do Pallet lido \"ABC\" deve ser numérico!", true, Qt::Key_Space},
+        {"P9001", nullptr, false, Qt::Key_Return},
+        {"X1", "A etiqueta lida não é uma Etiqueta Garrão!", false, Qt::Key_Enter},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        if (!c.trecho) {
+            tela.ComDataPacketLeitorPacket(QString::fromLatin1(c.codigo));
+            continue;
+        }
+        const QString trecho = QString::fromUtf8(c.trecho);
+        int resultado = -1;
+        RespostaModal aviso([&](QWidget* w) {
+            auto* d = qobject_cast<TF_ImpressaoEtiquetasMensagem*>(w);
+            ASSERT_NE(d, nullptr);
+            QLabel* label = d->Label1();
+            TPainel* painel = d->Panel1();
+            if (c.noRotulo) {
+                ASSERT_TRUE(label->isVisible());
+                EXPECT_TRUE(label->text().contains(trecho)) << qPrintable(label->text());
+                EXPECT_TRUE(painel->caption().isEmpty());
+                EXPECT_GE(label->font().pointSizeF(), 16);
+                EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+                EXPECT_TRUE(d->rect().contains(label->geometry()));
+            } else {
+                EXPECT_FALSE(label->isVisible());
+                EXPECT_TRUE(painel->caption().contains(trecho)) << qPrintable(painel->caption());
+                EXPECT_GE(painel->font().pointSizeF(), 16);
+                const QRect area = painel->areaLegenda();
+                const QRect precisa = painel->fontMetrics().boundingRect(
+                    QRect(0, 0, area.width(), 10000), Qt::AlignCenter | Qt::TextWordWrap,
+                    painel->caption());
+                EXPECT_GE(area.height(), precisa.height());
+                EXPECT_GE(area.width(), precisa.width());
+                // The caption stays clear of the buttons below it.
+                EXPECT_LE(area.bottom(), d->SpeedButton1()->geometry().top());
+            }
+            EXPECT_FALSE(d->SpeedButton2()->isVisible());
+            QTest::keyClick(d, c.tecla);
+            resultado = d->resultado;
+            if (d->isVisible()) d->reject();
+        });
+        tela.ComDataPacketLeitorPacket(QString::fromLatin1(c.codigo));
+        ASSERT_TRUE(EsperaAte([&] { return aviso.visto(); }));
+        EXPECT_EQ(resultado, 1);
+    }
 }
 
 TEST_F(MontagemPalletTest, ListaPedeDataAntesDeMontar) {

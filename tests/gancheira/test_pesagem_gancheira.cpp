@@ -51,7 +51,7 @@ TEST_F(PesagemGancheiraTest, ListaAgrupaPorOrdemEAbreAEstacaoDoTendal) {
                   "select distinct p.codigo_produto from vorta_pcp.quarteio q "
                   "join vorta_ven.produto p on p.sequencial_produto = q.sequencial_produto "
                   "where q.origem = 'G' and q.data_estorno is null")));
-    EXPECT_EQ(m->index(0, 3).data().toString(), QStringLiteral("2.0"));
+    EXPECT_EQ(m->index(0, 3).data().toString(), QStringLiteral("2"));  // a piece count
 
     // The station opens without a message (one would be noted as unanswered).
     RespostaGancheira resposta([&](TF_PesagemGancheiraDetalhe& e) {

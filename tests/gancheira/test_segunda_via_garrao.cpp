@@ -16,6 +16,7 @@
 #include "tests/labels/telas/FixtureTelasEtiqueta.h"
 #include "tests/support/RespostaModal.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -457,6 +458,19 @@ TEST_F(SegundaViaGarrao, TheScreenOpensReadyAndKeepsItsPortBesideThePackagesPort
             EXPECT_TRUE(c->isChecked()) << c->text().toStdString();
         EXPECT_EQ(tela.cmbPortaImpressora()->currentText(), u"PRN"_s);  // nothing saved yet
         EXPECT_EQ(tela.cmbPortaImpressora()->count(), ItensPortaImpressoraEstacao().size());
+
+        // Tab goes from the sequence to the slaughter date, then to the port: a date typed
+        // after the sequence never lands in the port.
+        tela.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
+        tela.edtSequencia()->setFocus();
+        for (QWidget* proximo : {static_cast<QWidget*>(tela.edtDataAbate()),
+                                 static_cast<QWidget*>(tela.cmbPortaImpressora())}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* foco = QApplication::focusWidget();
+            EXPECT_TRUE(foco == proximo || (foco && foco->parentWidget() == proximo))
+                << (foco ? foco->objectName().toStdString() : "nothing");
+        }
     }
     for (const Caso& c : casos) {
         {

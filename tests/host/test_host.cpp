@@ -173,6 +173,7 @@ TEST(Host, EachMissingPieceGivesOneClearMessageAndFails) {
          {},
          "--empresa: \"sete\""},
         {testDb.name(), {u"--fecha-apos=-1"_s}, {}, "--fecha-apos: \"-1\""},
+        {testDb.name(), {u"--somente-conectar"_s, u"--idioma"_s, u"7"_s}, {}, "--idioma: \"7\""},
         // A value the module's parameter list cannot carry: the database name holds a line break.
         {quebra,
          {u"--somente-conectar"_s, u"--module"_s, kModulo},

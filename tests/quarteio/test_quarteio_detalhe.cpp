@@ -207,12 +207,14 @@ TEST_F(EstacaoQuarteioTest, CaptionsKeysAndABlockedAddress) {
         e.LiberaConfirmacao(false);
         e.estacao().estado.Estorno = false;
 
-        // A blocked address: its reason, and the focus stays on the combo.
-        tecla(e, Qt::Key_F4);
-        e.cbxEnderecamento()->DefineChave(103);
-        {
+        // A blocked address: its reason, and the focus stays on the combo, whichever key left.
+        for (const Qt::Key saida : {Qt::Key_F3, Qt::Key_Tab}) {
+            SCOPED_TRACE(saida);
+            tecla(e, Qt::Key_F4);
+            e.cbxEnderecamento()->DefineChave(103);
             RespostaModal bloqueado;
-            tecla(e, Qt::Key_F3);
+            tecla(e, saida);
+            QCoreApplication::processEvents();  // what the key and the message left queued
             EXPECT_TRUE(bloqueado.contem(
                 QStringLiteral("Endereço não pode ser utilizado porque ele está bloqueado pelo "
                                "Motivo: \"MANUTENÇÃO DO TRILHO (ROLDANAS)\" !")))
@@ -224,6 +226,15 @@ TEST_F(EstacaoQuarteioTest, CaptionsKeysAndABlockedAddress) {
         tecla(e, Qt::Key_F3);
         EXPECT_FALSE(nada.visto());
         EXPECT_EQ(e.focusWidget(), e.edtProduto());
+
+        // Ctrl+F3 in the product field is the last label's reprint only: no product lookup opens
+        // (it would, inside the key's handling).
+        RespostaModal primeira, segunda;
+        tecla(e, Qt::Key_F3, Qt::ControlModifier);
+        for (const RespostaModal* r : {&primeira, &segunda})
+            if (r->visto()) {
+                EXPECT_FALSE(r->classe().startsWith(QStringLiteral("TF_PesquisaGlobal")));
+            }
     });
 }
 

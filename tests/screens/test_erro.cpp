@@ -84,6 +84,57 @@ TEST_F(ErroTest, AFailingHandlerShowsTheSuitesWordingAndKeepsTheTechnicalText) {
     EXPECT_TRUE(erro.sMensagemTecnica.contains(QStringLiteral("quarteio_peca_ativa")));
 }
 
+// The operator reads a short sentence in the language in force; the server's text, a reader's
+// code or a rule's name stay behind "Detalhes".
+TEST_F(ErroTest, TechnicalTextStaysBehindTheDetails) {
+    const struct {
+        int idioma;
+        const char* tecnica;
+        const char* frase;
+        const char* ausente;  // what the operator must not read
+    } casos[] = {
+        {1,
+         "ERROR:  duplicate key value violates unique constraint \"quarteio_peca_ativa_uk\"\n"
+         "DETAIL:  Key (id_registro_abate)=(4000407) already exists.",
+         "Registro já existente: os dados informados repetem um registro gravado.",
+         "quarteio_peca_ativa_uk"},
+        {3, "'0000ABCD12' is not a valid integer value",
+         "The code read or typed is not valid. Read or type the code again.", "0000ABCD12"},
+        {2, "'0000ABCD12' is not a valid integer value",
+         "El código leído o digitado no es válido. Lea o digite el código otra vez.", "0000ABCD12"},
+        {3,
+         "connection to server at \"127.0.0.1\", port 54329 failed: Connection refused\n\tIs the "
+         "server running on that host and accepting TCP/IP connections?",
+         "The connection to the database was lost. Close the system and log in again.", "TCP/IP"},
+        {1, "ERROR:  relation \"vorta_pcp.nada\" does not exist",
+         "Não foi possível concluir a operação. Os detalhes técnicos estão em \"Detalhes\".",
+         "vorta_pcp.nada"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tecnica);
+        dm.siLangDispatcher_Main.SetActiveLanguage(c.idioma);
+        const QString tecnica = QString::fromUtf8(c.tecnica);
+        QString detalhe;
+        bool escondido = false;
+        RespostaModal resposta([&](QWidget* w) {
+            escondido = !erro.memoTecnico()->isVisible();
+            auto* detalhes = w->findChild<QToolButton*>(QStringLiteral("btnDetalhes"));
+            ASSERT_NE(detalhes, nullptr);
+            detalhes->click();
+            if (erro.memoTecnico()->isVisible()) detalhe = erro.memoTecnico()->toPlainText();
+            qobject_cast<QDialog*>(w)->accept();
+        });
+        erro.Translate(tecnica);
+        ASSERT_TRUE(resposta.visto());
+        EXPECT_EQ(erro.Memo1()->toPlainText(), QString::fromUtf8(c.frase));
+        EXPECT_FALSE(resposta.contem(QString::fromUtf8(c.ausente))) << qPrintable(resposta.texto());
+        EXPECT_TRUE(escondido);
+        EXPECT_EQ(detalhe, tecnica);
+        EXPECT_TRUE(erro.InformacoesTecnicas().contains(tecnica));
+    }
+    dm.siLangDispatcher_Main.SetActiveLanguage(1);
+}
+
 TEST_F(ErroTest, CopyingTechnicalInformationAndALostWordingQuery) {
     const QString tecnica = QStringLiteral("linha um\nlinha dois\nlinha três");
     RespostaModal r1;
@@ -103,7 +154,9 @@ TEST_F(ErroTest, CopyingTechnicalInformationAndALostWordingQuery) {
     erro.Translate(QStringLiteral("server closed the connection unexpectedly"));
     EXPECT_TRUE(r2.visto());
     EXPECT_EQ(erro.Memo1()->toPlainText(),
-              QStringLiteral("server closed the connection unexpectedly"));
+              QStringLiteral("A conexão com o banco de dados foi perdida. Feche o sistema e entre "
+                             "novamente."));
+    EXPECT_EQ(erro.sMensagemTecnica, QStringLiteral("server closed the connection unexpectedly"));
 }
 
 TEST_F(ErroTest, AccountingErrorsListTheirInconsistenciesAndClearThem) {

@@ -20,7 +20,7 @@ struct ConfirmacaoGancheira : EstacaoDemo {
     void novaGancheira() {
         tela.tara = 2.0;
         estacao->btnGancheiraClick();
-        ASSERT_TRUE(estacao->IniciandoNovoPallet);
+        ASSERT_TRUE(estacao->gancheira().IniciandoNovoPallet());
     }
     QString linha(const QString& sql) { return testDb.scalar(sql); }
     int contagem(const QString& sql) { return testDb.scalar(sql).toInt(); }
@@ -41,7 +41,7 @@ struct ConfirmacaoGancheira : EstacaoDemo {
 TEST_F(ConfirmacaoGancheira, OPrimeiroPesoGravaOPalletEOsSeguintesSeJuntamAEle) {
     abre();
     novaGancheira();
-    const double pallet = estacao->id_pallet;
+    const double pallet = estacao->gancheira().Pallet();
 
     confirma(kPonta7A, 10.5);
     ASSERT_TRUE(tela.mensagens.empty()) << qPrintable(tela.textos().join(u'\n'));
@@ -63,7 +63,7 @@ TEST_F(ConfirmacaoGancheira, OPrimeiroPesoGravaOPalletEOsSeguintesSeJuntamAEle) 
                   .arg(pallet)
                   .arg(estacao->valor_tara)),
         QStringLiteral("G|Q|2|1|10.500|t|t|t|0|1|1.000"));
-    EXPECT_FALSE(estacao->IniciandoNovoPallet);
+    EXPECT_FALSE(estacao->gancheira().IniciandoNovoPallet());
     EXPECT_EQ(tela.contador, QStringLiteral("1"));
     // The next piece is weighed against the rack with this one on it; the inputs stay locked.
     const double bruto = 10.5 + estacao->valor_tara;
@@ -102,7 +102,7 @@ TEST_F(ConfirmacaoGancheira, OPrimeiroPesoGravaOPalletEOsSeguintesSeJuntamAEle) 
 TEST_F(ConfirmacaoGancheira, UmaGravacaoQueFalhaNaoDeixaPalletEAProximaOGrava) {
     abre();
     novaGancheira();
-    const double pallet = estacao->id_pallet;
+    const double pallet = estacao->gancheira().Pallet();
     testDb.exec(
         QStringLiteral("alter table vorta_pcp.lote_entrada add constraint peso_demo "
                        "check (peso < 20) not valid"));
@@ -111,7 +111,7 @@ TEST_F(ConfirmacaoGancheira, UmaGravacaoQueFalhaNaoDeixaPalletEAProximaOGrava) {
     EXPECT_TRUE(tela.mensagens[0].texto.contains(u"peso_demo")) << qPrintable(tela.textos()[0]);
     EXPECT_EQ(pallets(pallet), 0);
     EXPECT_EQ(pesagensDaPeca(4000407, 2, 1), 0);
-    EXPECT_TRUE(estacao->IniciandoNovoPallet);
+    EXPECT_TRUE(estacao->gancheira().IniciandoNovoPallet());
     EXPECT_EQ(tela.contador, QStringLiteral("0"));
 
     testDb.exec(QStringLiteral("alter table vorta_pcp.lote_entrada drop constraint peso_demo"));
@@ -192,7 +192,7 @@ TEST_F(ConfirmacaoGancheira, RecusasDaGancheiraNaoGravamNada) {
         if (!c.preparo.isEmpty()) testDb.exec(c.preparo);
         contexto.ReleParametros(1);
         tela.endereco = c.endereco;
-        estacao->id_pallet = 0;
+        estacao->gancheira().Descarta();
         if (!c.semGancheira) novaGancheira();
         tela.mensagens.clear();
         confirma(kPonta7A, c.liquido);
@@ -202,7 +202,7 @@ TEST_F(ConfirmacaoGancheira, RecusasDaGancheiraNaoGravamNada) {
         EXPECT_EQ(tela.mensagens.back().tamanho, c.tamanho);
         EXPECT_FALSE(estacao->estado.Pesando);
         EXPECT_FALSE(tela.lampada);
-        EXPECT_EQ(pallets(estacao->id_pallet), 0);
+        EXPECT_EQ(pallets(estacao->gancheira().Pallet()), 0);
         // The demo plant as it was for the next case.
         testDb.exec(
             QStringLiteral("delete from vorta_pcp.quarteio where id_quarteio = 990001;"
@@ -238,7 +238,7 @@ TEST_F(ConfirmacaoGancheira, ProdutoQueNaoMovimentaEstoqueNaoEEncontrado) {
     EXPECT_EQ(pesagensDaPeca(4000407, 2, 1), 0);
     EXPECT_EQ(contagem(QStringLiteral("select count(*) from vorta_pcp.lote_entrada where "
                                       "sequencial_produto = 25 and id_pallet = %1")
-                           .arg(estacao->id_pallet)),
+                           .arg(estacao->gancheira().Pallet())),
               0);
 }
 

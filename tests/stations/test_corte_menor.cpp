@@ -51,7 +51,7 @@ struct CorteMenor : EstacaoDemo {
 
 TEST_F(CorteMenor, NaGancheiraAsPecasPesamPorDiferencaNumPalletAguardandoAlocacao) {
     abre();
-    const double id = estacao->id_pallet;
+    const double id = estacao->gancheira().Pallet();
     ASSERT_NE(id, 0);  // drawn when the weighing opened
     produto(QStringLiteral("3002"));
     ASSERT_TRUE(tela.mensagens.empty()) << qPrintable(tela.textos().join(u'\n'));
@@ -76,7 +76,7 @@ TEST_F(CorteMenor, NaGancheiraAsPecasPesamPorDiferencaNumPalletAguardandoAlocaca
     EXPECT_FALSE(tela.produtoLiberado);
     EXPECT_FALSE(tela.enderecoETaraLiberados);
     EXPECT_EQ(tela.produto, QStringLiteral("3002"));
-    EXPECT_FALSE(estacao->IniciandoNovoPallet);
+    EXPECT_FALSE(estacao->gancheira().IniciandoNovoPallet());
     pesa(7.5);  // 20.000 gross
     ASSERT_TRUE(tela.mensagens.empty()) << qPrintable(tela.textos().join(u'\n'));
     EXPECT_DOUBLE_EQ(estacao->estado.pesoGancheiraOLD, 20);
@@ -103,12 +103,12 @@ TEST_F(CorteMenor, SemGancheiraCadaPecaEUmPalletDeSi) {
     estacao->chkGancheiraClick(false);
     produto(QStringLiteral("3001"));
     tela.tara = 0.5;
-    const double primeiro = estacao->id_pallet;
+    const double primeiro = estacao->gancheira().Pallet();
     pesa(1.4);
     ASSERT_TRUE(tela.mensagens.empty()) << qPrintable(tela.textos().join(u'\n'));
-    const double segundo = estacao->id_pallet;
+    const double segundo = estacao->gancheira().Pallet();
     EXPECT_NE(segundo, primeiro);
-    EXPECT_TRUE(estacao->IniciandoNovoPallet);
+    EXPECT_TRUE(estacao->gancheira().IniciandoNovoPallet());
     // The inputs are unlocked again at once, the product kept; the tare is the reference.
     EXPECT_TRUE(tela.produtoLiberado);
     EXPECT_EQ(tela.produto, QStringLiteral("3001"));
@@ -237,7 +237,7 @@ TEST_F(CorteMenor, RastreabilidadeRecusaQuandoNaoRestamPecas) {
                         .arg(c.usadas));
         const int antes = pesagensCorteMenor();
         produto(QStringLiteral("3004"));
-        EXPECT_TRUE(estacao->utilizaControlePC);
+        EXPECT_TRUE(estacao->UtilizaControlePC());
         EXPECT_TRUE(tela.rastreabilidade);
         EXPECT_EQ(tela.rastreabilidadeProduto, QStringLiteral("3004"));
         tela.mensagens.clear();

@@ -13,7 +13,7 @@ TEST_F(EstacaoDemo, AbreComOsParametrosDaPlantaESemAvisos) {
     EXPECT_EQ(tela.ordemProducao, QStringLiteral("1004"));
     EXPECT_EQ(tela.endereco.toInt(), 101);
     EXPECT_EQ(tela.enderecos, 7);  // the active addresses of the production chambers
-    EXPECT_EQ(estacao->codigo_almox, 10);
+    EXPECT_EQ(estacao->endereco().CodigoAlmoxarifado(), 10);
     EXPECT_TRUE(tela.botoesEtiqueta);
     EXPECT_TRUE(estacao->ProcessoEtiqueta);
     EXPECT_TRUE(tela.pesagemAberta);

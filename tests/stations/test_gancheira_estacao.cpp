@@ -95,16 +95,16 @@ TEST_F(GancheiraDemo, F6ComecaUmaGancheiraOuContinuaAQueEstaNaBalanca) {
     tela.DefineTextoProduto(QStringLiteral("2005"));
     estacao->btnGancheiraClick();
     // A new rack: the next pallet number, no pieces yet, the inputs unlocked and cleared.
-    EXPECT_GE(estacao->id_pallet, antes);
-    EXPECT_EQ(tela.pallet, QString::number(static_cast<qint64>(estacao->id_pallet)));
+    EXPECT_GE(estacao->gancheira().Pallet(), antes);
+    EXPECT_EQ(tela.pallet, QString::number(static_cast<qint64>(estacao->gancheira().Pallet())));
     EXPECT_EQ(tela.contador, QStringLiteral("0"));
-    EXPECT_TRUE(estacao->IniciandoNovoPallet);
+    EXPECT_TRUE(estacao->gancheira().IniciandoNovoPallet());
     EXPECT_TRUE(estacao->estado.pesandoNovoPallet);
     EXPECT_DOUBLE_EQ(estacao->estado.pesoGancheiraOLD, 0);
     EXPECT_TRUE(tela.enderecoETaraLiberados);
     EXPECT_TRUE(tela.produtoLiberado);
     EXPECT_EQ(tela.produto, QString());
-    const double novo = estacao->id_pallet;
+    const double novo = estacao->gancheira().Pallet();
 
     // The scale still shows the last pallet's weight (within 0.1 kg): the operator is asked.
     tela.linhaPallet = TRegistro{};
@@ -120,13 +120,13 @@ TEST_F(GancheiraDemo, F6ComecaUmaGancheiraOuContinuaAQueEstaNaBalanca) {
     EXPECT_EQ(tela.mensagens.back().texto,
               QStringLiteral("Possui Peso na Balança, Deseja Continuar com o Último Pallet "
                              "Pesado?"));
-    EXPECT_DOUBLE_EQ(estacao->id_pallet, novo);  // No: the rack stays
+    EXPECT_DOUBLE_EQ(estacao->gancheira().Pallet(), novo);  // No: the rack stays
 
     tela.respostaPergunta = true;
     estacao->btnGancheiraClick();
-    EXPECT_DOUBLE_EQ(estacao->id_pallet, 77);
+    EXPECT_DOUBLE_EQ(estacao->gancheira().Pallet(), 77);
     EXPECT_EQ(tela.contador, QStringLiteral("3"));
-    EXPECT_FALSE(estacao->IniciandoNovoPallet);
+    EXPECT_FALSE(estacao->gancheira().IniciandoNovoPallet());
     EXPECT_FALSE(estacao->estado.pesandoNovoPallet);
     // The gross weight on the scale: tare field plus the weight shown.
     EXPECT_DOUBLE_EQ(estacao->estado.pesoGancheiraOLD, 32.5);
@@ -136,7 +136,7 @@ TEST_F(GancheiraDemo, F6ComecaUmaGancheiraOuContinuaAQueEstaNaBalanca) {
     tela.liquido = QStringLiteral("30.600");
     estacao->btnGancheiraClick();
     EXPECT_TRUE(tela.mensagens.empty());
-    EXPECT_GT(estacao->id_pallet, novo);
+    EXPECT_GT(estacao->gancheira().Pallet(), novo);
 }
 
 // The hook-rack list looks for 'T' orders on hanging-room lines and 'P' orders on the others;
@@ -156,7 +156,9 @@ TEST_F(GancheiraDemo, OrdemAtivaPelaOrigemDoTipoDaLinha) {
     for (const auto& c : casos) {
         const TContextoEstacao ctx = CarregaContextoEstacao(
             LeLinhaProducao(c.linha), DataHoraServidor().date(), NomeEstacao(), c.gancheira);
-        EXPECT_EQ(OrigemDaOrdem(ctx.linha, c.gancheira), c.origem) << c.linha;
+        EXPECT_EQ(PerfilEstacao(EstacaoDaLinha(ctx.linha, c.gancheira)).confirmacao.origemOrdem,
+                  c.origem)
+            << c.linha;
         EXPECT_EQ(ctx.id_tabela_pcp, c.ordem) << c.linha << ' ' << c.gancheira;
         EXPECT_EQ(ctx.ativa, c.ordem != 0);
     }

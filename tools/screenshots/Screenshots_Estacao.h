@@ -3,6 +3,8 @@
 // station while it is up; the station is closed afterwards. The station saves its printer port
 // in the current folder when it closes, so it runs in a throw-away one.
 
+#include "tools/screenshots/Captura.h"
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -35,6 +37,19 @@ void balancaEstavel(Estacao& estacao, double kg) {
         estacao.estacao().LeituraGenerica(QuadroToledo(kg));
         processaPor(50);
     }
+}
+
+// The window at the panel PCs' common screens, less a title bar: a window that cannot shrink that
+// far shows up larger than its name says.
+inline void TresTamanhos(QWidget& janela, const QString& pasta, const QString& nome) {
+    const QSize antes = janela.size();
+    for (const QSize tela : {QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080)}) {
+        janela.resize(tela - QSize(0, 32));
+        processaPor(50);
+        SalvaImagem(&janela, pasta,
+                    QStringLiteral("%1_%2x%3").arg(nome).arg(tela.width()).arg(tela.height()));
+    }
+    janela.resize(antes);
 }
 
 // `escolhe`, when given, runs on the list before "&Pesagem" (the line, say).

@@ -61,6 +61,11 @@ void RenderizaEstacaoGancheira(const QString& pasta) {
             estacao.estacao().ComDataPacketLeitorPacket(QStringLiteral("R0000004000407A2"));
             balancaEstavel(estacao, 14.8);
             SalvaImagem(&estacao, pasta, QStringLiteral("gancheira_estacao"));
+            TresTamanhos(estacao, pasta, QStringLiteral("gancheira_estacao"));
+            // A hind quarter has no place on a hook rack: refused as it is read.
+            CapturaModal(pasta, QStringLiteral("gancheira_recusa_leitura"), [&] {
+                estacao.estacao().ComDataPacketLeitorPacket(QStringLiteral("R0000004000407A1"));
+            });
         });
 }
 
@@ -73,6 +78,7 @@ void RenderizaEstacaoCorteMenor(const QString& pasta) {
             estacao.estacao().edtProdutoExit();
             balancaEstavel(estacao, 5.32);
             SalvaImagem(&estacao, pasta, QStringLiteral("corte_menor_estacao"));
+            TresTamanhos(estacao, pasta, QStringLiteral("corte_menor_estacao"));
         },
         [](TF_PesagemGancheira& lista) {
             // The deboning line.
@@ -100,8 +106,18 @@ void RenderizaMontagemPallet(const QString& pasta) {
     avisos.start();
     TF_PesagemGancheiraMontagemPallet tela;
     tela.show();
+    avisos.stop();
+    // Each kind of refusal: its text in the panel's caption, or in the label.
+    CapturaModal(pasta, QStringLiteral("montagem_pallet_recusa_painel"),
+                 [&] { tela.ComDataPacketLeitorPacket(QStringLiteral("R90000001001")); });
+    CapturaModal(pasta, QStringLiteral("montagem_pallet_recusa_rotulo"),
+                 [&] { tela.ComDataPacketLeitorPacket(QStringLiteral("PABC")); });
     for (const char* codigo : {"P9001", "R90000001001", "R90000002001", "R90000003001"})
         tela.ComDataPacketLeitorPacket(QString::fromLatin1(codigo));
+    CapturaModal(pasta, QStringLiteral("montagem_pallet_recusa_expedida"),
+                 [&] { tela.ComDataPacketLeitorPacket(QStringLiteral("R90000004001")); });
+    CapturaModal(pasta, QStringLiteral("montagem_pallet_recusa_outro_pallet"),
+                 [&] { tela.ComDataPacketLeitorPacket(QStringLiteral("R90000005001")); });
     // Focus changes (and so the address field's exit) happen in the active window only.
     tela.activateWindow();
     QDeadlineTimer limite(3000);
@@ -111,4 +127,5 @@ void RenderizaMontagemPallet(const QString& pasta) {
     tela.nEdtEndereco()->setText(QStringLiteral("202"));
     tela.EdtCodBar()->setFocus();
     SalvaImagem(&tela, pasta, QStringLiteral("montagem_pallet"));
+    TresTamanhos(tela, pasta, QStringLiteral("montagem_pallet"));
 }

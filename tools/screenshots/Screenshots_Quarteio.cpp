@@ -19,6 +19,11 @@ void RenderizaEstacaoQuarteio(const QString& pasta) {
         estacao.estacao().ComDataPacketLeitorPacket(kEtiqueta);
         balancaEstavel(estacao, 80.5);
         SalvaImagem(&estacao, pasta, QStringLiteral("quarteio_estacao"));
+        TresTamanhos(estacao, pasta, QStringLiteral("quarteio_estacao"));
+        // A side C label: refused as soon as it is read.
+        CapturaModal(pasta, QStringLiteral("quarteio_recusa_leitura"), [&] {
+            estacao.estacao().ComDataPacketLeitorPacket(QStringLiteral("R0000004000407C1"));
+        });
         // Its dialogs as their buttons open them: the user's last weighing, the grid's label.
         CapturaModal(pasta, QStringLiteral("quarteio_estorno"),
                      [&] { estacao.btnEstorno->click(); });

@@ -19,6 +19,8 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScopedValueRollback>
+#include <QScreen>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -198,6 +200,17 @@ void TF_EstacaoDetalhe::FormCreate() {
 
 void TF_EstacaoDetalhe::FormShow() {
     fechada_ = false;
+    // The station takes its screen's room, whatever its design size: never larger than the
+    // screen (a panel PC), all of it on a large one. The title bar's height is an estimate
+    // before the window manager has framed the window.
+    if (const QScreen* tela = screen()) {
+        const QRect area = tela->availableGeometry();
+        const QSize moldura = frameGeometry().size() - geometry().size();
+        const QSize livre =
+            area.size() - (moldura.isEmpty() ? QSize(0, 32) : moldura).expandedTo(QSize(0, 0));
+        resize(livre.expandedTo(minimumSizeHint()));
+        move(area.topLeft());
+    }
     estacao_->FormShow();
     impressora_->LePortaImpressora(textos_.secaoImpressora);
 }
@@ -216,6 +229,24 @@ void TF_EstacaoDetalhe::done(int resultado) {
     TF_Single_Form5::done(resultado);
 }
 
+// --- size ----------------------------------------------------------------------------------
+
+void TF_EstacaoDetalhe::resizeEvent(QResizeEvent* event) {
+    TF_Single_Form5::resizeEvent(event);
+    const auto tamanho = [](QWidget* w, int pontos) {
+        if (w->font().pointSize() == pontos) return;
+        QFont f = w->font();
+        f.setPointSize(pontos);
+        w->setFont(f);
+    };
+    // About a 48th of the width (the three weights share the panel beside the weighing group,
+    // about 0.4 of the window at that size, so the panel never widens the window by itself),
+    // bounded by the height on wide, low screens.
+    const int peso = std::clamp(std::min(width() / 48, height() / 18), 16, 64);
+    for (QLabel* l : {ui_->txtPesoBruto, ui_->txtTara, ui_->txtPesoLiquido}) tamanho(l, peso);
+    tamanho(ui_->edtManualID, std::clamp(width() / 60, 16, 30));
+}
+
 // --- keys and focus ------------------------------------------------------------------------
 
 void TF_EstacaoDetalhe::FormKeyDown(QKeyEvent* key) {
@@ -232,8 +263,8 @@ void TF_EstacaoDetalhe::FormKeyDown(QKeyEvent* key) {
             const bool noProduto = focusWidget() == ui_->edtProduto;
             ui_->edtProduto->setFocus(Qt::ShortcutFocusReason);
             if (ctrl) btnUltimaEtiqueta->click();
-            // Inside the product field, F3 also opens the product search.
-            if (noProduto) btnProdutoClick();
+            // Inside the product field, F3 also opens the product search; Ctrl+F3 only reprints.
+            if (noProduto && !ctrl) btnProdutoClick();
             break;
         }
         case Qt::Key_F4:
@@ -302,7 +333,11 @@ void TF_EstacaoDetalhe::btnProdutoClick() {
 }
 
 void TF_EstacaoDetalhe::cbxEnderecamentoExit() {
-    if (!estacao_->cbxEnderecamentoExit()) VoltaFoco(ui_->cbxEnderecamento);
+    if (estacao_->cbxEnderecamentoExit()) return;
+    VoltaFoco(ui_->cbxEnderecamento);
+    // A Tab finishes its own move after this exit (and the message's window gives the
+    // activation back later): the address takes the focus again once that is done.
+    QTimer::singleShot(0, this, [this] { VoltaFoco(ui_->cbxEnderecamento); });
 }
 
 void TF_EstacaoDetalhe::VoltaFoco(QWidget* campo) {

@@ -114,6 +114,10 @@ public:
     void ErroNaoPrevisto(std::exception_ptr erro) override;
 
 protected:
+    // The weight panel and the label field grow with the window: a panel PC's 1024×768 keeps
+    // every control in sight, a 1920×1080 screen shows the weights larger.
+    void resizeEvent(QResizeEvent* event) override;
+
     TF_EstacaoDetalhe(const TPerfilEstacao& perfil, TContextoEstacao& contexto,
                       TTextosTelaEstacao textos, QWidget* parent);
     // The station screen's constructor ends with it: FormCreate, with the screen complete.

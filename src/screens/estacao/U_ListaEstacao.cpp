@@ -132,6 +132,7 @@ void TF_ListaEstacao::B_LocalizaClick() {
         static_cast<int>(Q_Linha.field(QStringLiteral("CODIGO_EMPRESA")).asInteger());
     const QDate dia = DataMovimento();
     Q_Quarteio.bind(QStringLiteral("codigo_empresa"), FieldType::Integer, empresa)
+        .bind(QStringLiteral("origens"), FieldType::Text, definicao_.origens)
         .bind(QStringLiteral("data_movimentacao"), FieldType::Unknown,
               dia.isValid() ? QVariant(dia) : QVariant())
         .bind(QStringLiteral("linha_producao"), FieldType::Integer,

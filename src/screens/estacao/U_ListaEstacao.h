@@ -28,6 +28,7 @@ struct TDefinicaoLista {
     QString sqlLinha;        // Q_Linha: the user's lines of the list's kinds
     QString sqlLinhaPadrao;  // Q_LinhaPadrao: the company's default line
     QString sqlGrade;        // Q_Quarteio: the grid, for the company, date and line
+    QString origens;         // its weighings' origins (:origens), as its stations' profiles say
     std::vector<TColunaGrade> colunas;
     QString semData;         // "Pesagem" without a date
     bool gancheira = false;  // the hook-rack list's parameters and order origins

@@ -7,6 +7,7 @@
 #include "ui_C_PesquisaGlobal5.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QShowEvent>
 
@@ -26,6 +27,17 @@ public:
 
 // SQLSTATE class "data exception": a value the statement's types cannot take.
 const QString kClasseValorInvalido = QStringLiteral("22");
+
+// The column names the module's lookup statements give, for the translations.
+constexpr const char* kContextoColunas = "Pesquisa";
+[[maybe_unused]] const char* const kColunasConhecidas[] = {
+    QT_TRANSLATE_NOOP("Pesquisa", "Código"),
+    QT_TRANSLATE_NOOP("Pesquisa", "Descrição"),
+    QT_TRANSLATE_NOOP("Pesquisa", "Ordem Produção"),
+    QT_TRANSLATE_NOOP("Pesquisa", "Data Programação"),
+    QT_TRANSLATE_NOOP("Pesquisa", "Número Câmara"),
+    QT_TRANSLATE_NOOP("Pesquisa", "Data"),
+};
 
 bool EhRowid(const QString& nome) {
     return nome.compare(QStringLiteral("ROWID"), Qt::CaseInsensitive) == 0;
@@ -110,7 +122,8 @@ QVariant TF_PesquisaGlobal5::Open(const QString& sql, int ResultField, int Defau
     for (const ResultColumn& c : colunas_) {
         TColunaGrade coluna;
         coluna.campo = c.name;
-        coluna.titulo = c.name;
+        // The statements name their columns in Portuguese: shown in the language in force.
+        coluna.titulo = QCoreApplication::translate(kContextoColunas, c.name.toUtf8().constData());
         coluna.data = c.type == FieldType::DateTime;
         if (c.type == FieldType::Integer || c.type == FieldType::Float)
             coluna.alinhamento = Qt::AlignRight | Qt::AlignVCenter;
