@@ -25,6 +25,10 @@
         <source>O parâmetro de sessão &quot;%1&quot; não pode ser assumido: o nome ou o valor tem uma quebra de linha, ou o nome tem &quot;=&quot;.</source>
         <translation>Session parameter &quot;%1&quot; cannot be taken: its name or value has a line break, or its name has &quot;=&quot;.</translation>
     </message>
+    <message>
+        <source>Etiqueta aguardando</source>
+        <translation>Label waiting</translation>
+    </message>
 </context>
 <context>
     <name>Pesquisa</name>
@@ -249,7 +253,7 @@
     </message>
     <message>
         <source>Valor não permitido: os dados informados não atendem às regras do cadastro.</source>
-        <translation>Value not allowed: the data given do not meet the register's rules.</translation>
+        <translation>Value not allowed: the data given do not meet the register&apos;s rules.</translation>
     </message>
     <message>
         <source>Acesso negado. Procure o administrador do sistema.</source>
@@ -2161,6 +2165,10 @@
     <message>
         <source>As etiquetas deste trabalho não foram impressas.</source>
         <translation>The labels of this job were not printed.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados caiu. A etiqueta %1, já gravada, aguarda o servidor para ser impressa (até %2 s).</source>
+        <translation>The connection to the database was lost. Label %1, already stored, waits for the server to be printed (up to %2 s).</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,10 @@
         <source>O parâmetro de sessão &quot;%1&quot; não pode ser assumido: o nome ou o valor tem uma quebra de linha, ou o nome tem &quot;=&quot;.</source>
         <translation>El parámetro de sesión &quot;%1&quot; no puede asumirse: el nombre o el valor tiene un salto de línea, o el nombre tiene &quot;=&quot;.</translation>
     </message>
+    <message>
+        <source>Etiqueta aguardando</source>
+        <translation>Etiqueta en espera</translation>
+    </message>
 </context>
 <context>
     <name>Pesquisa</name>
@@ -2161,6 +2165,10 @@
     <message>
         <source>As etiquetas deste trabalho não foram impressas.</source>
         <translation>Las etiquetas de este trabajo no se imprimieron.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados caiu. A etiqueta %1, já gravada, aguarda o servidor para ser impressa (até %2 s).</source>
+        <translation>Se perdió la conexión con la base de datos. La etiqueta %1, ya grabada, espera al servidor para ser impresa (hasta %2 s).</translation>
     </message>
 </context>
 <context>
