@@ -27,7 +27,7 @@
     </message>
     <message>
         <source>Etiqueta aguardando</source>
-        <translation type="unfinished"></translation>
+        <translation>Label waiting</translation>
     </message>
 </context>
 <context>
@@ -2327,7 +2327,7 @@
     </message>
     <message>
         <source>A conexão com o banco de dados caiu. A etiqueta %1, já gravada, aguarda o servidor para ser impressa (até %2 s).</source>
-        <translation type="unfinished"></translation>
+        <translation>The connection to the database was lost. Label %1, already stored, waits for the server to be printed (up to %2 s).</translation>
     </message>
 </context>
 <context>

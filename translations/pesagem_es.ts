@@ -27,7 +27,7 @@
     </message>
     <message>
         <source>Etiqueta aguardando</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta en espera</translation>
     </message>
 </context>
 <context>
@@ -2327,7 +2327,7 @@
     </message>
     <message>
         <source>A conexão com o banco de dados caiu. A etiqueta %1, já gravada, aguarda o servidor para ser impressa (até %2 s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Se perdió la conexión con la base de datos. La etiqueta %1, ya grabada, espera al servidor para ser impresa (hasta %2 s).</translation>
     </message>
 </context>
 <context>
