@@ -1607,7 +1607,7 @@
     </message>
     <message>
         <source>Traseiro</source>
-        <translation type="unfinished">Hindquarter</translation>
+        <translation>Hindquarter</translation>
     </message>
     <message>
         <source>Ponta de Agulha</source>
@@ -1615,7 +1615,7 @@
     </message>
     <message>
         <source>Dianteiro</source>
-        <translation type="unfinished">Forequarter</translation>
+        <translation>Forequarter</translation>
     </message>
     <message>
         <source>Dia</source>
@@ -1671,7 +1671,7 @@
     </message>
     <message>
         <source>Peso</source>
-        <translation type="unfinished">Weight</translation>
+        <translation>Weight</translation>
     </message>
     <message>
         <source>% do peso quente</source>
@@ -1683,7 +1683,7 @@
     </message>
     <message>
         <source>Data Abate</source>
-        <translation type="unfinished">Slaughter Date</translation>
+        <translation>Slaughter Date</translation>
     </message>
     <message>
         <source>Peças pesadas</source>
@@ -1699,11 +1699,11 @@
     </message>
     <message>
         <source>&amp;Imprime</source>
-        <translation type="unfinished">&amp;Print</translation>
+        <translation>&amp;Print</translation>
     </message>
     <message>
         <source>Imprimir o relatório</source>
-        <translation type="unfinished">Print the report</translation>
+        <translation>Print the report</translation>
     </message>
     <message>
         <source>Linha:</source>
@@ -1711,27 +1711,27 @@
     </message>
     <message>
         <source>Período:</source>
-        <translation type="unfinished">Period:</translation>
+        <translation>Period:</translation>
     </message>
     <message>
         <source> a </source>
-        <translation type="unfinished"> to </translation>
+        <translation> to </translation>
     </message>
     <message>
         <source>Não foi possível iniciar a impressão.</source>
-        <translation type="unfinished">Printing could not be started.</translation>
+        <translation>Printing could not be started.</translation>
     </message>
     <message>
         <source>Vorta - Sistemas Corporativos - RB</source>
-        <translation type="unfinished">Vorta - Sistemas Corporativos - RB</translation>
+        <translation>Vorta - Sistemas Corporativos - RB</translation>
     </message>
     <message>
         <source>Emissão:</source>
-        <translation type="unfinished">Issued:</translation>
+        <translation>Issued:</translation>
     </message>
     <message>
         <source>Pag.:</source>
-        <translation type="unfinished">Page:</translation>
+        <translation>Page:</translation>
     </message>
     <message>
         <source>Resumo do dia</source>

@@ -1607,7 +1607,7 @@
     </message>
     <message>
         <source>Traseiro</source>
-        <translation type="unfinished">Trasero</translation>
+        <translation>Trasero</translation>
     </message>
     <message>
         <source>Ponta de Agulha</source>
@@ -1615,7 +1615,7 @@
     </message>
     <message>
         <source>Dianteiro</source>
-        <translation type="unfinished">Delantero</translation>
+        <translation>Delantero</translation>
     </message>
     <message>
         <source>Dia</source>
@@ -1671,7 +1671,7 @@
     </message>
     <message>
         <source>Peso</source>
-        <translation type="unfinished">Peso</translation>
+        <translation>Peso</translation>
     </message>
     <message>
         <source>% do peso quente</source>
@@ -1683,7 +1683,7 @@
     </message>
     <message>
         <source>Data Abate</source>
-        <translation type="unfinished">Fecha de faena</translation>
+        <translation>Fecha de faena</translation>
     </message>
     <message>
         <source>Peças pesadas</source>
@@ -1699,11 +1699,11 @@
     </message>
     <message>
         <source>&amp;Imprime</source>
-        <translation type="unfinished">&amp;Imprimir</translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>Imprimir o relatório</source>
-        <translation type="unfinished">Imprimir el informe</translation>
+        <translation>Imprimir el informe</translation>
     </message>
     <message>
         <source>Linha:</source>
@@ -1711,27 +1711,27 @@
     </message>
     <message>
         <source>Período:</source>
-        <translation type="unfinished">Período:</translation>
+        <translation>Período:</translation>
     </message>
     <message>
         <source> a </source>
-        <translation type="unfinished"> a </translation>
+        <translation> a </translation>
     </message>
     <message>
         <source>Não foi possível iniciar a impressão.</source>
-        <translation type="unfinished">No fue posible iniciar la impresión.</translation>
+        <translation>No fue posible iniciar la impresión.</translation>
     </message>
     <message>
         <source>Vorta - Sistemas Corporativos - RB</source>
-        <translation type="unfinished">Vorta - Sistemas Corporativos - RB</translation>
+        <translation>Vorta - Sistemas Corporativos - RB</translation>
     </message>
     <message>
         <source>Emissão:</source>
-        <translation type="unfinished">Emisión:</translation>
+        <translation>Emisión:</translation>
     </message>
     <message>
         <source>Pag.:</source>
-        <translation type="unfinished">Pág.:</translation>
+        <translation>Pág.:</translation>
     </message>
     <message>
         <source>Resumo do dia</source>
