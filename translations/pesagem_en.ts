@@ -83,6 +83,14 @@
         <source>Nenhuma transação ativa em &quot;%1&quot;.</source>
         <translation>No transaction active on &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>O servidor do banco de dados não respondeu em %1 s: a conexão foi dada como perdida.</source>
+        <translation>The database server did not answer within %1 s: the connection was given up as lost.</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar ao servidor do banco de dados em %1 s.</source>
+        <translation>Could not connect to the database server within %1 s.</translation>
+    </message>
 </context>
 <context>
     <name>TDialogoLeitor</name>
@@ -2196,6 +2204,17 @@
     <message>
         <source>pallet %1</source>
         <translation>pallet %1</translation>
+    </message>
+</context>
+<context>
+    <name>U_GuardaCarcaca</name>
+    <message>
+        <source>Atenção! Com esta peça (%1 kg) as peças da banda somam %2 kg, acima do peso quente da banda (%3 kg) mais a tolerância de %4%. Etiqueta trocada ou peça já pesada!</source>
+        <translation>Attention! With this piece (%1 kg) the side&apos;s pieces add up to %2 kg, above the side&apos;s hot weight (%3 kg) plus the %4% tolerance. Swapped label or piece already weighed!</translation>
+    </message>
+    <message>
+        <source>Atenção! A peça pesa %1 kg, %2% do peso quente da banda (%3 kg), fora da faixa esperada de %4% a %5%. Verifique se a etiqueta é desta carcaça!</source>
+        <translation>Attention! The piece weighs %1 kg, %2% of the side&apos;s hot weight (%3 kg), outside the expected range of %4% to %5%. Check that the label belongs to this carcass!</translation>
     </message>
 </context>
 <context>

@@ -83,6 +83,14 @@
         <source>Nenhuma transação ativa em &quot;%1&quot;.</source>
         <translation>Ninguna transacción activa en &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>O servidor do banco de dados não respondeu em %1 s: a conexão foi dada como perdida.</source>
+        <translation>El servidor de la base de datos no respondió en %1 s: la conexión se dio por perdida.</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar ao servidor do banco de dados em %1 s.</source>
+        <translation>No fue posible conectar al servidor de la base de datos en %1 s.</translation>
+    </message>
 </context>
 <context>
     <name>TDialogoLeitor</name>
@@ -2196,6 +2204,17 @@
     <message>
         <source>pallet %1</source>
         <translation>palé %1</translation>
+    </message>
+</context>
+<context>
+    <name>U_GuardaCarcaca</name>
+    <message>
+        <source>Atenção! Com esta peça (%1 kg) as peças da banda somam %2 kg, acima do peso quente da banda (%3 kg) mais a tolerância de %4%. Etiqueta trocada ou peça já pesada!</source>
+        <translation>¡Atención! Con esta pieza (%1 kg) las piezas de la media canal suman %2 kg, por encima del peso caliente de la media canal (%3 kg) más la tolerancia de %4%. ¡Etiqueta cambiada o pieza ya pesada!</translation>
+    </message>
+    <message>
+        <source>Atenção! A peça pesa %1 kg, %2% do peso quente da banda (%3 kg), fora da faixa esperada de %4% a %5%. Verifique se a etiqueta é desta carcaça!</source>
+        <translation>¡Atención! La pieza pesa %1 kg, %2% del peso caliente de la media canal (%3 kg), fuera del rango esperado de %4% a %5%. ¡Verifique si la etiqueta es de esta canal!</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
 
 #include <libpq-fe.h>
 
@@ -43,6 +44,26 @@ void CriaTelasDoModulo() {
     }
 }
 
+// A label of a stored weighing waiting for the database: a notice that does not stop the
+// operator, taken down when the label goes on.
+QPointer<QMessageBox> avisoEspera;
+
+void AvisoEsperaEtiqueta(const QString& texto) {
+    if (texto.isEmpty()) {
+        if (avisoEspera) avisoEspera->close();
+        return;
+    }
+    if (!avisoEspera) {
+        avisoEspera = new QMessageBox(QMessageBox::Warning,
+                                      QCoreApplication::translate("Pesagem", "Etiqueta aguardando"),
+                                      {}, QMessageBox::NoButton);
+        avisoEspera->setAttribute(Qt::WA_DeleteOnClose);
+        avisoEspera->setWindowModality(Qt::NonModal);
+    }
+    avisoEspera->setText(TextoDialogo(texto));
+    avisoEspera->show();
+}
+
 // Devices and label jobs report through the module's own dialogs.
 void LigaMensagensDoModulo() {
     InstalaTratadorErro([](std::exception_ptr e) {
@@ -58,6 +79,7 @@ void LigaMensagensDoModulo() {
     });
     InstalaExibeMensagemEtiqueta(&ExibeMensagemPadrao);
     InstalaPerguntaImpressoraEtiqueta(&PerguntaImpressoraEtiqueta);
+    InstalaAvisoEsperaEtiqueta(&AvisoEsperaEtiqueta);
 }
 
 // The host's settings become one name=value line each: a line break in a name or value, or an
@@ -135,6 +157,8 @@ void LibExit() {
     InstalaTratadorAviso({});
     InstalaExibeMensagemEtiqueta({});
     InstalaPerguntaImpressoraEtiqueta({});
+    InstalaAvisoEsperaEtiqueta({});
+    delete avisoEspera;
     LiberaPesquisas();
     F_Erro = nullptr;
     erro.reset();

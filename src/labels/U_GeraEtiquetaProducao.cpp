@@ -10,10 +10,13 @@
 #include "labels/U_ThreadPrincipal.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QScopeGuard>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <thread>
@@ -73,6 +76,7 @@ struct FimDoJob {};
 std::mutex travaExibe;
 TExibeMensagemPadrao exibeMensagem;
 TPerguntaImpressora perguntaImpressora;
+TAvisoEsperaEtiqueta avisoEspera;
 
 void exibeInstalado(const QString& texto, int tamanho, bool som) {
     TExibeMensagemPadrao exibe;
@@ -122,6 +126,11 @@ QString TextoEtiquetaNaoImpressa(const QStringList& etiquetas) {
 void InstalaExibeMensagemEtiqueta(TExibeMensagemPadrao exibe) {
     std::lock_guard trava(travaExibe);
     exibeMensagem = std::move(exibe);
+}
+
+void InstalaAvisoEsperaEtiqueta(TAvisoEsperaEtiqueta aviso) {
+    std::lock_guard trava(travaExibe);
+    avisoEspera = std::move(aviso);
 }
 
 void InstalaPerguntaImpressoraEtiqueta(TPerguntaImpressora pergunta) {
@@ -260,8 +269,8 @@ void TGeraEtiquetaTesteira::ImprimeUmaEtiqueta() {
         }
         bool impressa = false;
         try {
-            impressa = ImprimeLayout(false);
-            if (impressa) impressa = ImprimeLayout(true);
+            impressa = ImprimeLayoutAguardando(false);
+            if (impressa) impressa = ImprimeLayoutAguardando(true);
         } catch (...) {
             naoImpressas_ << etiqueta.numeroCaixa;
             --pendentes_;
@@ -487,6 +496,55 @@ QString TGeraEtiquetaTesteira::GeraNumeroCaixa() {
 
 // --- layouts -------------------------------------------------------------------------------------
 
+// The weighing is stored: a server restart must not cost the plant a second copy. Each layout
+// fails with ConnectionLost only before its label went out, so trying it again never prints it
+// twice; the component reconnects at the first statement of the next try.
+bool TGeraEtiquetaTesteira::ImprimeLayoutAguardando(bool secundaria) {
+    if (!etiqueta.avisaNaoImpressa) return ImprimeLayout(secundaria);
+    QElapsedTimer espera;
+    const auto fim = qScopeGuard([&] {
+        if (espera.isValid()) AvisaEspera({});
+    });
+    for (;;) {
+        try {
+            return ImprimeLayout(secundaria);
+        } catch (const ConnectionLost& erro) {
+            if (!espera.isValid()) espera.start();
+            const qint64 resta = kEsperaConexaoEtiquetaMs - espera.elapsed();
+            // Given up at the module's exit, or the server stayed away.
+            if (terminado_ || resta <= 0) throw;
+            qCWarning(lcGerador) << "etiqueta aguarda a conexão:" << erro.what();
+            const QString& aviso = etiqueta.numeroCaixaAviso;
+            const QString caixa =
+                !aviso.trimmed().isEmpty() ? aviso
+                : !NumeroCaixaIsento(etiqueta.numeroCaixa) && !etiqueta.numeroCaixa.isEmpty()
+                    ? etiqueta.numeroCaixa
+                    : U_GeraEtiquetaProducao::tr("lote %1").arg(
+                          VarianteParaTexto(etiqueta.idLoteEntrada));
+            AvisaEspera(U_GeraEtiquetaProducao::tr(
+                            "A conexão com o banco de dados caiu. A etiqueta %1, já gravada, "
+                            "aguarda o servidor para ser impressa (até %2 s).")
+                            .arg(caixa)
+                            .arg((resta + 999) / 1000));
+            for (int i = 0; i < 10 && !terminado_; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+}
+
+void TGeraEtiquetaTesteira::AvisaEspera(const QString& texto) {
+    TAvisoEsperaEtiqueta aviso;
+    {
+        std::lock_guard trava(travaExibe);
+        aviso = avisoEspera;
+    }
+    if (!aviso) {
+        if (!texto.isEmpty()) qCWarning(lcGerador).noquote() << texto;
+        return;
+    }
+    naTela([&] { aviso(texto); });
+}
+
 bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundaria) {
     const bool semSecundaria = std::trunc(etiqueta.idLayoutImpressaoSecundaria) < 1;
     if (secundaria && semSecundaria) return true;
@@ -518,11 +576,28 @@ bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundaria) {
 }
 
 bool TGeraEtiquetaTesteira::ImprimeLayoutModelo(const TModeloEtiqueta& layout) {
+    TEtiquetasZPL etiquetas;
     try {
         const auto lista = ParametrosDoJob(etiqueta, ParseSql(layout.sql).names,
                                            TTipoLayout::Modelo, dataBaseNameThread);
-        return ImprimeEtiquetaZPL(*lista, etiqueta.portaImpressora, etiqueta.sqlFixaImpressao,
-                                  layout, dataBaseNameThread);
+        etiquetas =
+            MontaEtiquetasZPL(*lista, etiqueta.sqlFixaImpressao, layout, dataBaseNameThread);
+    } catch (const ConnectionLost& erro) {
+        // Nothing went out: a job of a stored weighing waits for the connection.
+        if (etiqueta.avisaNaoImpressa) throw;
+        ExibeMensagemSincronizada(QString::fromUtf8(erro.what()), 20, true);
+        return false;
+    } catch (const std::exception& erro) {
+        ExibeMensagemSincronizada(QString::fromUtf8(erro.what()), 20, true);
+        return false;
+    }
+    // As ImprimeEtiquetaZPL: each label out, the layout's use recorded after it.
+    try {
+        for (const QString& texto : std::as_const(etiquetas.etiquetas)) {
+            EnviaTextoImpressora(texto, etiqueta.portaImpressora);
+            RegistraUsoLayout(dataBaseNameThread, layout.idLayout);
+        }
+        return true;
     } catch (const std::exception& erro) {
         ExibeMensagemSincronizada(QString::fromUtf8(erro.what()), 20, true);
         return false;
@@ -555,6 +630,13 @@ bool TGeraEtiquetaTesteira::ImprimeLayoutCampos(double idLayout, const QString& 
             gravada = true;
         }
     } catch (const std::exception& erro) {
+        // A lost connection meets only the statements, before anything went out: a job of a
+        // stored weighing waits for it and tries again.
+        if (dynamic_cast<const ConnectionLost*>(&erro) && etiqueta.avisaNaoImpressa && !gravada) {
+            if (!arquivo.isEmpty() && QFile::exists(arquivo)) QFile::remove(arquivo);
+            Impressaodll = false;
+            throw;
+        }
         ExibeMensagemSincronizada(
             U_GeraEtiquetaProducao::tr(
                 "Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !") +

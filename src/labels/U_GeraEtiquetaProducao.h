@@ -224,10 +224,20 @@ void InstalaExibeMensagemEtiqueta(TExibeMensagemPadrao exibe);
 using TPerguntaImpressora = std::function<bool(const QString& texto)>;
 void InstalaPerguntaImpressoraEtiqueta(TPerguntaImpressora pergunta);
 
+// How the generator tells the station that a label of a stored weighing waits for the database
+// (the connection was lost; the component reconnects at the next statement): the screens layer
+// shows the text without stopping the operator, and hides it when called with an empty text. It
+// runs on the main thread. Without a hook the text is logged.
+using TAvisoEsperaEtiqueta = std::function<void(const QString& texto)>;
+void InstalaAvisoEsperaEtiqueta(TAvisoEsperaEtiqueta aviso);
+
 // --- the generator -------------------------------------------------------------------------------
 
 // The pause after each printed label, with the lock held: it paces the printer.
 inline constexpr int kPausaEtiquetaMs = 800;
+// How long a label of a stored weighing waits for a lost connection to come back before it is
+// given up (and named to the operator as not printed).
+inline constexpr int kEsperaConexaoEtiquetaMs = 60000;
 
 class TGeraEtiquetaTesteira {
 public:
@@ -269,6 +279,10 @@ private:
     void AtualizaTelas();
     void ConfirmaPesagem();
     bool ImprimeLayout(bool secundaria);
+    // ImprimeLayout; for a job of a stored weighing, a lost connection before the label went
+    // out is waited for (telling the station) and the layout tried again.
+    bool ImprimeLayoutAguardando(bool secundaria);
+    void AvisaEspera(const QString& texto);
     bool ImprimeLayoutModelo(const TModeloEtiqueta& layout);
     bool ImprimeLayoutCampos(double idLayout, const QString& descricao, const QString& sql,
                              double ativo);

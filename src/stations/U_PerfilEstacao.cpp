@@ -219,6 +219,7 @@ const TPerfilEstacao kQuarteio{
         },
     .ganchos = {},
     .campoOrdem = false,
+    .guardaCarcaca = true,
 };
 
 const TPerfilEstacao kGancheira{
@@ -279,6 +280,7 @@ const TPerfilEstacao kGancheira{
             .pecaAvulsa = false,
         },
     .campoOrdem = false,
+    .guardaCarcaca = true,
 };
 
 const TPerfilEstacao kCorteMenor{
@@ -336,6 +338,7 @@ const TPerfilEstacao kCorteMenor{
             .pecaAvulsa = true,
         },
     .campoOrdem = true,
+    .guardaCarcaca = false,
 };
 
 }  // namespace

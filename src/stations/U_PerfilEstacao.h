@@ -210,6 +210,9 @@ struct TPerfilEstacao {
     // The operator keeps or changes the production order in a field of the station (else the
     // list's order holds).
     bool campoOrdem = false;
+    // A piece read from a carcass label is checked against its side's hot weight
+    // (TGuardaCarcaca); smaller cuts carry no carcass side.
+    bool guardaCarcaca = false;
 };
 
 const TPerfilEstacao& PerfilEstacao(TTipoEstacao tipo);

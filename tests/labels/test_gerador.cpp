@@ -7,10 +7,15 @@
 #include "labels/U_ThreadPrincipal.h"
 #include "stations/U_EtiquetaEstacao.h"
 #include "tests/labels/FixtureEtiquetas.h"
+#include "tests/support/ClusterProprio.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QScopeGuard>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 
 using namespace Qt::StringLiterals;
@@ -523,4 +528,52 @@ TEST_F(Estacao, HookRackLabelsTakeThePalletAndTheConnectedCompany) {
     EXPECT_FALSE(eventos.contains(QStringLiteral("limpa balança")));
     EXPECT_THROW(ImprimeEtiquetaPallet(Contexto(TTipoEstacao::Quarteio, {60, 1, 61, 1}), 33),
                  std::logic_error);
+}
+
+// The server dies (pg_ctl stop -m immediate) in the middle of a run of queued labels of stored
+// weighings and comes back: the job under way waits for the connection, telling the station,
+// then every label prints, each once, and none is named as not printed.
+TEST_F(Gerador, ServerRestartMidRunEveryStoredWeighingGetsItsLabelOnce) {
+#if defined(__SANITIZE_THREAD__)
+    // The cluster is driven by pg_ctl, started with a fork once threads run, which
+    // ThreadSanitizer does not follow; the AddressSanitizer run covers it.
+    GTEST_SKIP() << "pg_ctl cannot be started under ThreadSanitizer";
+#endif
+    ClusterProprio cluster(5435);
+    cluster.copiaBancoDeTeste(testDb.name());
+    dm.Database1.Open(cluster.conninfo(testDb.name()));
+    std::vector<QString> avisos;  // on the main thread only
+    InstalaAvisoEsperaEtiqueta([&](const QString& texto) { avisos.push_back(texto); });
+    const auto solta = qScopeGuard([] { InstalaAvisoEsperaEtiqueta({}); });
+
+    QList<QByteArray> esperadas;
+    for (int i = 1; i <= 5; ++i) {
+        TEtiqueta job = Job(70, portaImpressora);
+        job.avisaNaoImpressa = true;
+        job.numeroCaixa = QStringLiteral("0000010%1").arg(i);
+        esperadas << "^XA" + job.numeroCaixa.toLatin1() + "^XZ";
+        TGeraEtiquetaTesteira::CriarEtq(job, false);
+    }
+    // The first label is out; the others queue behind the pause.
+    ASSERT_TRUE(impressora->impressora().AguardaItens(1, 10000));
+    cluster.paraImediato();
+    // A job met the dead server and waits, saying so on the station.
+    QElapsedTimer relogio;
+    relogio.start();
+    while (avisos.empty() && relogio.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_FALSE(avisos.empty()) << "no job waited for the server";
+    EXPECT_TRUE(avisos.front().contains(QStringLiteral("aguarda o servidor")))
+        << qPrintable(avisos.front());
+    cluster.inicia();
+
+    AguardaJobs(60000);
+    ASSERT_TRUE(impressora->impressora().AguardaItens(esperadas.size(), 5000));
+    QList<QByteArray> impressas = Etiquetas();
+    std::sort(impressas.begin(), impressas.end());
+    EXPECT_EQ(impressas, esperadas);  // each once
+    EXPECT_TRUE(mensagens.empty()) << qPrintable(TextosDe(mensagens).join(u'\n'));
+    // The notice was taken down once the label printed.
+    EXPECT_TRUE(avisos.back().isEmpty());
+    dm.Database1.Close();
 }

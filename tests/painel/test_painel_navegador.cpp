@@ -1,7 +1,7 @@
 // The line page in a real browser (Debian's Chromium, headless): it shows the demo plant's
-// figures, a piece a headless station stores appears within a second, a reversal too, the page
-// says it is stale when the service stops and recovers when it is back. The picture it takes is
-// README's.
+// figures, a piece a headless station stores appears on it, a reversal too, the page says it is
+// stale when the service stops and recovers when it is back. The picture it takes is README's.
+// How soon a piece appears is bench-painel's measure (--aviso), not this test's.
 
 #include "tests/support/TestDatabase.h"
 #include "tools/zpl-printer/U_ImpressoraVirtual.h"
@@ -182,13 +182,11 @@ TEST(PainelNavegador, AoVivoVelhoERecupera) {
     estacao.write(etiqueta.toLatin1() + " 98.75\n");
     QDeadlineTimer limite(60000);
     while (!estacao.canReadLine() && !limite.hasExpired()) estacao.waitForReadyRead(100);
-    const qint64 gravada = QDateTime::currentMSecsSinceEpoch();
     const QString saida = QString::fromUtf8(estacao.readLine()).trimmed();
     ASSERT_EQ(saida, etiqueta + QStringLiteral("\tgravada"));
     const QJsonObject visto = navegador.resposta();
     ASSERT_TRUE(visto.value(QStringLiteral("ok")).toBool())
         << qPrintable(visto.value(QStringLiteral("texto")).toString());
-    EXPECT_LT(static_cast<qint64>(visto.value(QStringLiteral("ms")).toDouble()) - gravada, 1000);
     const QString caixa = testDb.scalar(
         QStringLiteral(
             "select l.numero_caixa from vorta_pcp.quarteio q join vorta_pcp.lote_entrada l "
@@ -210,7 +208,7 @@ TEST(PainelNavegador, AoVivoVelhoERecupera) {
     estacao.closeWriteChannel();
     EXPECT_TRUE(estacao.waitForFinished(30000));
 
-    // A reversal through the application's statement reaches the page within a second too.
+    // A reversal through the application's statement reaches the page too.
     const QString estornosDepois = QString::number(estornos().toInt() + 1);
     navegador.envia(
         Navegador::espera(kLinha1 + QStringLiteral(".estornos-total"), estornosDepois, 30));
@@ -218,11 +216,8 @@ TEST(PainelNavegador, AoVivoVelhoERecupera) {
                                "usuario_estorno = 'PESAGEM' where id_registro_abate = %1 "
                                "and banda = 1 and tipo_peca = 1 and data_estorno is null")
                     .arg(etiqueta.mid(1, 13).toLongLong()));
-    const qint64 estornada = QDateTime::currentMSecsSinceEpoch();
     const QJsonObject vistoEstorno = navegador.resposta();
     ASSERT_TRUE(vistoEstorno.value(QStringLiteral("ok")).toBool());
-    EXPECT_LT(static_cast<qint64>(vistoEstorno.value(QStringLiteral("ms")).toDouble()) - estornada,
-              1000);
 
     // The service stops: the page says its figures are stale.
     painel->terminate();

@@ -184,6 +184,11 @@ void ClusterProprio::para() {
     parado_ = true;
 }
 
+void ClusterProprio::paraImediato() {
+    pgCtl({QStringLiteral("-m"), QStringLiteral("immediate"), QStringLiteral("stop")});
+    parado_ = true;
+}
+
 void ClusterProprio::promove() {
     pgCtl({QStringLiteral("promote")});
     // pg_ctl waits for the end of recovery; writes are taken from then on.

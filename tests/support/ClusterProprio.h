@@ -33,6 +33,7 @@ public:
 
     void reiniciaImediato();  // pg_ctl restart -m immediate: every session dies at once
     void para();              // pg_ctl stop -m fast
+    void paraImediato();      // pg_ctl stop -m immediate: the server dies, as in a crash
     void inicia();            // pg_ctl start (again, after para)
     void promove();           // a standby becomes a primary (waits until it takes writes)
     // A streaming standby of this cluster (pg_basebackup -R), started and caught up.
