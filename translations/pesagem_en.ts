@@ -25,6 +25,10 @@
         <source>O parâmetro de sessão &quot;%1&quot; não pode ser assumido: o nome ou o valor tem uma quebra de linha, ou o nome tem &quot;=&quot;.</source>
         <translation>Session parameter &quot;%1&quot; cannot be taken: its name or value has a line break, or its name has &quot;=&quot;.</translation>
     </message>
+    <message>
+        <source>Etiqueta aguardando</source>
+        <translation>Label waiting</translation>
+    </message>
 </context>
 <context>
     <name>Pesquisa</name>
@@ -249,7 +253,7 @@
     </message>
     <message>
         <source>Valor não permitido: os dados informados não atendem às regras do cadastro.</source>
-        <translation>Value not allowed: the data given do not meet the register's rules.</translation>
+        <translation>Value not allowed: the data given do not meet the register&apos;s rules.</translation>
     </message>
     <message>
         <source>Acesso negado. Procure o administrador do sistema.</source>
@@ -626,6 +630,18 @@
     <message>
         <source>Terminal: %1. É necessário parametrizar a Balança / Leitor para esta estação!</source>
         <translation>Terminal: %1. The Scale / Reader must be set up for this station!</translation>
+    </message>
+    <message>
+        <source>&amp;Quebra</source>
+        <translation>&amp;Shrink</translation>
+    </message>
+    <message>
+        <source>Relatório de quebra de resfriamento</source>
+        <translation>Chilling shrink report</translation>
+    </message>
+    <message>
+        <source>Informe a data e a linha para o relatório de quebra!</source>
+        <translation>Enter the date and the line for the shrink report!</translation>
     </message>
 </context>
 <context>
@@ -1576,6 +1592,153 @@
     </message>
 </context>
 <context>
+    <name>TF_RelatorioQuebra</name>
+    <message>
+        <source>Quebra por hora</source>
+        <translation>Shrink by hour</translation>
+    </message>
+    <message>
+        <source>Bandas fora da faixa esperada</source>
+        <translation>Sides outside the expected range</translation>
+    </message>
+    <message>
+        <source>Bandas incompletas</source>
+        <translation>Incomplete sides</translation>
+    </message>
+    <message>
+        <source>Traseiro</source>
+        <translation>Hindquarter</translation>
+    </message>
+    <message>
+        <source>Ponta de Agulha</source>
+        <translation>Needle point</translation>
+    </message>
+    <message>
+        <source>Dianteiro</source>
+        <translation>Forequarter</translation>
+    </message>
+    <message>
+        <source>Dia</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Carcaças</source>
+        <translation>Carcasses</translation>
+    </message>
+    <message>
+        <source>Carcaças completas</source>
+        <translation>Complete carcasses</translation>
+    </message>
+    <message>
+        <source>Bandas</source>
+        <translation>Sides</translation>
+    </message>
+    <message>
+        <source>Bandas completas</source>
+        <translation>Complete sides</translation>
+    </message>
+    <message>
+        <source>Peso quente</source>
+        <translation>Hot weight</translation>
+    </message>
+    <message>
+        <source>Peso peças</source>
+        <translation>Pieces weight</translation>
+    </message>
+    <message>
+        <source>Quebra média %</source>
+        <translation>Mean shrink %</translation>
+    </message>
+    <message>
+        <source>Desvio %</source>
+        <translation>Deviation %</translation>
+    </message>
+    <message>
+        <source>Seq. Abate</source>
+        <translation>Slaughter Seq.</translation>
+    </message>
+    <message>
+        <source>Registro</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Banda</source>
+        <translation>Side</translation>
+    </message>
+    <message>
+        <source>Peça</source>
+        <translation>Piece</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>% do peso quente</source>
+        <translation>% of hot weight</translation>
+    </message>
+    <message>
+        <source>Faixa esperada %</source>
+        <translation>Expected range %</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Peças pesadas</source>
+        <translation>Pieces weighed</translation>
+    </message>
+    <message>
+        <source>Peças faltando</source>
+        <translation>Pieces missing</translation>
+    </message>
+    <message>
+        <source>Quebra de Resfriamento</source>
+        <translation>Chilling Shrink</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <source>Linha:</source>
+        <translation>Line:</translation>
+    </message>
+    <message>
+        <source>Período:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar a impressão.</source>
+        <translation>Printing could not be started.</translation>
+    </message>
+    <message>
+        <source>Vorta - Sistemas Corporativos - RB</source>
+        <translation>Vorta - Sistemas Corporativos - RB</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <source>Resumo do dia</source>
+        <translation>Day summary</translation>
+    </message>
+</context>
+<context>
     <name>TF_Single_Form5</name>
     <message>
         <source>&amp;Sair</source>
@@ -2161,6 +2324,10 @@
     <message>
         <source>As etiquetas deste trabalho não foram impressas.</source>
         <translation>The labels of this job were not printed.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados caiu. A etiqueta %1, já gravada, aguarda o servidor para ser impressa (até %2 s).</source>
+        <translation>The connection to the database was lost. Label %1, already stored, waits for the server to be printed (up to %2 s).</translation>
     </message>
 </context>
 <context>

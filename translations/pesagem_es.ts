@@ -25,6 +25,10 @@
         <source>O parâmetro de sessão &quot;%1&quot; não pode ser assumido: o nome ou o valor tem uma quebra de linha, ou o nome tem &quot;=&quot;.</source>
         <translation>El parámetro de sesión &quot;%1&quot; no puede asumirse: el nombre o el valor tiene un salto de línea, o el nombre tiene &quot;=&quot;.</translation>
     </message>
+    <message>
+        <source>Etiqueta aguardando</source>
+        <translation>Etiqueta en espera</translation>
+    </message>
 </context>
 <context>
     <name>Pesquisa</name>
@@ -626,6 +630,18 @@
     <message>
         <source>Terminal: %1. É necessário parametrizar a Balança / Leitor para esta estação!</source>
         <translation>Terminal: %1. ¡Es necesario configurar la Balanza / Lector para esta estación!</translation>
+    </message>
+    <message>
+        <source>&amp;Quebra</source>
+        <translation>&amp;Merma</translation>
+    </message>
+    <message>
+        <source>Relatório de quebra de resfriamento</source>
+        <translation>Informe de merma de enfriamiento</translation>
+    </message>
+    <message>
+        <source>Informe a data e a linha para o relatório de quebra!</source>
+        <translation>¡Informe la fecha y la línea para el informe de merma!</translation>
     </message>
 </context>
 <context>
@@ -1576,6 +1592,153 @@
     </message>
 </context>
 <context>
+    <name>TF_RelatorioQuebra</name>
+    <message>
+        <source>Quebra por hora</source>
+        <translation>Merma por hora</translation>
+    </message>
+    <message>
+        <source>Bandas fora da faixa esperada</source>
+        <translation>Medias canales fuera del rango esperado</translation>
+    </message>
+    <message>
+        <source>Bandas incompletas</source>
+        <translation>Medias canales incompletas</translation>
+    </message>
+    <message>
+        <source>Traseiro</source>
+        <translation>Trasero</translation>
+    </message>
+    <message>
+        <source>Ponta de Agulha</source>
+        <translation>Punta de Aguja</translation>
+    </message>
+    <message>
+        <source>Dianteiro</source>
+        <translation>Delantero</translation>
+    </message>
+    <message>
+        <source>Dia</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Carcaças</source>
+        <translation>Canales</translation>
+    </message>
+    <message>
+        <source>Carcaças completas</source>
+        <translation>Canales completas</translation>
+    </message>
+    <message>
+        <source>Bandas</source>
+        <translation>Medias canales</translation>
+    </message>
+    <message>
+        <source>Bandas completas</source>
+        <translation>Medias canales completas</translation>
+    </message>
+    <message>
+        <source>Peso quente</source>
+        <translation>Peso caliente</translation>
+    </message>
+    <message>
+        <source>Peso peças</source>
+        <translation>Peso piezas</translation>
+    </message>
+    <message>
+        <source>Quebra média %</source>
+        <translation>Merma media %</translation>
+    </message>
+    <message>
+        <source>Desvio %</source>
+        <translation>Desviación %</translation>
+    </message>
+    <message>
+        <source>Seq. Abate</source>
+        <translation>Sec. Faena</translation>
+    </message>
+    <message>
+        <source>Registro</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Banda</source>
+        <translation>Media canal</translation>
+    </message>
+    <message>
+        <source>Peça</source>
+        <translation>Pieza</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>% do peso quente</source>
+        <translation>% del peso caliente</translation>
+    </message>
+    <message>
+        <source>Faixa esperada %</source>
+        <translation>Rango esperado %</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha de faena</translation>
+    </message>
+    <message>
+        <source>Peças pesadas</source>
+        <translation>Piezas pesadas</translation>
+    </message>
+    <message>
+        <source>Peças faltando</source>
+        <translation>Piezas faltantes</translation>
+    </message>
+    <message>
+        <source>Quebra de Resfriamento</source>
+        <translation>Merma de Enfriamiento</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Imprimir el informe</translation>
+    </message>
+    <message>
+        <source>Linha:</source>
+        <translation>Línea:</translation>
+    </message>
+    <message>
+        <source>Período:</source>
+        <translation>Período:</translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar a impressão.</source>
+        <translation>No fue posible iniciar la impresión.</translation>
+    </message>
+    <message>
+        <source>Vorta - Sistemas Corporativos - RB</source>
+        <translation>Vorta - Sistemas Corporativos - RB</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Pág.:</translation>
+    </message>
+    <message>
+        <source>Resumo do dia</source>
+        <translation>Resumen del día</translation>
+    </message>
+</context>
+<context>
     <name>TF_Single_Form5</name>
     <message>
         <source>&amp;Sair</source>
@@ -2161,6 +2324,10 @@
     <message>
         <source>As etiquetas deste trabalho não foram impressas.</source>
         <translation>Las etiquetas de este trabajo no se imprimieron.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados caiu. A etiqueta %1, já gravada, aguarda o servidor para ser impressa (até %2 s).</source>
+        <translation>Se perdió la conexión con la base de datos. La etiqueta %1, ya grabada, espera al servidor para ser impresa (hasta %2 s).</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "quarteio/U_Quarteio.h"
 #include "screens/ComboLookup.h"
 #include "screens/GradeRodape.h"
+#include "screens/estacao/U_RelatorioQuebra.h"
 #include "tests/quarteio/RespostaEstacao.h"
 #include "tests/support/RespostaModal.h"
 #include "tests/support/TestDatabase.h"
@@ -13,6 +14,10 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -228,4 +233,71 @@ TEST_F(QuarteioTest, EveryChangeOfTheLineShownMovesTheLineSearchedAndWeighedOn) 
         EXPECT_TRUE(semOrdem.contem(QStringLiteral("para a linha 4 - TENDAL - QUARTEIO SUINO !")))
             << semOrdem.texto().toStdString();
     });
+}
+
+// "&Quebra" opens the shrink report of the chosen line and date. Today the demo weighed all six
+// pieces of yesterday's carcasses 1-6 on line 1; bull 4000401's side A hind quarter is made 30 %
+// heavier here, out of its range.
+TEST_F(QuarteioTest, QuebraAbreORelatorioDaLinhaEDoDia) {
+    testDb.exec(QStringLiteral(
+        "update vorta_pcp.quarteio set peso = peso * 1.3 where id_registro_abate = 4000401 "
+        "and banda = 1 and tipo_peca = 1 and data_estorno is null"));
+    comLista([&](TF_Quarteio& tela) {
+        int linhasResumo = -1;
+        QString carcacas, bandas, completas;
+        int foraDaFaixa = -1;
+        int incompletas = -1;
+        RespostaModal relatorio([&](QWidget* w) {
+            auto* r = qobject_cast<TF_RelatorioQuebra*>(w);
+            ASSERT_NE(r, nullptr);
+            linhasResumo = r->grdResumo()->rowCount();
+            if (linhasResumo > 0) {
+                carcacas = r->grdResumo()->item(0, 1)->text();
+                bandas = r->grdResumo()->item(0, 3)->text();
+                completas = r->grdResumo()->item(0, 2)->text();  // carcasses
+            }
+            foraDaFaixa = r->grdForaDaFaixa()->rowCount();
+            incompletas = r->grdIncompletas()->rowCount();
+            r->reject();
+        });
+        tela.btnQuebra->click();
+        ASSERT_TRUE(relatorio.visto());
+        EXPECT_EQ(relatorio.titulo(), QStringLiteral("Quebra de Resfriamento"));
+        EXPECT_TRUE(relatorio.contem(QStringLiteral("Linha: TENDAL - QUARTEIO BOVINO")));
+        EXPECT_EQ(linhasResumo, 1);
+        EXPECT_EQ(carcacas, QStringLiteral("6"));
+        EXPECT_EQ(bandas, QStringLiteral("12"));
+        EXPECT_EQ(completas, QStringLiteral("6"));
+        EXPECT_EQ(foraDaFaixa, 3);  // 4000401 A with its three pieces
+        EXPECT_EQ(incompletas, 0);
+    });
+}
+
+TEST_F(QuarteioTest, ORelatorioDeQuebraImprimeEmPdf) {
+    testDb.exec(QStringLiteral(
+        "update vorta_pcp.quarteio set peso = peso * 1.3 where id_registro_abate = 4000401 "
+        "and banda = 1 and tipo_peca = 1 and data_estorno is null;"
+        "update vorta_pcp.quarteio set data_estorno = localtimestamp where id_registro_abate = "
+        "4000402 and banda = 2 and tipo_peca = 2 and data_estorno is null"));
+    TF_RelatorioQuebra tela(1, QStringLiteral("TENDAL - QUARTEIO BOVINO"), QDate::currentDate(),
+                            QDate::currentDate());
+    QTemporaryDir dir;
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(dir.filePath(QStringLiteral("quebra.pdf")));
+    tela.Imprime(pdf);
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-layout"), pdf.outputFileName(), QStringLiteral("-")});
+    ASSERT_TRUE(texto.waitForFinished(20000));
+    const QString conteudo = QString::fromUtf8(texto.readAllStandardOutput());
+    EXPECT_TRUE(conteudo.contains(QStringLiteral("Quebra de Resfriamento")))
+        << conteudo.toStdString();
+    EXPECT_TRUE(conteudo.contains(QStringLiteral("Linha: TENDAL - QUARTEIO BOVINO")));
+    EXPECT_TRUE(conteudo.contains(QStringLiteral("Bandas fora da faixa esperada")));
+    EXPECT_TRUE(conteudo.contains(QStringLiteral("4000401")));
+    // 4000402's side B lost its needle point: listed as incomplete with what it lacks.
+    EXPECT_TRUE(conteudo.contains(QStringLiteral("4000402")));
+    EXPECT_TRUE(conteudo.contains(QStringLiteral("Ponta de Agulha")));
+    EXPECT_TRUE(conteudo.contains(QStringLiteral("Pag.: 1")));
 }

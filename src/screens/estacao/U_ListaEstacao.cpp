@@ -7,6 +7,7 @@
 #include "screens/GradeRodape.h"
 #include "screens/Guarda.h"
 #include "screens/U_Mensagens.h"
+#include "screens/estacao/U_RelatorioQuebra.h"
 #include "ui_U_ListaEstacao.h"
 
 #include <QContextMenuEvent>
@@ -31,6 +32,8 @@ TF_ListaEstacao::TF_ListaEstacao(TDefinicaoLista definicao, QWidget* parent)
     contexto_.gancheira = definicao_.gancheira;
     btnPesagem = AdicionaBotao(QStringLiteral("btnPesagem"), tr("&Pesagem"), tr("Realiza pesagem"));
     B_CarregarGRF = AdicionaBotao(QStringLiteral("B_CarregarGRF"), tr("&Carregar GRF"), QString());
+    btnQuebra = AdicionaBotao(QStringLiteral("btnQuebra"), tr("&Quebra"),
+                              tr("Relatório de quebra de resfriamento"));
     popup_ = new QMenu(this);
     Localizar1 = popup_->addAction(tr("&Localizar"));
     Localizar1->setObjectName(QStringLiteral("Localizar1"));
@@ -49,6 +52,7 @@ TF_ListaEstacao::TF_ListaEstacao(TDefinicaoLista definicao, QWidget* parent)
 
     Conecta(btnPesagem, &QToolButton::clicked, this, &TF_ListaEstacao::btnPesagemClick);
     Conecta(B_CarregarGRF, &QToolButton::clicked, this, &TF_ListaEstacao::B_CarregarGRFClick);
+    Conecta(btnQuebra, &QToolButton::clicked, this, &TF_ListaEstacao::btnQuebraClick);
     Conecta(Localizar1, &QAction::triggered, this, [this] { B_Localiza->click(); });
     Conecta(Pesagem1, &QAction::triggered, this, [this] { btnPesagem->click(); });
     Conecta(ui_->cmbLinha, &TComboLookup::CloseUp, this, &TF_ListaEstacao::cmbLinhaCloseUp);
@@ -180,6 +184,19 @@ void TF_ListaEstacao::btnPesagemClick() {
     AbreEstacao();
     // The grid shows the weighings just made.
     B_Localiza->click();
+}
+
+void TF_ListaEstacao::btnQuebraClick() {
+    if (!DataMovimento().isValid() || !Q_Linha.isOpen() || Q_Linha.eof()) {
+        ExibeMensagemPadrao(tr("Informe a data e a linha para o relatório de quebra!"), 27, true);
+        ui_->edtDataMovimento->setFocus();
+        return;
+    }
+    TF_RelatorioQuebra relatorio(
+        static_cast<int>(Q_Linha.field(QStringLiteral("ID_LINHA_PRODUCAO")).asInteger()),
+        Q_Linha.field(QStringLiteral("DESCRICAO")).asString(), DataMovimento(), DataMovimento(),
+        this);
+    relatorio.exec();
 }
 
 void TF_ListaEstacao::B_CarregarGRFClick() {

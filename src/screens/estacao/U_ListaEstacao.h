@@ -57,6 +57,7 @@ public:
 
     QToolButton* btnPesagem;
     QToolButton* B_CarregarGRF;
+    QToolButton* btnQuebra;  // the chilling shrink report of the line and date
     QLineEdit* edtDataMovimento() const;
     TComboLookup* cmbLinha() const;
     TGradeRodape* grdQuarteio() const;
@@ -86,6 +87,7 @@ private:
     void cmbLinhaCloseUp();
     void btnPesagemClick();
     void B_CarregarGRFClick();
+    void btnQuebraClick();
     void AtualizaRodape();
 
     const TDefinicaoLista definicao_;
