@@ -122,14 +122,20 @@ void TF_PesagemGancheiraDetalhe::monta() {
     btnEstorno->setText(tr("Ctrl+F2-&E&storno"));
     if (auto* sequencia = findChild<QLabel*>(QStringLiteral("lblSequenciaAbate")))
         sequencia->setText(tr("Seq. Abate:"));
-    // The workstation beside the order.
+    // The workstation beside the order, in the order's columns: columns of its own would widen
+    // the weighing group past a 1024-wide screen.
     lblTerminal_ = new QLabel(tr("Terminal:"), txtOrdemProducao()->parentWidget());
     lblTerminal_->setObjectName(QStringLiteral("lblTerminal"));
     txtTerminal_ = new QLabel(txtOrdemProducao()->parentWidget());
     txtTerminal_->setObjectName(QStringLiteral("txtTerminal"));
     txtTerminal_->setFont(txtOrdemProducao()->font());
-    layoutPesagem()->addWidget(lblTerminal_, 0, 3);
-    layoutPesagem()->addWidget(txtTerminal_, 0, 4);
+    layoutPesagem()->removeWidget(txtOrdemProducao());
+    auto* ordem = new QHBoxLayout;
+    ordem->addWidget(txtOrdemProducao());
+    ordem->addStretch();
+    ordem->addWidget(lblTerminal_);
+    ordem->addWidget(txtTerminal_);
+    layoutPesagem()->addLayout(ordem, 0, 1, 1, 2);
     Conecta(btnEtiquetaPallet, &QToolButton::clicked, this, [this] {
         if (btnEtiquetaPallet->isEnabled()) btnEtiquetaPalletClick();
     });
