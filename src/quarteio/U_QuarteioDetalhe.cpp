@@ -1,9 +1,9 @@
 #include "quarteio/U_QuarteioDetalhe.h"
 
-#include "gancheira/U_PesagemGancheiraSegundaViaGarrao.h"
 #include "labels/telas/U_QuarteioImpressora.h"
 #include "screens/GradeRodape.h"
 #include "screens/ModeloConsulta.h"
+#include "screens/estacao/U_PesagemGancheiraSegundaViaGarrao.h"
 #include "screens/estacao/U_QuarteioDetalheEstorno.h"
 #include "screens/estacao/U_QuarteioDetalheEtiqueta.h"
 #include "stations/U_EstornoEstacao.h"

@@ -324,7 +324,7 @@ TRegistro TEstornoEstacao::ultimoPeso(double idQuarteio) const {
         TQuery q(kDataBase, kSqlUltimoPeso);
         q.bind(QStringLiteral("id_quarteio"), FieldType::Float, idQuarteio)
             .bind(QStringLiteral("origem_ignorada"), FieldType::Text,
-                  QString(regras_.origemIgnoradaUltimoPeso));
+                  TextoOrigem(regras_.origemIgnoradaUltimoPeso));
         return primeiraLinha(q);
     }
     TQuery q(kDataBase, kSqlUltimoPesoOrdem);
@@ -372,7 +372,7 @@ bool TEstornoEstacao::recusaPorOrigem(const TRegistro& pesagem, const TRegistro&
     }
     if (!regras_.origemRecusada.isNull() &&
         lote.valor(QStringLiteral("ORIGEM_QUARTEIO")).toString() ==
-            QString(regras_.origemRecusada)) {
+            TextoOrigem(regras_.origemRecusada)) {
         tela.ExibeAlerta(U_EstornoEstacao::tr("Etiqueta gerada na Gancheira. Efetue o estorno na "
                                               "Tela de Pesagem Gancheira!"),
                          14);

@@ -216,6 +216,10 @@ struct TPerfilEstacao {
 };
 
 const TPerfilEstacao& PerfilEstacao(TTipoEstacao tipo);
+// An origin letter as a statement's value: empty (never a NUL character) for none.
+inline QString TextoOrigem(QChar origem) {
+    return origem.isNull() ? QString() : QString(origem);
+}
 // The station a list opens on a line (its row): the quarter list's is the quarter station; the
 // hook-rack list's is the hook rack on hanging-room lines (process type "T"), else the smaller
 // cuts. Its profile's order origin is the one of the line's running order.

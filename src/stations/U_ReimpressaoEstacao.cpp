@@ -166,7 +166,7 @@ bool TReimpressaoEstacao::UltimaEtiqueta() {
             QStringLiteral("origem"), FieldType::Text,
             perfil.estorno.ultimaEtiquetaDaOrigem ? QString(perfil.confirmacao.origem) : QString())
         .bind(QStringLiteral("origem_fora"), FieldType::Text,
-              QString(perfil.estorno.origemForaUltimaEtiqueta))
+              TextoOrigem(perfil.estorno.origemForaUltimaEtiqueta))
         .bind(QStringLiteral("username"), FieldType::Text, UsuarioBanco());
     q.open();
     c.ReleParametros(empresa);

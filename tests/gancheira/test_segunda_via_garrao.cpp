@@ -4,7 +4,6 @@
 
 #include "core/U_Formatos.h"
 #include "core/U_Funcoes.h"
-#include "gancheira/U_PesagemGancheiraSegundaViaGarrao.h"
 #include "labels/U_ConfiguracaoImpressora.h"
 #include "labels/U_GeraEtiquetaProducao.h"
 #include "labels/U_ThreadPrincipal.h"
@@ -13,6 +12,7 @@
 #include "screens/NumEdit.h"
 #include "screens/U_VerificaSenha.h"
 #include "screens/U_VisualizacaoEtiqueta.h"
+#include "screens/estacao/U_PesagemGancheiraSegundaViaGarrao.h"
 #include "tests/labels/telas/FixtureTelasEtiqueta.h"
 #include "tests/support/RespostaModal.h"
 

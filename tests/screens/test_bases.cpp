@@ -183,7 +183,11 @@ TEST(TComboLookup, CloseUpSeesTheRowChosenInTheList) {
     lista->setCurrentIndex(lista->model()->index(2, 0));
     QTest::keyClick(lista, Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !vistas.isEmpty(); }));
-    QTest::qWait(20);
+    // Close-up is posted: a second one, posted with it, is delivered before a call posted now.
+    bool entregues = false;
+    QMetaObject::invokeMethod(
+        combo, [&] { entregues = true; }, Qt::QueuedConnection);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return entregues; }));
     ASSERT_EQ(vistas.size(), 1);
     EXPECT_EQ(vistas.front().toInt(), 12);
     EXPECT_EQ(combo->Chave().toInt(), 12);

@@ -181,8 +181,7 @@ TEST_F(ErroTest, AccountingErrorsListTheirInconsistenciesAndClearThem) {
     // No rows: nothing shown, the table cleared all the same.
     {
         RespostaModal nada;
-        erro.Translate(QStringLiteral("CTB_ONLINE"));
-        QTest::qWait(50);
+        erro.Translate(QStringLiteral("CTB_ONLINE"));  // its messages are modal: shown by now
         EXPECT_FALSE(nada.visto());
     }
 

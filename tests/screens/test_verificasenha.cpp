@@ -70,7 +70,7 @@ struct VerificaSenhaTest : ::testing::Test {
         dlg.exec();
         t.conectou = dlg.Conectou;
         t.usuario = dlg.Usuario()->text();
-        QTest::qWait(30);
+        // The error message is modal: it came and went inside the key that caused it.
         t.mensagem = erroMsg && erroMsg->visto() ? erroMsg->texto() : QString();
         delete erroMsg;
         return t;

@@ -6,9 +6,9 @@
 #include "gancheira/U_PesagemGancheiraDetalhe.h"
 #include "gancheira/U_PesagemGancheiraDetalheCorteMenor.h"
 #include "gancheira/U_PesagemGancheiraMontagemPallet.h"
-#include "gancheira/U_PesagemGancheiraSegundaViaGarrao.h"
 #include "screens/ComboLookup.h"
 #include "screens/NumEdit.h"
+#include "screens/estacao/U_PesagemGancheiraSegundaViaGarrao.h"
 #include "tools/screenshots/Captura.h"
 #include "tools/screenshots/Screenshots_Estacao.h"
 

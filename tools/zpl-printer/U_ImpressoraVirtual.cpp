@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <deque>
 #include <iterator>
 #include <utility>
 
@@ -99,7 +100,11 @@ TImpressoraVirtual::TImpressoraVirtual(const QString& pasta, QObject* parent)
         contador_ = std::max(contador_, nome.section(QLatin1Char('_'), 0, 0).toInt());
 }
 
-TImpressoraVirtual::~TImpressoraVirtual() = default;
+TImpressoraVirtual::~TImpressoraVirtual() {
+    // It goes on its own thread once the caller's thread joined it; the lock orders it after the
+    // caller's last look at what arrived, where ThreadSanitizer sees it.
+    const std::lock_guard trava(trava_);
+}
 
 bool TImpressoraVirtual::OuveTcp(quint16 porta) {
     servidor_ = new QTcpServer(this);
@@ -236,30 +241,63 @@ TImpressoraVirtualThread::~TImpressoraVirtualThread() {
     thread_->wait();
 }
 
+namespace {
+
+// The calls waiting for the printer's thread, in the order they were posted. Qt's blocking call
+// would order the two threads with a semaphore ThreadSanitizer cannot see (Qt is not built for
+// it); this lock and condition order them where it sees them.
+struct TEntregaImpressora {
+    const std::function<void()>* trabalho = nullptr;
+    bool feita = false;
+};
+std::mutex travaEntregas;
+std::condition_variable entregaFeita;
+std::deque<TEntregaImpressora*> entregas;
+
+}  // namespace
+
+void TImpressoraVirtual::Executa() {
+    TEntregaImpressora* entrega = nullptr;
+    {
+        const std::lock_guard vez(travaEntregas);
+        entrega = entregas.front();
+        entregas.pop_front();
+    }
+    (*entrega->trabalho)();
+    const std::lock_guard vez(travaEntregas);
+    entrega->feita = true;
+    entregaFeita.notify_all();
+}
+
+void TImpressoraVirtualThread::naThread(const std::function<void()>& trabalho) const {
+    TEntregaImpressora entrega;
+    entrega.trabalho = &trabalho;
+    std::unique_lock vez(travaEntregas);
+    entregas.push_back(&entrega);
+    QMetaObject::invokeMethod(impressora_, "Executa", Qt::QueuedConnection);
+    entregaFeita.wait(vez, [&] { return entrega.feita; });
+}
+
 bool TImpressoraVirtualThread::OuveTcp(quint16 porta) {
     bool ok = false;
-    QMetaObject::invokeMethod(
-        impressora_, [&] { ok = impressora_->OuveTcp(porta); }, Qt::BlockingQueuedConnection);
+    naThread([&] { ok = impressora_->OuveTcp(porta); });
     return ok;
 }
 
 QString TImpressoraVirtualThread::AbrePty() {
     QString caminho;
-    QMetaObject::invokeMethod(
-        impressora_, [&] { caminho = impressora_->AbrePty(); }, Qt::BlockingQueuedConnection);
+    naThread([&] { caminho = impressora_->AbrePty(); });
     return caminho;
 }
 
 quint16 TImpressoraVirtualThread::porta() const {
     quint16 p = 0;
-    QMetaObject::invokeMethod(
-        impressora_, [&] { p = impressora_->porta(); }, Qt::BlockingQueuedConnection);
+    naThread([&] { p = impressora_->porta(); });
     return p;
 }
 
 void TImpressoraVirtualThread::DefineEstado(TEstadoVirtual estado) {
-    QMetaObject::invokeMethod(
-        impressora_, [&] { impressora_->DefineEstado(estado); }, Qt::BlockingQueuedConnection);
+    naThread([&] { impressora_->DefineEstado(estado); });
 }
 
 QString TImpressoraVirtualThread::endereco() const {

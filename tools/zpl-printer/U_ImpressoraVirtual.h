@@ -62,6 +62,8 @@ public:
     std::vector<TRecebido> Recebidos() const;
     // Waits (from another thread) until `quantidade` items arrived; false on time-out.
     bool AguardaItens(size_t quantidade, int limiteMs) const;
+    // Runs the next call TImpressoraVirtualThread handed to this printer's thread.
+    Q_INVOKABLE void Executa();
 
 Q_SIGNALS:
     void Recebido(const TItemZpl& item, const QString& arquivo);
@@ -109,6 +111,9 @@ public:
     TImpressoraVirtual& impressora() { return *impressora_; }
 
 private:
+    // Runs `trabalho` on the printer's thread and waits for it.
+    void naThread(const std::function<void()>& trabalho) const;
+
     std::unique_ptr<QThread> thread_;
     TImpressoraVirtual* impressora_;
 };

@@ -1,4 +1,4 @@
-#include "gancheira/U_PesagemGancheiraSegundaViaGarrao.h"
+#include "screens/estacao/U_PesagemGancheiraSegundaViaGarrao.h"
 
 #include "core/U_Formatos.h"
 #include "labels/U_ConfiguracaoImpressora.h"
