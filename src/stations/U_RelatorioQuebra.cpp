@@ -5,7 +5,8 @@
 namespace {
 
 // The sides of the line's days (quarteio_linha_data) and, per side, its pieces stored by the
-// end of that day (quarteio_registro).
+// end of that day (quarteio_registro). The carcass is read per side by its key (the "limit 1"
+// keeps the lookup a nested loop: joined, a busy day makes the planner hash the whole register).
 const QString kSqlBandas = QStringLiteral(
     "with dia as ( "
     "  select distinct q.data_movimentacao::date dia, q.id_registro_abate, q.banda "
@@ -16,12 +17,16 @@ const QString kSqlBandas = QStringLiteral(
     "     and q.banda in (1, 2)), "
     "bandas as ( "
     "  select d.dia, d.id_registro_abate, d.banda, r.id_especie, r.sequencia_abate, "
-    "         r.data_abate, case d.banda when 1 then cp.peso1 else cp.peso2 end peso_quente, "
-    "         p.tipos, p.peso_pecas, p.ultima, p.pesadas, "
+    "         r.data_abate, r.peso_quente, p.tipos, p.peso_pecas, p.ultima, p.pesadas, "
     "         p.tipos = 3 completa "
     "    from dia d "
-    "    join vorta_pec.registro_abate r on r.id_registro_abate = d.id_registro_abate "
-    "    left join vorta_pec.carcaca_pesagem cp on cp.id_carcaca_pesagem = r.id_carcaca_pesagem "
+    "   cross join lateral ( "
+    "     select r.id_especie, r.sequencia_abate, r.data_abate, "
+    "            case d.banda when 1 then cp.peso1 else cp.peso2 end peso_quente "
+    "       from vorta_pec.registro_abate r "
+    "       left join vorta_pec.carcaca_pesagem cp "
+    "              on cp.id_carcaca_pesagem = r.id_carcaca_pesagem "
+    "      where r.id_registro_abate = d.id_registro_abate limit 1) r "
     "   cross join lateral ( "
     "     select count(distinct q.tipo_peca) tipos, sum(q.peso) peso_pecas, "
     "            max(q.data_movimentacao) ultima, "
