@@ -23,6 +23,12 @@ using Tipo = TTelaSemJanela::TipoMensagem;
 
 inline const QString kScaleSim = QStringLiteral(PESAGEM_SCALE_SIM);
 inline const QString kReaderSim = QStringLiteral(PESAGEM_READER_SIM);
+// The demo workstation's scale as scale-sim plays it (Toledo, 2 decimals), empty, 50 frames a
+// second.
+inline const QStringList kBalancaDemo = {QStringLiteral("--format"),   QStringLiteral("toledo"),
+                                         QStringLiteral("--decimals"), QStringLiteral("2"),
+                                         QStringLiteral("--rate"),     QStringLiteral("50"),
+                                         QStringLiteral("settle 0 5")};
 
 // Yesterday's carcass 7 (a bull, classified, a bruise on side B) waits for the quartering.
 inline const QString kTraseiro7 = QStringLiteral("R0000004000407A1");

@@ -238,10 +238,7 @@ TEST_F(EstacaoDemo, LinhaDeAbateDeCadaBandaNaConfirmacao) {
 // The scale drives the station: the weight panel, arming at the minimum, the lamp, and the
 // automatic confirmation, which runs the label check.
 TEST_F(EstacaoDemo, BalancaELeitorConduzemAEstacao) {
-    Simulador balanca(kScaleSim,
-                      {QStringLiteral("--format"), QStringLiteral("toledo"),
-                       QStringLiteral("--decimals"), QStringLiteral("2"), QStringLiteral("--rate"),
-                       QStringLiteral("50"), QStringLiteral("settle 0 5")});
+    Simulador balanca(kScaleSim, kBalancaDemo);
     Simulador leitor(kReaderSim, {});
     abre(&balanca, &leitor);
     tela.automatica = true;
@@ -293,10 +290,7 @@ TEST_F(EstacaoDemo, BalancaELeitorConduzemAEstacao) {
 // A label belongs to the piece that came onto the scale after it: the piece taken off before
 // F5 takes the reading with it, and the next piece is not stored under that label.
 TEST_F(EstacaoDemo, PecaTrocadaAntesDaConfirmacaoPedeANovaLeitura) {
-    Simulador balanca(kScaleSim,
-                      {QStringLiteral("--format"), QStringLiteral("toledo"),
-                       QStringLiteral("--decimals"), QStringLiteral("2"), QStringLiteral("--rate"),
-                       QStringLiteral("50"), QStringLiteral("settle 0 5")});
+    Simulador balanca(kScaleSim, kBalancaDemo);
     Simulador leitor(kReaderSim, {});
     abre(&balanca, &leitor);
     leitor.envia(kTraseiro7.toLatin1());

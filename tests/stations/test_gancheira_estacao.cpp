@@ -220,10 +220,7 @@ TEST_F(GancheiraDemo, OrdemCanceladaEncerradaOuDeOutraEmpresaNaoEAtiva) {
 // The piece hung after the label was read and taken off before F5 (the rack back to its
 // reference) takes the reading with it: the next piece is not stored under that label.
 TEST_F(GancheiraDemo, PecaRetiradaAntesDaConfirmacaoPedeANovaLeitura) {
-    Simulador balanca(kScaleSim,
-                      {QStringLiteral("--format"), QStringLiteral("toledo"),
-                       QStringLiteral("--decimals"), QStringLiteral("2"), QStringLiteral("--rate"),
-                       QStringLiteral("50"), QStringLiteral("settle 0 5")});
+    Simulador balanca(kScaleSim, kBalancaDemo);
     Simulador leitor(kReaderSim, {});
     abre(&balanca, &leitor);
     estacao->btnGancheiraClick();  // F6: a new rack

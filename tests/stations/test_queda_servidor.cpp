@@ -33,6 +33,31 @@ const QStringList kPecas = {
     QStringLiteral("R0000004000412B1"),
 };
 
+// The boxes of today's stored (not reversed) hind quarters of kPecas.
+QStringList caixasGravadas(ClusterProprio& cluster, const QString& banco) {
+    return cluster
+        .sql(banco, QStringLiteral(
+                        "select string_agg(l.numero_caixa, ',') from vorta_pcp.quarteio q "
+                        "join vorta_pcp.lote_entrada l on l.id_lote_entrada = q.id_lote_entrada "
+                        "where q.id_registro_abate between 4000407 and 4000412 "
+                        "and q.tipo_peca = 1 and q.data_estorno is null "
+                        "and q.data_movimentacao::date = current_date"))
+        .split(u',');
+}
+
+// The box numbers in the barcodes the printer received, once it holds `esperadas` labels (or
+// its wait gave up).
+QSet<QString> caixasImpressas(TImpressoraVirtualThread& impressora, qsizetype esperadas) {
+    impressora.impressora().AguardaItens(static_cast<size_t>(esperadas), 5000);
+    QSet<QString> impressas;
+    const QRegularExpression codigoDeBarras(QStringLiteral("\\^BCN[^\\n]*\\^FD(\\d+)\\^FS"));
+    for (const TRecebido& r : impressora.impressora().Recebidos())
+        for (const QRegularExpressionMatch& m :
+             codigoDeBarras.globalMatch(QString::fromUtf8(r.item.dados)))
+            impressas << m.captured(1);
+    return impressas;
+}
+
 TEST(QuedaServidor, CadaPecaGravadaUmaVezOuRecusadaComAviso) {
     // Before the private temporary folder: the cluster's folder must be the server's to reach.
     ClusterProprio cluster(5434);
@@ -110,24 +135,9 @@ TEST(QuedaServidor, CadaPecaGravadaUmaVezOuRecusadaComAviso) {
                                           "and data_movimentacao::date = current_date")),
         QStringLiteral("9/9"));
     // Each with its label at the printer, or named to the operator as not printed.
-    const QStringList caixas =
-        cluster
-            .sql(banco,
-                 QStringLiteral(
-                     "select string_agg(l.numero_caixa, ',') from vorta_pcp.quarteio q "
-                     "join vorta_pcp.lote_entrada l on l.id_lote_entrada = q.id_lote_entrada "
-                     "where q.id_registro_abate between 4000407 and 4000412 "
-                     "and q.tipo_peca = 1 and q.data_estorno is null "
-                     "and q.data_movimentacao::date = current_date"))
-            .split(u',');
+    const QStringList caixas = caixasGravadas(cluster, banco);
     ASSERT_EQ(caixas.size(), 9);
-    impressora.impressora().AguardaItens(static_cast<size_t>(caixas.size()), 5000);
-    QSet<QString> impressas;
-    const QRegularExpression codigoDeBarras(QStringLiteral("\\^BCN[^\\n]*\\^FD(\\d+)\\^FS"));
-    for (const TRecebido& r : impressora.impressora().Recebidos())
-        for (const QRegularExpressionMatch& m :
-             codigoDeBarras.globalMatch(QString::fromUtf8(r.item.dados)))
-            impressas << m.captured(1);
+    const QSet<QString> impressas = caixasImpressas(impressora, caixas.size());
     for (const QString& caixa : caixas) {
         const bool avisada = naoImpressas.join(u'\n').contains(caixa);
         EXPECT_TRUE(impressas.contains(caixa) || avisada)
@@ -180,24 +190,9 @@ TEST(QuedaServidor, EstacaoSemJanelaSegueEAoSairNomeiaAsEtiquetas) {
     EXPECT_EQ(estacao.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(estacao.exitCode(), 0) << qPrintable(erros);
 
-    const QStringList caixas =
-        cluster
-            .sql(banco,
-                 QStringLiteral(
-                     "select string_agg(l.numero_caixa, ',') from vorta_pcp.quarteio q "
-                     "join vorta_pcp.lote_entrada l on l.id_lote_entrada = q.id_lote_entrada "
-                     "where q.id_registro_abate between 4000407 and 4000412 "
-                     "and q.tipo_peca = 1 and q.data_estorno is null "
-                     "and q.data_movimentacao::date = current_date"))
-            .split(u',');
+    const QStringList caixas = caixasGravadas(cluster, banco);
     ASSERT_EQ(caixas.size(), kPecas.size());
-    impressora.impressora().AguardaItens(static_cast<size_t>(caixas.size()), 5000);
-    QSet<QString> impressas;
-    const QRegularExpression codigoDeBarras(QStringLiteral("\\^BCN[^\\n]*\\^FD(\\d+)\\^FS"));
-    for (const TRecebido& r : impressora.impressora().Recebidos())
-        for (const QRegularExpressionMatch& m :
-             codigoDeBarras.globalMatch(QString::fromUtf8(r.item.dados)))
-            impressas << m.captured(1);
+    const QSet<QString> impressas = caixasImpressas(impressora, caixas.size());
     for (const QString& caixa : caixas)
         EXPECT_TRUE(impressas.contains(caixa) || erros.contains(caixa))
             << qPrintable(caixa) << qPrintable(erros);

@@ -109,6 +109,8 @@ void listas(const QString& pasta) {
     TF_Quarteio quarteio;
     quarteio.show();
     SalvaImagem(&quarteio, pasta, QStringLiteral("quarteio"));
+    // The chilling shrink report of the list's line and date.
+    CapturaModal(pasta, QStringLiteral("quebra"), [&] { quarteio.btnQuebra->click(); });
     TF_PesagemGancheira gancheira;
     gancheira.show();
     SalvaImagem(&gancheira, pasta, QStringLiteral("gancheira"));

@@ -104,7 +104,9 @@ void Preenche(QTableWidget* grade, const Secao& s) {
             grade->setItem(l, c, item);
         }
     grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grade->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Every title readable; the last column takes what is left.
+    grade->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grade->horizontalHeader()->setStretchLastSection(true);
 }
 
 }  // namespace
