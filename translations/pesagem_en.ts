@@ -1280,28 +1280,12 @@
         <translation>Accounting Posting Inconsistencies Report</translation>
     </message>
     <message>
-        <source>Não foi possível iniciar a impressão.</source>
-        <translation>Printing could not be started.</translation>
-    </message>
-    <message>
         <source>Empresa:</source>
         <translation>Company:</translation>
     </message>
     <message>
         <source>Período:</source>
         <translation>Period:</translation>
-    </message>
-    <message>
-        <source>Vorta - Sistemas Corporativos - RB</source>
-        <translation>Vorta - Sistemas Corporativos - RB</translation>
-    </message>
-    <message>
-        <source>Emissão:</source>
-        <translation>Issued:</translation>
-    </message>
-    <message>
-        <source>Pag.:</source>
-        <translation>Page:</translation>
     </message>
 </context>
 <context>
@@ -1718,22 +1702,6 @@
         <translation> to </translation>
     </message>
     <message>
-        <source>Não foi possível iniciar a impressão.</source>
-        <translation>Printing could not be started.</translation>
-    </message>
-    <message>
-        <source>Vorta - Sistemas Corporativos - RB</source>
-        <translation>Vorta - Sistemas Corporativos - RB</translation>
-    </message>
-    <message>
-        <source>Emissão:</source>
-        <translation>Issued:</translation>
-    </message>
-    <message>
-        <source>Pag.:</source>
-        <translation>Page:</translation>
-    </message>
-    <message>
         <source>Resumo do dia</source>
         <translation>Day summary</translation>
     </message>
@@ -1781,6 +1749,25 @@
     <message>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TFolhaRelatorio</name>
+    <message>
+        <source>Não foi possível iniciar a impressão.</source>
+        <translation>Printing could not be started.</translation>
+    </message>
+    <message>
+        <source>Vorta - Sistemas Corporativos - RB</source>
+        <translation>Vorta - Sistemas Corporativos - RB</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Page:</translation>
     </message>
 </context>
 <context>

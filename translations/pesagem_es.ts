@@ -1280,28 +1280,12 @@
         <translation>Relación de inconsistencias de contabilización</translation>
     </message>
     <message>
-        <source>Não foi possível iniciar a impressão.</source>
-        <translation>No fue posible iniciar la impresión.</translation>
-    </message>
-    <message>
         <source>Empresa:</source>
         <translation>Empresa:</translation>
     </message>
     <message>
         <source>Período:</source>
         <translation>Período:</translation>
-    </message>
-    <message>
-        <source>Vorta - Sistemas Corporativos - RB</source>
-        <translation>Vorta - Sistemas Corporativos - RB</translation>
-    </message>
-    <message>
-        <source>Emissão:</source>
-        <translation>Emisión:</translation>
-    </message>
-    <message>
-        <source>Pag.:</source>
-        <translation>Pág.:</translation>
     </message>
 </context>
 <context>
@@ -1718,22 +1702,6 @@
         <translation> a </translation>
     </message>
     <message>
-        <source>Não foi possível iniciar a impressão.</source>
-        <translation>No fue posible iniciar la impresión.</translation>
-    </message>
-    <message>
-        <source>Vorta - Sistemas Corporativos - RB</source>
-        <translation>Vorta - Sistemas Corporativos - RB</translation>
-    </message>
-    <message>
-        <source>Emissão:</source>
-        <translation>Emisión:</translation>
-    </message>
-    <message>
-        <source>Pag.:</source>
-        <translation>Pág.:</translation>
-    </message>
-    <message>
         <source>Resumo do dia</source>
         <translation>Resumen del día</translation>
     </message>
@@ -1781,6 +1749,25 @@
     <message>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TFolhaRelatorio</name>
+    <message>
+        <source>Não foi possível iniciar a impressão.</source>
+        <translation>No fue posible iniciar la impresión.</translation>
+    </message>
+    <message>
+        <source>Vorta - Sistemas Corporativos - RB</source>
+        <translation>Vorta - Sistemas Corporativos - RB</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Pág.:</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "core/U_Formatos.h"
 #include "core/U_Funcoes.h"
+#include "screens/FolhaRelatorio.h"
 #include "screens/GradeRodape.h"
 #include "screens/Guarda.h"
 #include "screens/ModeloConsulta.h"
@@ -109,27 +110,17 @@ void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick() {
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::Imprime(QPrinter& impressora) {
-    impressora.setPageSize(QPageSize(QPageSize::A4));
-    impressora.setPageOrientation(QPageLayout::Portrait);
-    impressora.setDocName(tr("Relação Inconsistências Contabilização"));
-    QPainter p;
-    if (!p.begin(&impressora))
-        throw std::runtime_error(tr("Não foi possível iniciar a impressão.").toStdString());
-
-    const QRect pagina =
-        impressora.pageLayout()
-            .paintRectPixels(impressora.resolution())
-            .translated(
-                -impressora.pageLayout().paintRectPixels(impressora.resolution()).topLeft());
-    QFont normal(QStringLiteral("Sans Serif"), 8);
-    QFont titulo(QStringLiteral("Sans Serif"), 13, QFont::Bold);
-    QFont negrito(QStringLiteral("Sans Serif"), 8, QFont::Bold);
-    p.setFont(normal);
-    const int linha = QFontMetrics(normal, &impressora).height();
-    const int rodapeTopo = pagina.bottom() - 2 * linha;
-    const int largura = pagina.width();
-    int pagNum = 0;
-    int y = 0;
+    // The column titles repeat under every page's header.
+    std::function<void()> titulos;
+    TFolhaRelatorio folha(
+        impressora, QPageLayout::Portrait, tr("Relação Inconsistências Contabilização"),
+        {tr("Empresa:") + u' ' + sEmpresaContabil, tr("Período:") + u' ' + sPeriodoContabil},
+        [&] { titulos(); });
+    QPainter& p = folha.p();
+    const QRect& pagina = folha.pagina();
+    const int linha = folha.linha();
+    const int largura = folha.largura();
+    int& y = folha.y;
 
     auto x = [&](int coluna) {
         double soma = 0;
@@ -141,23 +132,9 @@ void TF_ProcessarContabilizacaoInconsistencia::Imprime(QPrinter& impressora) {
                       static_cast<int>(kColunasRelatorio[coluna].largura * largura) - 8, altura);
         p.drawText(r, flags, texto);
     };
-    auto cabecalho = [&] {
-        ++pagNum;
-        y = pagina.top();
-        p.setFont(titulo);
-        const int alturaTitulo = QFontMetrics(titulo, &impressora).height();
-        p.drawText(QRect(pagina.left(), y, largura, alturaTitulo),
-                   Qt::AlignRight | Qt::AlignVCenter, tr("Relação Inconsistências Contabilização"));
-        y += alturaTitulo + linha / 2;
-        p.setFont(normal);
-        p.drawText(QRect(pagina.left(), y, largura, linha), Qt::AlignLeft,
-                   tr("Empresa:") + u' ' + sEmpresaContabil);
-        y += linha;
-        p.drawText(QRect(pagina.left(), y, largura, linha), Qt::AlignLeft,
-                   tr("Período:") + u' ' + sPeriodoContabil);
-        y += linha + linha / 2;
+    titulos = [&] {
         p.drawLine(pagina.left(), y, pagina.right(), y);
-        p.setFont(negrito);
+        p.setFont(folha.negrito);
         for (int c = 0; c < 6; ++c)
             celula(c, y + 2, linha,
                    QCoreApplication::translate("TF_ProcessarContabilizacaoInconsistencia",
@@ -166,18 +143,10 @@ void TF_ProcessarContabilizacaoInconsistencia::Imprime(QPrinter& impressora) {
         y += linha + 4;
         p.drawLine(pagina.left(), y, pagina.right(), y);
         y += 4;
-        p.setFont(normal);
-    };
-    auto rodape = [&] {
-        p.drawLine(pagina.left(), rodapeTopo, pagina.right(), rodapeTopo);
-        const QRect r(pagina.left(), rodapeTopo + 4, largura, linha);
-        p.drawText(r, Qt::AlignLeft, tr("Vorta - Sistemas Corporativos - RB"));
-        p.drawText(r, Qt::AlignHCenter,
-                   tr("Emissão:") + u' ' + DataParaTexto(QDate::currentDate()));
-        p.drawText(r, Qt::AlignRight, tr("Pag.:") + u' ' + QString::number(pagNum));
+        p.setFont(folha.normal);
     };
 
-    cabecalho();
+    folha.Inicia();
     const int larguraDescricao = static_cast<int>(kColunasRelatorio[5].largura * largura) - 8;
     for (Q_Inconsistencia.first(); !Q_Inconsistencia.eof(); Q_Inconsistencia.next()) {
         // The description wraps in full; the row grows with it.
@@ -186,11 +155,7 @@ void TF_ProcessarContabilizacaoInconsistencia::Imprime(QPrinter& impressora) {
                                                .boundingRect(QRect(0, 0, larguraDescricao, 100000),
                                                              Qt::TextWordWrap, descricao)
                                                .height());
-        if (y + altura > rodapeTopo - 4) {
-            rodape();
-            impressora.newPage();
-            cabecalho();
-        }
+        folha.Cabe(altura);
         for (int c = 0; c < 6; ++c) {
             const int flags = c == 5 ? Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap
                                      : static_cast<int>(kColunasRelatorio[c].alinhamento &
@@ -204,6 +169,5 @@ void TF_ProcessarContabilizacaoInconsistencia::Imprime(QPrinter& impressora) {
         }
         y += altura + 2;
     }
-    rodape();
-    p.end();
+    folha.Termina();
 }

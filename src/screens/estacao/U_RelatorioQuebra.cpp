@@ -1,6 +1,7 @@
 #include "screens/estacao/U_RelatorioQuebra.h"
 
 #include "core/U_Formatos.h"
+#include "screens/FolhaRelatorio.h"
 #include "screens/Guarda.h"
 #include "ui_U_RelatorioQuebra.h"
 
@@ -203,57 +204,16 @@ void TF_RelatorioQuebra::B_ImprimeClick() {
 }
 
 void TF_RelatorioQuebra::Imprime(QPrinter& impressora) {
-    impressora.setPageSize(QPageSize(QPageSize::A4));
-    impressora.setPageOrientation(QPageLayout::Landscape);
-    impressora.setDocName(tr("Quebra de Resfriamento"));
-    QPainter p;
-    if (!p.begin(&impressora))
-        throw std::runtime_error(tr("Não foi possível iniciar a impressão.").toStdString());
+    TFolhaRelatorio folha(
+        impressora, QPageLayout::Landscape, tr("Quebra de Resfriamento"),
+        {tr("Linha:") + u' ' + descricaoLinha_,
+         tr("Período:") + u' ' + DataParaTexto(inicio_) + tr(" a ") + DataParaTexto(fim_)});
+    QPainter& p = folha.p();
+    const QRect& pagina = folha.pagina();
+    const int linha = folha.linha();
+    const int largura = folha.largura();
+    int& y = folha.y;
 
-    const QRect pixels = impressora.pageLayout().paintRectPixels(impressora.resolution());
-    const QRect pagina = pixels.translated(-pixels.topLeft());
-    const QFont normal(QStringLiteral("Sans Serif"), 8);
-    const QFont titulo(QStringLiteral("Sans Serif"), 13, QFont::Bold);
-    const QFont negrito(QStringLiteral("Sans Serif"), 8, QFont::Bold);
-    p.setFont(normal);
-    const int linha = QFontMetrics(normal, &impressora).height();
-    const int rodapeTopo = pagina.bottom() - 2 * linha;
-    const int largura = pagina.width();
-    int pagNum = 0;
-    int y = 0;
-
-    auto rodape = [&] {
-        p.setFont(normal);
-        p.drawLine(pagina.left(), rodapeTopo, pagina.right(), rodapeTopo);
-        const QRect r(pagina.left(), rodapeTopo + 4, largura, linha);
-        p.drawText(r, Qt::AlignLeft, tr("Vorta - Sistemas Corporativos - RB"));
-        p.drawText(r, Qt::AlignHCenter,
-                   tr("Emissão:") + u' ' + DataParaTexto(QDate::currentDate()));
-        p.drawText(r, Qt::AlignRight, tr("Pag.:") + u' ' + QString::number(pagNum));
-    };
-    auto cabecalho = [&] {
-        ++pagNum;
-        y = pagina.top();
-        p.setFont(titulo);
-        const int alturaTitulo = QFontMetrics(titulo, &impressora).height();
-        p.drawText(QRect(pagina.left(), y, largura, alturaTitulo),
-                   Qt::AlignRight | Qt::AlignVCenter, tr("Quebra de Resfriamento"));
-        y += alturaTitulo + linha / 2;
-        p.setFont(normal);
-        p.drawText(QRect(pagina.left(), y, largura, linha), Qt::AlignLeft,
-                   tr("Linha:") + u' ' + descricaoLinha_);
-        y += linha;
-        p.drawText(
-            QRect(pagina.left(), y, largura, linha), Qt::AlignLeft,
-            tr("Período:") + u' ' + DataParaTexto(inicio_) + tr(" a ") + DataParaTexto(fim_));
-        y += linha + linha / 2;
-    };
-    auto cabe = [&](int altura) {
-        if (y + altura <= rodapeTopo - 4) return;
-        rodape();
-        impressora.newPage();
-        cabecalho();
-    };
     auto secao = [&](const QString& nome, const Secao& s) {
         const int colunas = static_cast<int>(s.titulos.size());
         const int col = largura / std::max(1, colunas);
@@ -264,43 +224,37 @@ void TF_RelatorioQuebra::Imprime(QPrinter& impressora) {
             y += linha;
         };
         auto titulos = [&] {
-            p.setFont(negrito);
+            p.setFont(folha.negrito);
             p.drawLine(pagina.left(), y, pagina.right(), y);
             y += 2;
             celulas(s.titulos);
             p.drawLine(pagina.left(), y, pagina.right(), y);
             y += 4;
-            p.setFont(normal);
+            p.setFont(folha.normal);
         };
-        cabe(4 * linha);
-        p.setFont(negrito);
+        folha.Cabe(4 * linha);
+        p.setFont(folha.negrito);
         p.drawText(QRect(pagina.left(), y, largura, linha), Qt::AlignLeft, nome);
         y += linha;
         titulos();
         for (const QStringList& l : s.linhas) {
-            if (y + linha > rodapeTopo - 4) {
-                rodape();
-                impressora.newPage();
-                cabecalho();
-                titulos();
-            }
+            if (folha.Cabe(linha)) titulos();
             celulas(l);
         }
         y += linha;
     };
 
-    cabecalho();
+    folha.Inicia();
     secao(tr("Resumo do dia"), Resumo(relatorio_));
     const int alturaGrafico = 10 * linha;
-    cabe(alturaGrafico + 2 * linha);
-    p.setFont(negrito);
+    folha.Cabe(alturaGrafico + 2 * linha);
+    p.setFont(folha.negrito);
     p.drawText(QRect(pagina.left(), y, largura, linha), Qt::AlignLeft, tr("Quebra por hora"));
     y += linha;
-    p.setFont(normal);
+    p.setFont(folha.normal);
     TGraficoQuebra::Desenha(p, QRect(pagina.left(), y, largura, alturaGrafico), relatorio_.porHora);
     y += alturaGrafico + linha;
     secao(tr("Bandas fora da faixa esperada"), ForaDaFaixa(relatorio_));
     secao(tr("Bandas incompletas"), Incompletas(relatorio_));
-    rodape();
-    p.end();
+    folha.Termina();
 }
