@@ -1,7 +1,8 @@
 #pragma once
 // A printed report's pages in the suite's frame, shared by the module's reports: its title on the
-// right of each page with the header's lines below it, and the suite's footer (the issue date and
-// the page number). The report draws its own rows from `y` down and asks for room first.
+// right of each page with the header's lines below it, and the suite's footer (the day it was
+// printed and the page number). The report draws its own rows from `y` down and asks for room
+// first.
 
 #include <QCoreApplication>
 #include <QFont>
