@@ -140,6 +140,8 @@ void substituiSemCaixa(QString& texto, QStringView marcador, QStringView valor) 
 }
 
 // Each label to the printer, the layout's use written after each.
+}  // namespace
+
 bool EnviaEtiquetasZPL(const TEtiquetasZPL& etiquetas, const QString& porta, double idLayout,
                        const QString& databaseName) {
     for (const QString& texto : etiquetas.etiquetas) {
@@ -148,8 +150,6 @@ bool EnviaEtiquetasZPL(const TEtiquetasZPL& etiquetas, const QString& porta, dou
     }
     return true;
 }
-
-}  // namespace
 
 // --- the list -----------------------------------------------------------------------------------
 

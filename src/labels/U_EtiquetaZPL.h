@@ -103,6 +103,9 @@ TEtiquetasZPL MontaEtiquetasZPL(const TParametrosEtiquetaList& lista, const QStr
 // The same for a layout already read.
 TEtiquetasZPL MontaEtiquetasZPL(const TParametrosEtiquetaList& lista, const QString& sqlFixa,
                                 const TModeloEtiqueta& layout, const QString& databaseName);
+// Sends each label to `porta`, recording the layout's use after each one. Returns true.
+bool EnviaEtiquetasZPL(const TEtiquetasZPL& etiquetas, const QString& porta, double idLayout,
+                       const QString& databaseName);
 
 // Runs the template layout `idLayout` with the list's values and prints one label per row of
 // its statement on `porta`; `sqlFixa` (when not empty) replaces the layout's statement; an

@@ -591,13 +591,9 @@ bool TGeraEtiquetaTesteira::ImprimeLayoutModelo(const TModeloEtiqueta& layout) {
         ExibeMensagemSincronizada(QString::fromUtf8(erro.what()), 20, true);
         return false;
     }
-    // As ImprimeEtiquetaZPL: each label out, the layout's use recorded after it.
     try {
-        for (const QString& texto : std::as_const(etiquetas.etiquetas)) {
-            EnviaTextoImpressora(texto, etiqueta.portaImpressora);
-            RegistraUsoLayout(dataBaseNameThread, layout.idLayout);
-        }
-        return true;
+        return EnviaEtiquetasZPL(etiquetas, etiqueta.portaImpressora, layout.idLayout,
+                                 dataBaseNameThread);
     } catch (const std::exception& erro) {
         ExibeMensagemSincronizada(QString::fromUtf8(erro.what()), 20, true);
         return false;

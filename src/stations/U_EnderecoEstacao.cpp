@@ -205,6 +205,20 @@ std::optional<QString> textoBloqueio(const TQuery& q) {
            q.field(QStringLiteral("DESCRICAO")).asString() + QStringLiteral("\" !");
 }
 
+// Another product already at an address that forbids mixing them: its refusal, else empty.
+QString outroProduto(const TEnderecoPorConteudo& conteudo, double sequencialProduto,
+                     double idEndereco) {
+    TQuery q(kDataBase, conteudo.sqlOutroProduto);
+    q.bind(QStringLiteral("id_endereco_almoxarifado"), FieldType::Float, idEndereco)
+        .bind(QStringLiteral("sequencial_produto"), FieldType::Float, sequencialProduto);
+    q.open();
+    if (q.isEmpty()) return {};
+    return traduz(conteudo.misturado)
+        .arg(q.field(QStringLiteral("QUANTIDADE")).asInteger())
+        .arg(q.field(QStringLiteral("CODIGO_PRODUTO")).asString(),
+             q.field(QStringLiteral("DESCRICAO")).asString());
+}
+
 }  // namespace
 
 TEnderecoEstacao::TEnderecoEstacao(const TPerfilEstacao& perfil, TContextoEstacao& contexto,
@@ -257,9 +271,7 @@ QVariant TEnderecoEstacao::AlmoxarifadoDoEndereco(const QVariant& id_endereco_al
 }
 
 bool TEnderecoEstacao::Livre(const QVariant& id_endereco_almoxarifado) {
-    const std::optional<QString> bloqueio = Bloqueio(id_endereco_almoxarifado);
-    if (bloqueio) tela_.ExibeMensagemPadrao(*bloqueio, 20, true);
-    return !bloqueio;
+    return semBloqueio(Bloqueio(id_endereco_almoxarifado));
 }
 
 std::optional<QString> TEnderecoEstacao::Bloqueio(const QVariant& id_endereco_almoxarifado) {
@@ -270,9 +282,7 @@ std::optional<QString> TEnderecoEstacao::Bloqueio(const QVariant& id_endereco_al
     return textoBloqueio(q);
 }
 
-// The address's most recent block, as read (TIPO 'B' and its DESCRICAO, or no row).
-bool TEnderecoEstacao::livre(const TQuery& q) {
-    const std::optional<QString> bloqueio = textoBloqueio(q);
+bool TEnderecoEstacao::semBloqueio(const std::optional<QString>& bloqueio) {
     if (bloqueio) tela_.ExibeMensagemPadrao(*bloqueio, 20, true);
     return !bloqueio;
 }
@@ -294,15 +304,14 @@ bool TEnderecoEstacao::VerificaNaConfirmacao() {
         return false;
     }
     codigoAlmoxarifado_ = q.field(0).asFloat();
-    return livre(q);
+    return semBloqueio(textoBloqueio(q));
 }
 
 bool TEnderecoEstacao::Comporta(double sequencialProduto, double idPallet) {
     const double idEndereco = idEndereco_;
     const TEnderecoPorConteudo& conteudo = ConteudoEndereco(perfil_);
     TQuery q(kDataBase, conteudo.sql);
-    q.bind(QStringLiteral("id_endereco_almoxarifado"), FieldType::Float, idEndereco)
-        .bind(QStringLiteral("origem"), FieldType::Text, QString(perfil_.confirmacao.origem));
+    q.bind(QStringLiteral("id_endereco_almoxarifado"), FieldType::Float, idEndereco);
     if (perfil_.confirmacao.contagemEndereco != TContagemEndereco::Pecas)
         q.bind(QStringLiteral("id_pallet"), FieldType::Float, idPallet);
     q.open();
@@ -328,24 +337,11 @@ bool TEnderecoEstacao::Comporta(double sequencialProduto, double idPallet) {
         else if (tipo == QStringLiteral("C") && posicoes - enderecadas < 1)
             texto = traduz(conteudo.coletivo).arg(endereco).arg(posicoes).arg(enderecadas);
         else if (campo("PERMITE_MISTURAR_PRODUTOS").asInteger() == 0)
-            texto = outroProduto(sequencialProduto, idEndereco);
+            texto = outroProduto(conteudo, sequencialProduto, idEndereco);
     }
     if (texto.isEmpty()) return true;
     tela_.ExibeMensagemPadrao(texto, 15, true);
     return false;
-}
-
-QString TEnderecoEstacao::outroProduto(double sequencialProduto, double idEndereco) const {
-    TQuery q(kDataBase, ConteudoEndereco(perfil_).sqlOutroProduto);
-    q.bind(QStringLiteral("id_endereco_almoxarifado"), FieldType::Float, idEndereco)
-        .bind(QStringLiteral("sequencial_produto"), FieldType::Float, sequencialProduto)
-        .bind(QStringLiteral("origem"), FieldType::Text, QString(perfil_.confirmacao.origem));
-    q.open();
-    if (q.isEmpty()) return {};
-    return traduz(ConteudoEndereco(perfil_).misturado)
-        .arg(q.field(QStringLiteral("QUANTIDADE")).asInteger())
-        .arg(q.field(QStringLiteral("CODIGO_PRODUTO")).asString(),
-             q.field(QStringLiteral("DESCRICAO")).asString());
 }
 
 QVariant TEnderecoEstacao::Camara() {

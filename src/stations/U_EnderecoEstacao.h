@@ -43,8 +43,8 @@ public:
     static QVariant AlmoxarifadoDoEndereco(const QVariant& id_endereco_almoxarifado);
 
 private:
-    bool livre(const TQuery& bloqueio);
-    QString outroProduto(double sequencialProduto, double idEndereco) const;
+    // Shows a block's refusal; true when there is none.
+    bool semBloqueio(const std::optional<QString>& bloqueio);
 
     const TPerfilEstacao& perfil_;
     TContextoEstacao& contexto_;

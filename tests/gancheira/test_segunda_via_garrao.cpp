@@ -20,7 +20,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
@@ -124,9 +123,8 @@ struct SegundaViaGarrao : FixtureTelasEtiqueta {
         soquete.write("^XA^FD" + kMarca + "^FS^XZ");
         EXPECT_TRUE(soquete.waitForBytesWritten(5000));
         soquete.disconnectFromHost();
-        QDeadlineTimer limite(5000);
-        while (marcas() == antes && !limite.hasExpired()) QTest::qWait(5);
-        EXPECT_GT(marcas(), antes) << "the printer never stored the mark";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return marcas() > antes; }, 5000))
+            << "the printer never stored the mark";
         return Recebidos();
     }
 
