@@ -299,7 +299,7 @@ void Bancada::aoLerCodigo(const QString& codigo) {
     for (; mensagensVistas_ < tela_.mensagens.size(); ++mensagensVistas_)
         l.mensagens << tela_.mensagens[mensagensVistas_].texto;
     leituras_.push_back(l);
-    const size_t i = leituras_.size() - 1;
+    const auto i = static_cast<qsizetype>(leituras_.size()) - 1;
     if (i == 0) {
         if (!l.pesando) {
             laco_.quit();  // the first label did not arm the weighing: reported below
@@ -307,15 +307,14 @@ void Bancada::aoLerCodigo(const QString& codigo) {
         }
         abreJanela();
     }
-    if (i >= static_cast<size_t>(kEtiquetas.size())) return;
+    if (i >= kEtiquetas.size()) return;
     // The label's piece comes onto the scale; the next label is read while it stands there.
-    const double peso = kPesosPecas[i % std::size(kPesosPecas)];
+    const double peso = kPesosPecas[static_cast<size_t>(i) % std::size(kPesosPecas)];
     balanca_.envia(
         QStringLiteral("settle %1 %2").arg(peso, 0, 'f', 2).arg(kRampaPecaMs).toLatin1());
-    if (i + 1 < static_cast<size_t>(kEtiquetas.size()))
-        QTimer::singleShot(kIntervaloEtiquetasMs, &laco_, [this, i] {
-            leitor_.envia(kEtiquetas[static_cast<qsizetype>(i + 1)].toLatin1());
-        });
+    if (i + 1 < kEtiquetas.size())
+        QTimer::singleShot(kIntervaloEtiquetasMs, &laco_,
+                           [this, i] { leitor_.envia(kEtiquetas[i + 1].toLatin1()); });
 }
 
 // The first label armed the weighing: the frames start reaching the station, the other labels
