@@ -28,38 +28,6 @@
 
 namespace {
 
-// The station's weighings of the order and day: on a pallet allocated that day, or not on an
-// allocated pallet and weighed that day. %1: the columns of each branch.
-const QString kSqlUniaoGancheira =
-    QStringLiteral(
-        "select %1 "
-        "  from vorta_pcp.quarteio q "
-        "  join vorta_mat.almoxarifado a on a.codigo_almoxarifado = q.codigo_almoxarifado "
-        "  left join vorta_pcp.lote_entrada le on le.id_lote_entrada = q.id_lote_entrada "
-        "  left join vorta_pcp.pallet p on p.id_pallet = q.id_pallet "
-        "  left join vorta_ven.produto pr on pr.sequencial_produto = le.sequencial_produto "
-        " where q.data_estorno is null and a.codigo_empresa = :codigo_empresa "
-        "   and q.id_linha_producao = :linha_producao and q.origem = :origem "
-        "   and coalesce(q.nome_terminal, :nome_terminal) = :nome_terminal "
-        "   and le.id_tabela_pcp = :id_tabela_pcp and ") +
-    SqlPalletsDoDia(QStringLiteral("p"), QStringLiteral("q"));
-
-const QString kSqlPallet =
-    QStringLiteral(
-        "select id_pallet, sum(peso_bruto) peso_bruto, sum(qtd_pecas) qtd_pecas, "
-        "       sum(peso_liquido) peso_liquido "
-        "  from (") +
-    kSqlUniaoGancheira.arg(
-        QStringLiteral("coalesce(q.peso, 0) + coalesce(q.tara, 0) peso_bruto, "
-                       "coalesce(le.quantidade, 0) qtd_pecas, coalesce(q.peso, 0) peso_liquido, "
-                       "coalesce(le.id_pallet, q.id_pallet) id_pallet")) +
-    QStringLiteral(") u group by id_pallet order by id_pallet desc");
-
-QString sqlPesagemGancheira() {
-    return kSqlUniaoGancheira.arg(TF_PesagemGancheiraDetalhe::ColunasPesagem()) +
-           QStringLiteral(" order by pallet desc, id_quarteio desc");
-}
-
 constexpr Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignVCenter;
 constexpr int kIntervaloMensagem = 5000;
 
@@ -75,40 +43,16 @@ TTextosTelaEstacao textosGancheira() {
 
 }  // namespace
 
-const QString& TF_PesagemGancheiraDetalhe::ColunasPesagem() {
-    static const QString colunas = QStringLiteral(
-        "to_char(q.data_movimentacao, 'HH24:MI:SS') hora, le.numero_caixa etiqueta, "
-        "coalesce(q.peso, 0) peso, coalesce(le.quantidade, 0) pecas, "
-        "q.data_movimentacao::date data_impressao, "
-        "coalesce(le.id_pallet, q.id_pallet) pallet, le.id_lote_entrada, pr.codigo_produto, "
-        "pr.descricao, q.id_quarteio, le.id_pallet, "
-        "(select i.id_item_tabela_pcp from vorta_pcp.item_tabela_pcp i "
-        "  where i.id_tabela_pcp = le.id_tabela_pcp "
-        "    and i.sequencial_produto = le.sequencial_produto limit 1) id_item_tabela_pcp, "
-        "(select coalesce(t.id_ordem_venda, i.id_ordem_venda) "
-        "   from vorta_pcp.item_tabela_pcp i "
-        "   join vorta_pcp.tabela_pcp t on t.id_tabela_pcp = i.id_tabela_pcp "
-        "  where i.id_tabela_pcp = le.id_tabela_pcp "
-        "    and i.sequencial_produto = le.sequencial_produto limit 1) id_ordem_venda, "
-        "(select t.operacao from vorta_pcp.tabela_pcp t "
-        "  where t.id_tabela_pcp = le.id_tabela_pcp) operacao");
-    return colunas;
-}
-
 TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TContextoEstacao& contexto, QWidget* parent)
-    : TF_PesagemGancheiraDetalhe(TTipoEstacao::Gancheira, contexto, textosGancheira(), kSqlPallet,
-                                 sqlPesagemGancheira(), parent) {
+    : TF_PesagemGancheiraDetalhe(TTipoEstacao::Gancheira, contexto, textosGancheira(), parent) {
     Inicia();
 }
 
 TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TTipoEstacao tipo,
                                                        TContextoEstacao& contexto,
-                                                       TTextosTelaEstacao textos,
-                                                       const QString& sqlPallet,
-                                                       const QString& sqlPesagem, QWidget* parent)
+                                                       TTextosTelaEstacao textos, QWidget* parent)
     : TF_EstacaoDetalhe(PerfilEstacao(tipo), contexto, std::move(textos), parent),
-      Q_Pallet(kDataBase, sqlPallet),
-      Q_PesagemGancheira(kDataBase, sqlPesagem) {
+      grades_(PerfilEstacao(tipo).grade) {
     monta();
 }
 
@@ -332,20 +276,9 @@ void TF_PesagemGancheiraDetalhe::Atualiza_Grids() {
     // The rack on the scale stays in view; else the pallet the operator stood on; else the
     // newest.
     const QVariant palletEscolhido = ValorLinhaPallet(QStringLiteral("ID_PALLET"));
-    const QDate dia = contexto().dataMovimento;
-    for (TQuery* q : {&Q_Pallet, &Q_PesagemGancheira}) {
-        q->bind(QStringLiteral("codigo_empresa"), FieldType::Integer, contexto().CodigoEmpresa())
-            .bind(QStringLiteral("data_movimentacao"), FieldType::Unknown,
-                  dia.isValid() ? QVariant(dia) : QVariant())
-            .bind(QStringLiteral("linha_producao"), FieldType::Integer, contexto().IdLinha())
-            .bind(QStringLiteral("nome_terminal"), FieldType::Text, estacao().nomeTerminal)
-            .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, estacao().OrdemProducao())
-            .bind(QStringLiteral("origem"), FieldType::Text,
-                  QString(estacao().perfil().confirmacao.origem));
-        q->open();
-    }
-    modeloEtiquetas_->Carrega(Q_PesagemGancheira);
-    modeloPallet_->Carrega(Q_Pallet);
+    grades_.Atualiza(estacao());
+    modeloEtiquetas_->Carrega(grades_.Pesagens());
+    modeloPallet_->Carrega(grades_.Pallets());
     if (!escolhePallet(estacao().gancheira().Pallet() != 0
                            ? QVariant(estacao().gancheira().Pallet())
                            : QVariant()) &&
@@ -357,19 +290,7 @@ void TF_PesagemGancheiraDetalhe::Atualiza_Grids() {
 }
 
 void TF_PesagemGancheiraDetalhe::AtualizaRastreabilidade() {
-    TEstacao& e = estacao();
-    // Where the product comes from the order, its row decides.
-    if (e.perfil().produto.qualquerItemDaOrdem) {
-        e.VerificaControlePecas();
-        return;
-    }
-    // Only a production order's first weighing decides whether pieces are counted.
-    if (modeloEtiquetas_->rowCount() > 0 &&
-        modeloEtiquetas_->valor(0, QStringLiteral("OPERACAO")).toString() == QStringLiteral("P"))
-        e.DecideControlePecas(modeloEtiquetas_->valor(0, QStringLiteral("ID_ORDEM_VENDA")));
-    MostraRastreabilidade(e.UtilizaControlePC(),
-                          ValorLinhaGrade(QStringLiteral("CODIGO_PRODUTO")).toString(),
-                          ValorLinhaGrade(QStringLiteral("ID_ITEM_TABELA_PCP")));
+    grades_.AtualizaRastreabilidade(estacao());
 }
 
 void TF_PesagemGancheiraDetalhe::MostraRastreabilidade(bool visivel, const QString& codigoProduto,

@@ -5,6 +5,7 @@
 
 #include "core/Query.h"
 #include "screens/estacao/U_EstacaoDetalhe.h"
+#include "stations/U_GradeEstacao.h"
 
 #include <QTimer>
 
@@ -21,15 +22,10 @@ public:
     ~TF_PesagemGancheiraDetalhe() override;
 
     static inline const QString kSecaoImpressora = QStringLiteral("F_PesagemGancheiraDetalhe");
-    // The detail grid's columns over a weighing q, its lot le and its product pr: the
-    // weighing's row with its order item and operation.
-    static const QString& ColunasPesagem();
 
     TF_PesagemGancheiraImpressora* F_PesagemGancheiraImpressora() const;
 
     // The pallets of the day (master) and their weighings (detail); Atualiza_Grids reopens both.
-    TQuery Q_Pallet;
-    TQuery Q_PesagemGancheira;
     void Atualiza_Grids();
 
     QToolButton* btnEtiquetaPallet;
@@ -58,10 +54,10 @@ public:
     void AtualizaRastreabilidade();
 
 protected:
-    // A hook-rack station of another profile, with its grids' statements.
+    // A hook-rack station of another profile (its grids are the profile's).
     TF_PesagemGancheiraDetalhe(TTipoEstacao tipo, TContextoEstacao& contexto,
-                               TTextosTelaEstacao textos, const QString& sqlPallet,
-                               const QString& sqlPesagem, QWidget* parent);
+                               TTextosTelaEstacao textos, QWidget* parent);
+    const TGradesEstacao& grades() const { return grades_; }
     QGroupBox* grpPallet() const { return grpPallet_; }
     // The printer choice stays on while the other label buttons are off.
     bool impressoraSempre_ = true;
@@ -84,6 +80,7 @@ private:
     bool escolhePallet(const QVariant& pallet);
     void AtualizaRodape();
 
+    TGradesEstacao grades_;
     QGroupBox* grpPallet_;
     QPushButton* btnGancheira_;
     QLabel* lblPallet_;

@@ -20,44 +20,6 @@
 
 namespace {
 
-// The smaller-cut weighings of the line, day and order, whichever workstation stored them.
-// %1: the columns.
-const QString kSqlCorteMenor = QStringLiteral(
-    "select %1 "
-    "  from vorta_pcp.quarteio q "
-    "  join vorta_mat.almoxarifado a on a.codigo_almoxarifado = q.codigo_almoxarifado "
-    "  left join vorta_pcp.lote_entrada le on le.id_lote_entrada = q.id_lote_entrada "
-    "  left join vorta_ven.produto pr on pr.sequencial_produto = le.sequencial_produto "
-    " where q.data_estorno is null and a.codigo_empresa = :codigo_empresa "
-    "   and q.data_movimentacao >= :data_movimentacao::date "
-    "   and q.data_movimentacao < :data_movimentacao::date + 1 "
-    "   and q.id_linha_producao = :linha_producao and le.id_tabela_pcp = :id_tabela_pcp "
-    "   and q.origem = :origem");
-
-const QString kSqlPalletCorteMenor =
-    kSqlCorteMenor.arg(QStringLiteral(
-        "sum(coalesce(q.peso, 0) + coalesce(q.tara, 0)) peso_bruto, "
-        "sum(coalesce(le.quantidade, 0)) qtd_pecas, sum(coalesce(q.peso, 0)) peso_liquido, "
-        "coalesce(le.id_pallet, q.id_pallet) id_pallet")) +
-    QStringLiteral(" group by coalesce(le.id_pallet, q.id_pallet) order by id_pallet desc");
-
-QString sqlPesagemCorteMenor() {
-    return kSqlCorteMenor.arg(TF_PesagemGancheiraDetalhe::ColunasPesagem()) +
-           QStringLiteral(" order by pallet desc, id_quarteio desc");
-}
-
-// Q_PesagemQuarteio: the order's newest weighing on the line that day, of any origin; only its
-// box number is used here (a second copy's).
-const QString kSqlPesagemQuarteio = QStringLiteral(
-    "select l.numero_caixa, q.id_lote_entrada "
-    "  from vorta_pcp.quarteio q "
-    "  join vorta_pcp.lote_entrada l on l.id_lote_entrada = q.id_lote_entrada "
-    " where q.data_estorno is null "
-    "   and q.data_movimentacao >= :data_movimentacao::date "
-    "   and q.data_movimentacao < :data_movimentacao::date + 1 "
-    "   and q.id_linha_producao = :linha_producao and l.id_tabela_pcp = :id_tabela_pcp "
-    " order by q.id_quarteio desc limit 1");
-
 const QString kColunaNumeroCaixa = QStringLiteral("NUMERO_CAIXA");
 // "Contendo", third of the lookup's operators.
 constexpr int kOperadorContendo = 3;
@@ -78,9 +40,7 @@ TTextosTelaEstacao textosCorteMenor() {
 
 TF_PesagemGancheiraDetalheCorteMenor::TF_PesagemGancheiraDetalheCorteMenor(
     TContextoEstacao& contexto, QWidget* parent)
-    : TF_PesagemGancheiraDetalhe(TTipoEstacao::CorteMenor, contexto, textosCorteMenor(),
-                                 kSqlPalletCorteMenor, sqlPesagemCorteMenor(), parent),
-      Q_PesagemQuarteio(kDataBase, kSqlPesagemQuarteio) {
+    : TF_PesagemGancheiraDetalhe(TTipoEstacao::CorteMenor, contexto, textosCorteMenor(), parent) {
     // No carcass label, no pallet counter, no order caption: the order is a field here.
     grpEtiqueta()->hide();
     txtOrdemProducao()->hide();
@@ -226,23 +186,13 @@ void TF_PesagemGancheiraDetalheCorteMenor::edtOrdemProducaoExit() {
 // --- TTelaEstacao --------------------------------------------------------------------------
 
 QVariant TF_PesagemGancheiraDetalheCorteMenor::ValorLinhaGrade(const QString& coluna) const {
-    // A second copy's box number is the order's newest weighing (Q_PesagemQuarteio).
-    if (coluna.compare(kColunaNumeroCaixa, Qt::CaseInsensitive) == 0)
-        return Q_PesagemQuarteio.isOpen() && !Q_PesagemQuarteio.isEmpty()
-                   ? Q_PesagemQuarteio.field(kColunaNumeroCaixa).value()
-                   : QVariant();
+    // A second copy's box number is the order's newest weighing.
+    if (coluna.compare(kColunaNumeroCaixa, Qt::CaseInsensitive) == 0) {
+        const TQuery& ultima = grades().Ultima();
+        return ultima.isOpen() && !ultima.isEmpty() ? ultima.field(kColunaNumeroCaixa).value()
+                                                    : QVariant();
+    }
     return TF_PesagemGancheiraDetalhe::ValorLinhaGrade(coluna);
-}
-
-void TF_PesagemGancheiraDetalheCorteMenor::AtualizaGrade() {
-    const QDate dia = contexto().dataMovimento;
-    Q_PesagemQuarteio
-        .bind(QStringLiteral("data_movimentacao"), FieldType::Unknown,
-              dia.isValid() ? QVariant(dia) : QVariant())
-        .bind(QStringLiteral("linha_producao"), FieldType::Integer, contexto().IdLinha())
-        .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, estacao().OrdemProducao());
-    Q_PesagemQuarteio.open();
-    TF_PesagemGancheiraDetalhe::AtualizaGrade();
 }
 
 void TF_PesagemGancheiraDetalheCorteMenor::DefineOrdemProducao(const QString& texto) {

@@ -18,15 +18,11 @@ public:
     static inline const QString kSecaoImpressora =
         QStringLiteral("F_PesagemGancheiraDetalheCorteMenor");
 
-    // The order's weighings of the line and day, newest first: a second copy's box number.
-    TQuery Q_PesagemQuarteio;
-
     QLineEdit* edtOrdemProducao() const { return edtOrdemProducao_; }
     QToolButton* btnOrdemProducao() const { return btnOrdemProducao_; }
     QCheckBox* chkGancheira() const { return chkGancheira_; }
 
     QVariant ValorLinhaGrade(const QString& coluna) const override;
-    void AtualizaGrade() override;
     void DefineOrdemProducao(const QString& texto) override;
     QString TextoOrdem() const override;
     void LiberaProduto(bool liberar) override;

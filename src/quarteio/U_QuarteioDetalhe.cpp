@@ -7,6 +7,7 @@
 #include "screens/estacao/U_QuarteioDetalheEstorno.h"
 #include "screens/estacao/U_QuarteioDetalheEtiqueta.h"
 #include "stations/U_EstornoEstacao.h"
+#include "stations/U_GradeEstacao.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -15,31 +16,6 @@
 #include <QLineEdit>
 
 namespace {
-
-// The line's quarters of the order on the movement date, newest first.
-const QString kSqlPesagemQuarteio = QStringLiteral(
-    "select q.id_quarteio, q.sequencial_produto, q.peso, q.tara, q.data_movimentacao, "
-    "       q.usuario_criacao, q.peso - q.tara peso_liquido, q.forma_pesagem, p.codigo_produto, "
-    "       p.descricao descricao_produto, l.numero_caixa, l.quantidade qtd_pecas, "
-    "       q.id_lote_entrada, q.origem, e.descricao desc_endereco, l.id_gancheira, "
-    "       case q.origem when 'Q' then 'Quarteio' when 'E' then 'Expedição' "
-    "                     when 'G' then 'Gancheira' when 'R' then 'Recepção Produtos' end "
-    "       desc_origem, "
-    "       case q.forma_pesagem when 'Q' then 'Quarteio' when 'C' then 'Cortes Menores' "
-    "                            when 'P' then 'Produção Tendal' when 'G' then 'Gancheira' "
-    "                            when 'R' then 'Reprocesso' end desc_pesagem "
-    "  from vorta_pcp.quarteio q "
-    "  join vorta_ven.produto p on p.sequencial_produto = q.sequencial_produto "
-    "  join vorta_pcp.lote_entrada l on l.id_lote_entrada = q.id_lote_entrada "
-    "  join vorta_mat.endereco_almoxarifado e "
-    "    on e.id_endereco_almoxarifado = q.id_endereco_almoxarifado "
-    " where q.data_estorno is null "
-    "   and q.data_movimentacao >= :data_movimentacao::date "
-    "   and q.data_movimentacao < :data_movimentacao::date + 1 "
-    "   and q.id_linha_producao = :linha_producao "
-    "   and l.id_tabela_pcp = :id_tabela_pcp "
-    "   and q.origem = :origem "
-    " order by q.id_quarteio desc");
 
 constexpr Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment kEsquerda = Qt::AlignLeft | Qt::AlignVCenter;
@@ -70,7 +46,7 @@ constexpr const char* kContextoDecodificados = "U_QuarteioDetalhe";
 
 TF_QuarteioDetalhe::TF_QuarteioDetalhe(TContextoEstacao& contexto, QWidget* parent)
     : TF_EstacaoDetalhe(PerfilEstacao(TTipoEstacao::Quarteio), contexto, textosQuarteio(), parent),
-      Q_PesagemQuarteio(kDataBase, kSqlPesagemQuarteio),
+      grades_(PerfilEstacao(TTipoEstacao::Quarteio).grade),
       grdPesagemQuarteio_(new TGradeRodape(this)) {
     grdPesagemQuarteio_->setObjectName(QStringLiteral("grdPesagemQuarteio"));
     layoutEstacao()->addWidget(grdPesagemQuarteio_);
@@ -147,31 +123,20 @@ void TF_QuarteioDetalhe::btnSegundaViaGarraoClick() {
 // --- grid ----------------------------------------------------------------------------------
 
 void TF_QuarteioDetalhe::Atualiza_Grids() {
-    const QDate dia = contexto().dataMovimento;
-    Q_PesagemQuarteio
-        .bind(QStringLiteral("data_movimentacao"), FieldType::Unknown,
-              dia.isValid() ? QVariant(dia) : QVariant())
-        .bind(QStringLiteral("linha_producao"), FieldType::Integer, contexto().IdLinha())
-        .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, contexto().id_tabela_pcp)
-        .bind(QStringLiteral("origem"), FieldType::Text,
-              QString(estacao().perfil().confirmacao.origem));
-    Q_PesagemQuarteio.open();
-    modelo_->Carrega(Q_PesagemQuarteio);
+    grades_.Atualiza(estacao());
+    modelo_->Carrega(grades_.Pesagens());
     // As on the query, the grid's current row is the first (the newest weighing).
     if (modelo_->rowCount() > 0)
         grdPesagemQuarteio_->grade()->setCurrentIndex(modelo_->index(0, 0));
     AtualizaRodape();
 }
 
+// The day's totals, over every weighing of the day and not only the page shown.
 void TF_QuarteioDetalhe::AtualizaRodape() {
-    double pecas = 0, peso = 0;
-    for (int r = 0; r < modelo_->rowCount(); ++r) {
-        pecas += modelo_->valor(r, QStringLiteral("QTD_PECAS")).toDouble();
-        peso += modelo_->valor(r, QStringLiteral("PESO")).toDouble();
-    }
+    const TGradesEstacao::TTotais t = grades_.Totais();
     TGradeRodape* g = grdPesagemQuarteio_;
-    g->setRodape(2, modelo_->texto(2, pecas));
-    g->setRodape(3, modelo_->texto(3, peso));
+    g->setRodape(2, modelo_->texto(2, t.pecas));
+    g->setRodape(3, modelo_->texto(3, t.peso));
 }
 
 QVariant TF_QuarteioDetalhe::ValorLinhaGrade(const QString& coluna) const {
@@ -185,7 +150,14 @@ bool TF_QuarteioDetalhe::LocalizaLinhaGrade(const QString& coluna, const QVarian
         grdPesagemQuarteio_->grade()->setCurrentIndex(modelo_->index(r, 0));
         return true;
     }
-    return false;
+    // The grid holds a page of the day: an older lot of the day is read by itself and shown
+    // below it.
+    if (coluna.compare(TGradesEstacao::kColunaLote, Qt::CaseInsensitive) != 0) return false;
+    const TRegistro linha = grades_.LinhaDoLote(estacao(), valor);
+    if (linha.vazio()) return false;
+    modelo_->Acrescenta(linha);
+    grdPesagemQuarteio_->grade()->setCurrentIndex(modelo_->index(modelo_->rowCount() - 1, 0));
+    return true;
 }
 
 void TF_QuarteioDetalhe::AtualizaGrade() {

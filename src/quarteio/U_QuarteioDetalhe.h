@@ -4,6 +4,7 @@
 
 #include "core/Query.h"
 #include "screens/estacao/U_EstacaoDetalhe.h"
+#include "stations/U_GradeEstacao.h"
 
 class TF_QuarteioImpressora;
 class TGradeRodape;
@@ -18,8 +19,8 @@ public:
 
     TF_QuarteioImpressora* F_QuarteioImpressora() const;
 
-    // Grid of the line's weighings of the order and date (Atualiza_Grids reopens it).
-    TQuery Q_PesagemQuarteio;
+    // Grid of the line's weighings of the order and date, a page of the newest with the day's
+    // totals below (Atualiza_Grids reopens it).
     void Atualiza_Grids();
     TGradeRodape* grdPesagemQuarteio() const { return grdPesagemQuarteio_; }
 
@@ -40,6 +41,7 @@ protected:
 private:
     void AtualizaRodape();
 
+    TGradesEstacao grades_;
     TGradeRodape* grdPesagemQuarteio_;
     TModeloConsulta* modelo_;
 };

@@ -24,6 +24,16 @@ void TModeloConsulta::Carrega(const TQuery& consulta) {
     endResetModel();
 }
 
+void TModeloConsulta::Acrescenta(const TRegistro& linha) {
+    const int r = static_cast<int>(linhas_.size());
+    beginInsertRows({}, r, r);
+    std::vector<QVariant> valores;
+    valores.reserve(campos_.size());
+    for (const QString& campo : campos_) valores.push_back(linha.valor(campo));
+    linhas_.push_back(std::move(valores));
+    endInsertRows();
+}
+
 void TModeloConsulta::Limpa() {
     beginResetModel();
     linhas_.clear();

@@ -8,6 +8,7 @@
 #include <vector>
 
 class TQuery;
+class TRegistro;
 
 struct TColunaGrade {
     QString campo;  // the query's column, without regard to case
@@ -28,6 +29,8 @@ public:
 
     // Copies every row of an open query; the cursor is left where it was.
     void Carrega(const TQuery& consulta);
+    // One more row at the end, its values by the loaded query's column names.
+    void Acrescenta(const TRegistro& linha);
     void Limpa();
 
     const std::vector<TColunaGrade>& colunas() const { return colunas_; }

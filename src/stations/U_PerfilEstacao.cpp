@@ -220,6 +220,7 @@ const TPerfilEstacao kQuarteio{
     .ganchos = {},
     .campoOrdem = false,
     .guardaCarcaca = true,
+    .grade = TTipoGrade::PesagensDaOrdem,
 };
 
 const TPerfilEstacao kGancheira{
@@ -281,6 +282,7 @@ const TPerfilEstacao kGancheira{
         },
     .campoOrdem = false,
     .guardaCarcaca = true,
+    .grade = TTipoGrade::PalletsDoTerminal,
 };
 
 const TPerfilEstacao kCorteMenor{
@@ -339,6 +341,7 @@ const TPerfilEstacao kCorteMenor{
         },
     .campoOrdem = true,
     .guardaCarcaca = false,
+    .grade = TTipoGrade::PalletsDaOrdem,
 };
 
 }  // namespace

@@ -197,6 +197,13 @@ struct TRegrasAbertura {
     bool enderecosDeQualquerCamara = false;
 };
 
+// The weighing grids below a station's screen (U_GradeEstacao).
+enum class TTipoGrade {
+    PesagensDaOrdem,    // the line's weighings of the order and day, newest first, a page of them
+    PalletsDoTerminal,  // the workstation's pallets of the order and day, and their labels
+    PalletsDaOrdem,     // the line's pallets of the order and day, and the order's newest label
+};
+
 struct TPerfilEstacao {
     TTipoEstacao tipo;
     TVarianteLeitura leitura;
@@ -213,6 +220,7 @@ struct TPerfilEstacao {
     // A piece read from a carcass label is checked against its side's hot weight
     // (TGuardaCarcaca); smaller cuts carry no carcass side.
     bool guardaCarcaca = false;
+    TTipoGrade grade = TTipoGrade::PesagensDaOrdem;
 };
 
 const TPerfilEstacao& PerfilEstacao(TTipoEstacao tipo);

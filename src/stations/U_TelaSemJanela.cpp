@@ -77,7 +77,62 @@ bool TTelaSemJanela::LocalizaLinhaGrade(const QString& coluna, const QVariant& v
         linhaGrade = linha;
         return true;
     }
-    return false;
+    // As on the quarter's screen: an older lot of the day than the page is read by itself.
+    if (!grades_ || !estacao || coluna.compare(TGradesEstacao::kColunaLote, Qt::CaseInsensitive))
+        return false;
+    TRegistro linha = grades_->LinhaDoLote(*estacao, valor);
+    if (linha.vazio()) return false;
+    grade.push_back(linha);
+    linhaGrade = std::move(linha);
+    return true;
+}
+
+namespace {
+
+std::vector<TRegistro> linhas(TQuery& q) {
+    std::vector<TRegistro> r;
+    if (!q.isOpen()) return r;
+    for (q.first(); !q.eof(); q.next()) r.push_back(TRegistro::LinhaAtual(q));
+    q.first();
+    return r;
+}
+
+}  // namespace
+
+void TTelaSemJanela::AtualizaGrade() {
+    ++atualizacoesGrade;
+    if (!estacao) return;
+    const TTipoGrade tipo = estacao->perfil().grade;
+    if (!grades_ || grades_->tipo() != tipo) grades_ = std::make_unique<TGradesEstacao>(tipo);
+    grades_->Atualiza(*estacao);
+    grade = linhas(grades_->Pesagens());
+    pallets = linhas(grades_->Pallets());
+    totais = grades_->Totais();
+    // The hook rack's pallet on the scale, else the newest; its newest label. Else the newest.
+    linhaPallet = pallets.empty() ? TRegistro() : pallets.front();
+    const double noGancho = estacao->gancheira().Pallet();
+    for (const TRegistro& p : pallets)
+        if (noGancho != 0 && p.valor(QStringLiteral("ID_PALLET")).toDouble() == noGancho)
+            linhaPallet = p;
+    linhaGrade = {};
+    for (const TRegistro& l : grade) {
+        if (!linhaPallet.vazio() && l.valor(QStringLiteral("PALLET")).toDouble() !=
+                                        linhaPallet.valor(QStringLiteral("ID_PALLET")).toDouble())
+            continue;
+        linhaGrade = l;
+        break;
+    }
+    if (tipo != TTipoGrade::PesagensDaOrdem) grades_->AtualizaRastreabilidade(*estacao);
+}
+
+void TTelaSemJanela::MostraRastreabilidade(bool visivel, const QString& codigoProduto,
+                                           const QVariant& idItemTabelaPcp) {
+    rastreabilidade = visivel;
+    rastreabilidadeProduto = codigoProduto;
+    rastreabilidadeItem = idItemTabelaPcp;
+    // The screen reads the counters it shows.
+    rastreabilidadePecas =
+        visivel ? RastreabilidadePecas(codigoProduto, idItemTabelaPcp) : std::nullopt;
 }
 
 void TTelaSemJanela::ErroNaoPrevisto(std::exception_ptr erro) {

@@ -5,9 +5,13 @@
 // caller runs the handler it means.
 
 #include "core/Query.h"
+#include "stations/U_GradeEstacao.h"
+#include "stations/U_RastreabilidadePecas.h"
 #include "stations/U_TelaEstacao.h"
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 class TEstacao;
@@ -39,9 +43,11 @@ public:
 
     QString id, produto, descricaoProduto, ordemProducao, mensagem;
     QString portaImpressora;
-    TRegistro linhaGrade;           // the weighing grid's current row
-    std::vector<TRegistro> grade;   // the grid's rows LocalizaLinhaGrade looks through
-    bool respostaPergunta = false;  // the answer to every question
+    TRegistro linhaGrade;            // the weighing grid's current row
+    std::vector<TRegistro> grade;    // the grid's rows LocalizaLinhaGrade looks through
+    std::vector<TRegistro> pallets;  // the hook-rack stations' pallet grid
+    TGradesEstacao::TTotais totais;  // the quarter grid's footer
+    bool respostaPergunta = false;   // the answer to every question
     std::optional<double> tara = 0.0;
     QVariant endereco;
     bool manual = false, automatica = false;
@@ -54,6 +60,7 @@ public:
     bool rastreabilidade = false;  // "Rastreabilidade Peças" shown, for this product and item
     QString rastreabilidadeProduto;
     QVariant rastreabilidadeItem;
+    std::optional<TRastreabilidadePecas> rastreabilidadePecas;  // the counters shown
     QString dadosEtiqueta;  // DESCRICAO_TIPO of the carcass shown; empty = group emptied
     TCampoEstacao foco = TCampoEstacao::ID;
     int sonsOK = 0, atualizacoesGrade = 0, confirmacoes = 0, enderecos = 0;
@@ -100,7 +107,9 @@ public:
     void Foco(TCampoEstacao campo) override { foco = campo; }
     void FocoProximo() override {}
     void ClicaConfirma() override;
-    void AtualizaGrade() override { ++atualizacoesGrade; }
+    // With a station, runs the grids' refresh of the station's screen (U_GradeEstacao) and
+    // stands on their rows as the screen does.
+    void AtualizaGrade() override;
     void SomOK() override { ++sonsOK; }
 
     double PesoPecaMostrado() const override { return liquido.toDouble(); }
@@ -113,11 +122,7 @@ public:
     }
     void LiberaEnderecoETara(bool liberar) override { enderecoETaraLiberados = liberar; }
     void MostraRastreabilidade(bool visivel, const QString& codigoProduto,
-                               const QVariant& idItemTabelaPcp) override {
-        rastreabilidade = visivel;
-        rastreabilidadeProduto = codigoProduto;
-        rastreabilidadeItem = idItemTabelaPcp;
-    }
+                               const QVariant& idItemTabelaPcp) override;
     QString TextoOrdem() const override { return ordemProducao; }
 
     void ExibeAlerta(const QString& texto, int tamanho) override;
@@ -131,4 +136,6 @@ public:
 
 private:
     void registra(Mensagem m);
+
+    std::unique_ptr<TGradesEstacao> grades_;
 };

@@ -9,6 +9,7 @@
 #include "screens/Lampada.h"
 #include "screens/NumEdit.h"
 #include "tests/quarteio/RespostaEstacao.h"
+#include "tests/support/GradeDoDia.h"
 #include "tests/support/RespostaModal.h"
 #include "tests/support/TeclasDialogo.h"
 #include "tests/support/TelaEstacaoDemo.h"
@@ -45,6 +46,12 @@ struct EstacaoQuarteioTest : TelaEstacaoDemo<> {
         EXPECT_EQ(resposta.vezes(), 1);
         EXPECT_TRUE(resposta.inesperadas().isEmpty())
             << qPrintable(resposta.inesperadas().join(u','));
+    }
+
+    // The grid's footer over the whole day, as the database sums it: 0 pieces, 1 weight.
+    QString rodapeDoDia(int coluna) {
+        return FormataNumero(TotaisDoDiaQuarteio(testDb).split(u'|').at(coluna).toDouble(), coluna,
+                             true);
     }
 
     int pesagensDaOrdem() {
@@ -337,7 +344,26 @@ TEST_F(EstacaoQuarteioTest, ReaderAndManualLabelsProposeTheProductAndTheScaleFil
         EXPECT_EQ(grade->index(0, 0).data().toString(), QStringLiteral("2001"));
         EXPECT_DOUBLE_EQ(grade->index(0, 3).data(Qt::UserRole).toDouble(), 79.15);
         EXPECT_EQ(grade->index(0, 3).data().toString(), QStringLiteral("79.2"));
+        EXPECT_EQ(e.grdPesagemQuarteio()->rodape(2), rodapeDoDia(0));
+        EXPECT_EQ(e.grdPesagemQuarteio()->rodape(3), rodapeDoDia(1));
         ASSERT_TRUE(EsperaAte([&] { return !impressora.impressora().Recebidos().empty(); }, 10000));
+    });
+}
+
+// A day longer than the grid's page: the grid shows the newest page, its footer the whole day.
+TEST_F(EstacaoQuarteioTest, UmDiaMaiorQueAPaginaMostraAPaginaEOsTotaisDoDia) {
+    AlongaDiaQuarteio(testDb, TGradesEstacao::kPagina + 50);
+    comEstacao([&](TF_QuarteioDetalhe& e) {
+        QAbstractItemModel* grade = e.grdPesagemQuarteio()->grade()->model();
+        EXPECT_EQ(grade->rowCount(), TGradesEstacao::kPagina);
+        EXPECT_EQ(e.grdPesagemQuarteio()->rodape(2), rodapeDoDia(0));
+        EXPECT_EQ(e.grdPesagemQuarteio()->rodape(3), rodapeDoDia(1));
+        // A label of the day older than the page is still the grid's: shown below it, current.
+        const int maisAntigo = TGradesEstacao::kPagina + 50;
+        ASSERT_TRUE(e.LocalizaLinhaGrade(TGradesEstacao::kColunaLote, -maisAntigo));
+        EXPECT_EQ(grade->rowCount(), TGradesEstacao::kPagina + 1);
+        EXPECT_EQ(e.ValorLinhaGrade(QStringLiteral("NUMERO_CAIXA")).toString(),
+                  QStringLiteral("G%1").arg(maisAntigo));
     });
 }
 

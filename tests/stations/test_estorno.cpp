@@ -5,6 +5,9 @@
 #include "stations/U_EstornoEstacao.h"
 #include "stations/U_ReimpressaoEstacao.h"
 #include "tests/stations/EstacaoDemo.h"
+#include "tests/support/GradeDoDia.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -465,6 +468,58 @@ TEST_F(Estorno, NumeroDaCaixaNoCodigoDeBarras) {
         EXPECT_EQ(lido.situacao, c.situacao);
         EXPECT_EQ(lido.numeroCaixa, QString::fromUtf8(c.numero));
     }
+}
+
+// The grid the station's screen refreshes after each stored and reversed piece: the newest
+// weighing first and the day's totals. A day longer than the page keeps a page with the whole
+// day's totals, and a label of the day older than the page is still the grid's.
+TEST_F(Estorno, GradeMostraANovaPesagemEOsTotaisDoDia) {
+    direito(QStringLiteral("U"));
+    abre();
+    const auto totais = [&] {
+        return QString::number(tela.totais.pecas, 'g', 12) + u'|' +
+               QString::number(tela.totais.peso, 'g', 12);
+    };
+    const auto naGrade = [&](double id) {
+        return std::any_of(tela.grade.begin(), tela.grade.end(), [&](const TRegistro& r) {
+            return r.valor(QStringLiteral("ID_QUARTEIO")).toDouble() == id;
+        });
+    };
+    EXPECT_EQ(totais(), TotaisDoDiaQuarteio(testDb));
+
+    const double id = pesa();
+    const QString depoisDaPeca = TotaisDoDiaQuarteio(testDb);
+    ASSERT_FALSE(tela.grade.empty());
+    EXPECT_EQ(tela.grade.front().valor(QStringLiteral("ID_QUARTEIO")).toDouble(), id);
+    EXPECT_EQ(tela.linhaGrade.valor(QStringLiteral("NUMERO_CAIXA")).toString(), caixa(id));
+    EXPECT_EQ(totais(), depoisDaPeca);
+
+    TEstornoEstacao estorno(*estacao);
+    const std::optional<TUltimaPesagem> ultima = estorno.UltimaPesagem();
+    ASSERT_TRUE(ultima);
+    tela.respostaPergunta = true;
+    ASSERT_EQ(estorno.Estorna(true, 0, estorno.Etiqueta(ultima->numeroCaixa, ultima->idQuarteio)),
+              TResultadoEstorno::Estornado);
+    EXPECT_FALSE(naGrade(id));
+    EXPECT_EQ(totais(), TotaisDoDiaQuarteio(testDb));
+    EXPECT_NE(totais(), depoisDaPeca);
+
+    AlongaDiaQuarteio(testDb, TGradesEstacao::kPagina + 50);
+    tela.AtualizaGrade();
+    EXPECT_EQ(tela.grade.size(), static_cast<size_t>(TGradesEstacao::kPagina));
+    EXPECT_EQ(totais(), TotaisDoDiaQuarteio(testDb));
+    EXPECT_FALSE(naGrade(-(TGradesEstacao::kPagina + 50)));
+    ASSERT_TRUE(
+        tela.LocalizaLinhaGrade(TGradesEstacao::kColunaLote, -(TGradesEstacao::kPagina + 50.0)));
+    EXPECT_EQ(tela.linhaGrade.valor(QStringLiteral("NUMERO_CAIXA")).toString(),
+              QStringLiteral("G%1").arg(TGradesEstacao::kPagina + 50));
+    // Another day's lot is none of the grid's.
+    EXPECT_FALSE(tela.LocalizaLinhaGrade(
+        TGradesEstacao::kColunaLote,
+        testDb
+            .scalar(QStringLiteral("select min(id_lote_entrada) from vorta_pcp.lote_entrada "
+                                   "where id_lote_entrada > 0 and data_producao < current_date"))
+            .toDouble()));
 }
 
 }  // namespace
