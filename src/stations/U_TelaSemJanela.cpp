@@ -72,6 +72,16 @@ bool TTelaSemJanela::Pergunta(const QString& texto) {
 }
 
 bool TTelaSemJanela::LocalizaLinhaGrade(const QString& coluna, const QVariant& valor) {
+    if (grades_ && grades_->Pesagens().isOpen() && grades_->Pesagens().hasField(coluna)) {
+        TQuery& q = grades_->Pesagens();
+        for (q.first(); !q.eof(); q.next()) {
+            if (q.field(coluna).value() != valor) continue;
+            linhaGrade = TRegistro::LinhaAtual(q);
+            q.first();
+            return true;
+        }
+        q.first();
+    }
     for (const TRegistro& linha : grade) {
         if (linha.valor(coluna) != valor) continue;
         linhaGrade = linha;
@@ -87,41 +97,36 @@ bool TTelaSemJanela::LocalizaLinhaGrade(const QString& coluna, const QVariant& v
     return true;
 }
 
-namespace {
-
-std::vector<TRegistro> linhas(TQuery& q) {
-    std::vector<TRegistro> r;
-    if (!q.isOpen()) return r;
-    for (q.first(); !q.eof(); q.next()) r.push_back(TRegistro::LinhaAtual(q));
-    q.first();
-    return r;
-}
-
-}  // namespace
-
 void TTelaSemJanela::AtualizaGrade() {
     ++atualizacoesGrade;
     if (!estacao) return;
     const TTipoGrade tipo = estacao->perfil().grade;
     if (!grades_ || grades_->tipo() != tipo) grades_ = std::make_unique<TGradesEstacao>(tipo);
     grades_->Atualiza(*estacao);
-    grade = linhas(grades_->Pesagens());
-    pallets = linhas(grades_->Pallets());
     totais = grades_->Totais();
-    // The hook rack's pallet on the scale, else the newest; its newest label. Else the newest.
-    linhaPallet = pallets.empty() ? TRegistro() : pallets.front();
-    const double noGancho = estacao->gancheira().Pallet();
-    for (const TRegistro& p : pallets)
-        if (noGancho != 0 && p.valor(QStringLiteral("ID_PALLET")).toDouble() == noGancho)
-            linhaPallet = p;
+    // The hook rack's pallet on the scale, else the newest, and its newest label; else the
+    // newest weighing. Only the rows stood on are copied, as a screen's grid copies its rows.
+    TQuery& pallets = grades_->Pallets();
+    linhaPallet = {};
+    if (pallets.isOpen() && !pallets.isEmpty()) {
+        const double noGancho = estacao->gancheira().Pallet();
+        for (pallets.first(); !pallets.eof(); pallets.next())
+            if (noGancho != 0 && pallets.field(QStringLiteral("ID_PALLET")).asFloat() == noGancho)
+                break;
+        if (pallets.eof()) pallets.first();
+        linhaPallet = TRegistro::LinhaAtual(pallets);
+        pallets.first();
+    }
+    TQuery& pesagens = grades_->Pesagens();
     linhaGrade = {};
-    for (const TRegistro& l : grade) {
-        if (!linhaPallet.vazio() && l.valor(QStringLiteral("PALLET")).toDouble() !=
+    for (pesagens.first(); !pesagens.eof(); pesagens.next()) {
+        if (!linhaPallet.vazio() && pesagens.field(QStringLiteral("PALLET")).asFloat() !=
                                         linhaPallet.valor(QStringLiteral("ID_PALLET")).toDouble())
             continue;
-        linhaGrade = l;
+        linhaGrade = TRegistro::LinhaAtual(pesagens);
         break;
     }
+    pesagens.first();
     if (tipo != TTipoGrade::PesagensDaOrdem) grades_->AtualizaRastreabilidade(*estacao);
 }
 

@@ -43,9 +43,12 @@ public:
 
     QString id, produto, descricaoProduto, ordemProducao, mensagem;
     QString portaImpressora;
-    TRegistro linhaGrade;            // the weighing grid's current row
-    std::vector<TRegistro> grade;    // the grid's rows LocalizaLinhaGrade looks through
-    std::vector<TRegistro> pallets;  // the hook-rack stations' pallet grid
+    TRegistro linhaGrade;          // the weighing grid's current row
+    std::vector<TRegistro> grade;  // rows a test sets; LocalizaLinhaGrade looks through them
+                                   // after the refreshed grid's
+    // The grid's rows as the last refresh read them (as the screen's grid holds them); none
+    // before one.
+    const ResultSet* linhasGrade() const { return grades_ ? &grades_->Pesagens().rows() : nullptr; }
     TGradesEstacao::TTotais totais;  // the quarter grid's footer
     bool respostaPergunta = false;   // the answer to every question
     std::optional<double> tara = 0.0;

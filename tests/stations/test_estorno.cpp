@@ -7,8 +7,6 @@
 #include "tests/stations/EstacaoDemo.h"
 #include "tests/support/GradeDoDia.h"
 
-#include <algorithm>
-
 namespace {
 
 // The tests' connection is the cluster's superuser: its weighings and rights are "postgres"'s.
@@ -480,17 +478,21 @@ TEST_F(Estorno, GradeMostraANovaPesagemEOsTotaisDoDia) {
         return QString::number(tela.totais.pecas, 'g', 12) + u'|' +
                QString::number(tela.totais.peso, 'g', 12);
     };
+    const auto idNaGrade = [&](int linha) {
+        const ResultSet& rs = *tela.linhasGrade();
+        return rs.value(linha, rs.columnIndex(QStringLiteral("ID_QUARTEIO"))).toDouble();
+    };
     const auto naGrade = [&](double id) {
-        return std::any_of(tela.grade.begin(), tela.grade.end(), [&](const TRegistro& r) {
-            return r.valor(QStringLiteral("ID_QUARTEIO")).toDouble() == id;
-        });
+        for (int r = 0; r < tela.linhasGrade()->rowCount(); ++r)
+            if (idNaGrade(r) == id) return true;
+        return false;
     };
     EXPECT_EQ(totais(), TotaisDoDiaQuarteio(testDb));
 
     const double id = pesa();
     const QString depoisDaPeca = TotaisDoDiaQuarteio(testDb);
-    ASSERT_FALSE(tela.grade.empty());
-    EXPECT_EQ(tela.grade.front().valor(QStringLiteral("ID_QUARTEIO")).toDouble(), id);
+    ASSERT_TRUE(tela.linhasGrade() && tela.linhasGrade()->rowCount() > 0);
+    EXPECT_EQ(idNaGrade(0), id);
     EXPECT_EQ(tela.linhaGrade.valor(QStringLiteral("NUMERO_CAIXA")).toString(), caixa(id));
     EXPECT_EQ(totais(), depoisDaPeca);
 
@@ -506,7 +508,7 @@ TEST_F(Estorno, GradeMostraANovaPesagemEOsTotaisDoDia) {
 
     AlongaDiaQuarteio(testDb, TGradesEstacao::kPagina + 50);
     tela.AtualizaGrade();
-    EXPECT_EQ(tela.grade.size(), static_cast<size_t>(TGradesEstacao::kPagina));
+    EXPECT_EQ(tela.linhasGrade()->rowCount(), TGradesEstacao::kPagina);
     EXPECT_EQ(totais(), TotaisDoDiaQuarteio(testDb));
     EXPECT_FALSE(naGrade(-(TGradesEstacao::kPagina + 50)));
     ASSERT_TRUE(
