@@ -158,7 +158,7 @@ void TEstacao::ComDataPacketLeitorPacket(const QString& pacote) {
         porta.LimpaBuffers();
         porta.DiscardNull = false;
     }
-    if (perfil_.etiqueta.leEtiqueta || !estado.Estorno) tela_.DefineMensagem({});
+    if (perfil_.etiqueta.leEtiqueta || !estado_.Estorno) tela_.DefineMensagem({});
 }
 
 void TEstacao::TrataCodigoLido() {
@@ -177,13 +177,13 @@ void TEstacao::edtManualIDExit() {
     CodBarra = texto;
     if (perfil_.etiqueta.etiquetaArmaLeituras) {
         // A label on the hook rack arms the readings; the product is checked again.
-        estado.erro = false;
-        estado.Pesando = true;
-        LeituraAtual.produtoAoEntrar.clear();
+        estado_.erro = false;
+        estado_.Pesando = true;
+        leituraAtual_.produtoAoEntrar.clear();
     }
     if (CodBarra == QStringLiteral("PA")) {
-        LeituraAtual.tipoPeca = 9;
-        LeituraAtual.etiquetaLida = true;
+        leituraAtual_.tipoPeca = 9;
+        leituraAtual_.etiquetaLida = true;
         return;
     }
     if (tela_.ManualID() && CodBarra.size() < kTamanhoEtiqueta) {
@@ -197,8 +197,8 @@ void TEstacao::edtManualIDExit() {
             qtd_dig = kTamanhoEtiqueta - tamanho;
             tela_.DefineTextoID(CompletaCodigoManual(CodBarra));
         } else {
-            LeituraAtual.tipoPeca = 0;
-            LeituraAtual.etiquetaLida = true;
+            leituraAtual_.tipoPeca = 0;
+            leituraAtual_.etiquetaLida = true;
         }
     }
     if (ValidaEtiquetaProduto(TCampoEstacao::ID, tela_.TextoID())) {
@@ -222,14 +222,14 @@ void TEstacao::LocalizaParametros(int campo_chave, const QString& coluna_relacio
 bool TEstacao::ValidaEtiquetaProduto(TCampoEstacao origem, const QString& etiqueta) {
     const QString codigo = etiqueta.trimmed();
     if (codigo.isEmpty()) return false;
-    LeituraAtual.produtoAoEntrar.clear();
+    leituraAtual_.produtoAoEntrar.clear();
     bool erro = false;
     const TRegrasEtiqueta& regras = perfil_.etiqueta;
     // These refusals also stop the readings (the hook rack's label armed them).
     const auto alerta = [&](const QString& texto, int painel) {
         tela_.ExibeAlertaLinhas(texto, painel, kTamanhoAlerta);
         erro = true;
-        estado.Pesando = false;
+        estado_.Pesando = false;
     };
     if (codigo[0].toUpper() != u'R')
         alerta(traduz(regras.textoNaoRastreabilidade).arg(codigo), kTamanhoAlerta);
@@ -244,7 +244,7 @@ bool TEstacao::ValidaEtiquetaProduto(TCampoEstacao origem, const QString& etique
         alerta(traduz(regras.textoTipoRecusado), regras.tamanhoPainelRecusas);
     contexto_.ReleParametros(contexto_.CodigoEmpresa());
     if (erro) {
-        estado.erro = true;
+        estado_.erro = true;
         return true;
     }
     const QString notado = AplicaPadraoBanda(
@@ -257,7 +257,7 @@ bool TEstacao::ValidaEtiquetaProduto(TCampoEstacao origem, const QString& etique
     abreDadosEtiqueta(e);
     if (!ordemDaMateriaPrima()) erro = true;
     const QString produto = tela_.TextoProduto().trimmed();
-    if (!erro && !produto.isEmpty() && !produtoNaOrdem(produto))
+    if (!erro && !produto.isEmpty() && !produto_.NaOrdem(produto, OrdemProducao()))
         alerta(U_ValidaEtiqueta::tr("\rOperação não permitida! O produto %1 não está cadastrado "
                                     "na \rOP %2!")
                    .arg(BuscaValor(QStringLiteral("VORTA_VEN.PRODUTO"), QStringLiteral("DESCRICAO"),
@@ -272,7 +272,7 @@ bool TEstacao::ValidaEtiquetaProduto(TCampoEstacao origem, const QString& etique
     if (regras.propoeCandidato && tela_.TextoProduto().trimmed().isEmpty())
         proposto = propoeCandidato(origem) || proposto;
     regrasDoProduto(proposto ? TCampoEstacao::Produto : origem, erro);
-    estado.erro = erro;
+    estado_.erro = erro;
     return erro;
 }
 
@@ -357,7 +357,7 @@ bool TEstacao::ordemDaMateriaPrima() {
     }
     if (texto.isEmpty()) return true;
     tela_.ExibeAlertaLinhas(texto, kTamanhoAlerta, kTamanhoAlerta);
-    estado.Pesando = false;
+    estado_.Pesando = false;
     return false;
 }
 
@@ -435,7 +435,7 @@ void TEstacao::regrasDoProduto(TCampoEstacao origem, bool& erro) {
                                  "Parâmetros do Quarteio do Produto."),
             perfil_.etiqueta.tamanhoPainelRecusas, kTamanhoAlerta);
         erro = true;
-        estado.Pesando = false;
+        estado_.Pesando = false;
         return;
     }
     if (q.field(QStringLiteral("IGNORAR_SEXO")).asInteger() != 1 &&
@@ -445,7 +445,7 @@ void TEstacao::regrasDoProduto(TCampoEstacao origem, bool& erro) {
                                                      "espécie de gado da matéria-prima!"),
                                 perfil_.etiqueta.tamanhoPainelRecusas, kTamanhoAlerta);
         erro = true;
-        estado.Pesando = false;
+        estado_.Pesando = false;
         return;
     }
     if (origem != TCampoEstacao::ID) return;
