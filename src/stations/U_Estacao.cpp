@@ -42,9 +42,7 @@ const QString kSqlVerificaRastreabilidade = QStringLiteral(
 TEstacao::TEstacao(const TPerfilEstacao& perfil, TContextoEstacao& contexto, TTelaEstacao& tela,
                    QObject* parent)
     : QObject(parent),
-      Q_DadosEtiqueta(kDataBase),
       Q_ParametroNumeroEtiqueta(kDataBase, SqlParametroNumeroEtiqueta()),
-      Q_ParametoCodigoBarras(kDataBase),
       Q_RegistroAbate(kDataBase, kSqlRegistroAbate),
       Q_VerificaComposicao(kDataBase, kSqlVerificaComposicao),
       Q_VerificaRastreabilidade(kDataBase, kSqlVerificaRastreabilidade),
@@ -52,7 +50,6 @@ TEstacao::TEstacao(const TPerfilEstacao& perfil, TContextoEstacao& contexto, TTe
       contexto_(contexto),
       tela_(tela),
       leituraGenerica_(*this, objBalanca, perfil.leitura) {
-    PreparaConsultasEtiqueta();
     connect(&dispositivos_, &TDispositivosEstacao::LeituraBalanca, this, [this](const QString& m) {
         AjustaSeparadores();
         LeituraGenerica(m);
@@ -76,8 +73,6 @@ bool TEstacao::leitorSerial() const {
 
 void TEstacao::FormCreate() {
     AjustaSeparadores();
-    vtipoPecaOld = 0;
-    vidEspecieOld = 0;
 }
 
 void TEstacao::FormShow() {
@@ -244,14 +239,14 @@ void TEstacao::LimpaLeitura(bool limpaProduto) {
     leituraAtual_.historicoEstoque.clear();
     leituraAtual_.dataAbate = QVariant();
     // The barcode items the reading and its confirmation shared are read afresh for the next.
-    Q_ParametoCodigoBarras.close();
+    dadosEtiqueta_.FechaParametros();
     AjustaSeparadores();
     if (!perfil_.etiqueta.leEtiqueta)
         tela_.Foco(TCampoEstacao::Produto);
     else if (tela_.IDAceitaFoco() &&
              dispositivos_.parametroPeriferico().TipoLeitor == QStringLiteral("L"))
         tela_.Foco(TCampoEstacao::ID);
-    Q_DadosEtiqueta.close();
+    dadosEtiqueta_.Fecha();
     tela_.MostraDadosEtiqueta(nullptr);
     estado_.erro = false;
     tela_.LiberaConfirmacao(false);
@@ -277,7 +272,7 @@ bool TEstacao::CampoChavePreenchido() const {
 }
 
 bool TEstacao::DadosEtiquetaAbertos() const {
-    return Q_DadosEtiqueta.isOpen() && !Q_DadosEtiqueta.isEmpty();
+    return dadosEtiqueta_.Abertos();
 }
 
 bool TEstacao::ProdutoAberto() const {

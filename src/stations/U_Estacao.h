@@ -7,6 +7,7 @@
 #include "devices/U_DispositivosEstacao.h"
 #include "stations/U_CodigoEtiqueta.h"
 #include "stations/U_ContextoEstacao.h"
+#include "stations/U_DadosEtiquetaEstacao.h"
 #include "stations/U_EnderecoEstacao.h"
 #include "stations/U_EtiquetaEstacao.h"
 #include "stations/U_GancheiraEstacao.h"
@@ -173,7 +174,7 @@ public:
     // The stock-label layout the last confirmation found active.
     double IdLayout() const { return id_layout; }
     // The label code items of the length LocalizaParametros last looked up.
-    const TQuery& ParametrosCodigoBarras() const { return Q_ParametoCodigoBarras; }
+    const TQuery& ParametrosCodigoBarras() const { return dadosEtiqueta_.ParametrosCodigoBarras(); }
 
     // A weight the station takes as its scale routine would have left it (a station driven
     // without its scale: the headless tools and benchmarks).
@@ -206,7 +207,6 @@ private:
 
     bool leitorSerial() const;
     TCampoEstacao campoDaPeca() const;
-    void PreparaConsultasEtiqueta();
     void verificaParametros();
     double layoutAtivoDaEstacao(double layout) const;
     void carregaDispositivos();
@@ -266,14 +266,11 @@ private:
     double id_parametro_lote = 0, id_item_tabela_pcp = 0;
     double id_especie = 0, id_linha_abate = 0;
     QString descricao_especie, descricao_linha;
-    double vtipoPecaOld = 0, vidEspecieOld = 0;
     int OrdemNaEntrada = 0;
     QDate DataMovimentoAbertura;  // the list's movement date at opening
     TBalanca objBalanca;
 
-    TQuery Q_DadosEtiqueta;
     TQuery Q_ParametroNumeroEtiqueta;
-    TQuery Q_ParametoCodigoBarras;
     TQuery Q_RegistroAbate;
     TQuery Q_VerificaComposicao;
     TQuery Q_VerificaRastreabilidade;
@@ -286,10 +283,10 @@ private:
     TGancheiraEstacao gancheira_{tela_};
     TEnderecoEstacao endereco_{perfil_, contexto_, tela_};
     TProdutoEstacao produto_{perfil_.produto, contexto_};
+    TDadosEtiquetaEstacao dadosEtiqueta_;
     bool pesagemAberta_ = false;
     bool utilizaControlePC_ = false;
-    bool propondoProduto_ = false;                    // the label check proposes a product
-    std::pair<int, QString> parametrosCodigoBarras_;  // what Q_ParametoCodigoBarras holds
-    double layoutVerificado_ = 0;                     // found active by this confirmation
-    QDate diaDoRegistro_;  // the server's day when the label's record was read
+    bool propondoProduto_ = false;  // the label check proposes a product
+    double layoutVerificado_ = 0;   // found active by this confirmation
+    QDate diaDoRegistro_;           // the server's day when the label's record was read
 };

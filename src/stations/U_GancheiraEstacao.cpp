@@ -104,7 +104,7 @@ void TEstacao::LiberaCampos(bool liberar) {
     if (perfil_.ganchos.liberaMantemProduto) return;
     tela_.DefineTextoProduto({});
     produto_.Fecha();
-    Q_DadosEtiqueta.close();
+    dadosEtiqueta_.Fecha();
     tela_.MostraDadosEtiqueta(nullptr);
 }
 

@@ -88,9 +88,7 @@ bool TEstacao::codigoValido() {
     if (CodBarra.size() != kTamanhoEtiqueta) return false;
     if (!perfil_.etiqueta.validadeCompleta) return true;
     if (CodBarra[0].toUpper() == u'R' || QStringLiteral("123").contains(CodBarra[15])) return true;
-    return !Q_ParametoCodigoBarras.isEmpty() &&
-           Q_ParametoCodigoBarras.field(QStringLiteral("QTD_DIGITOS")).asInteger() ==
-               kTamanhoEtiqueta;
+    return dadosEtiqueta_.DigitosDoItem() == kTamanhoEtiqueta;
 }
 
 // Steps on the slaughter record: its species, date and line; false stops the check.

@@ -232,11 +232,9 @@ QString TEstacao::IniciaPesquisaProduto() {
         sql += QStringLiteral(" AND P.TIPO_PECA IN ( ") +
                (tipos.isEmpty() ? QStringLiteral("NULL") : tipos) + QStringLiteral(" )");
     }
-    if (DadosEtiquetaAbertos()) {
-        const qlonglong carcaca =
-            Q_DadosEtiqueta.field(QStringLiteral("SEQUENCIAL_PRODUTO_CARCACA")).asInteger();
-        if (carcaca != 0) sql += kSqlGruposDaCarcaca.arg(contexto_.id_familia).arg(carcaca);
-    }
+    const auto carcaca = static_cast<qlonglong>(
+        DadoEtiqueta(QStringLiteral("SEQUENCIAL_PRODUTO_CARCACA")).toDouble());
+    if (carcaca != 0) sql += kSqlGruposDaCarcaca.arg(contexto_.id_familia).arg(carcaca);
     return sql;
 }
 
