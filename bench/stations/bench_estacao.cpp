@@ -278,7 +278,7 @@ bool Bancada::prepara(int tempoEsperaPedido) {
                      [this](const QString& c) { aoLerCodigo(c); });
     QObject::connect(&d, &TDispositivosEstacao::LeituraBalanca, estacao_.get(), [this] {
         ++recebidas_;
-        if (!estacao_->estado.Pesando) ++foraDaPesagem_;
+        if (!estacao_->Estado().Pesando) ++foraDaPesagem_;
     });
     tela_.aoMostrarPesos = [this] {
         if (++exibicoes_ == kQuadros) {
@@ -295,7 +295,7 @@ void Bancada::aoLerCodigo(const QString& codigo) {
     l.codigo = codigo.trimmed();
     l.id = tela_.id;
     l.produto = tela_.produto;
-    l.pesando = estacao_->estado.Pesando;
+    l.pesando = estacao_->Estado().Pesando;
     for (; mensagensVistas_ < tela_.mensagens.size(); ++mensagensVistas_)
         l.mensagens << tela_.mensagens[mensagensVistas_].texto;
     leituras_.push_back(l);

@@ -228,7 +228,7 @@ void TF_PesagemGancheiraDetalhe::btnEstornoClick() {
         ComLeitorSuspenso(e, [&] {
             TF_PesagemGancheiraDetalheEstorno dialogo(e, this);
             const auto resposta = qScopeGuard([&] { confirmou = dialogo.confirmaEstorno(); });
-            dialogo.id_linha_producao = e.LeituraAtual.idLinhaProducao;
+            dialogo.id_linha_producao = e.LeituraAtual().idLinhaProducao;
             dialogo.exec();
         });
     } catch (...) {

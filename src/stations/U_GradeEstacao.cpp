@@ -185,7 +185,7 @@ void TGradesEstacao::vincula(TQuery& q, TEstacao& estacao) const {
         .bind(QStringLiteral("data_movimentacao"), FieldType::Unknown,
               dia.isValid() ? QVariant(dia) : QVariant())
         .bind(QStringLiteral("linha_producao"), FieldType::Integer, estacao.contexto().IdLinha())
-        .bind(QStringLiteral("nome_terminal"), FieldType::Text, estacao.nomeTerminal)
+        .bind(QStringLiteral("nome_terminal"), FieldType::Text, estacao.NomeTerminal())
         .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, estacao.OrdemProducao())
         .bind(QStringLiteral("origem"), FieldType::Text,
               TextoOrigem(estacao.perfil().confirmacao.origem));
