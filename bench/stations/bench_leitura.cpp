@@ -36,7 +36,7 @@ bool benchEstacao(int tempoEspera, int segundos) {
     grantpt(master);
     unlockpt(master);
     char nome[128] = {};
-    if (ptsname_r(master, nome, sizeof nome) != 0) return 1;
+    if (ptsname_r(master, nome, sizeof nome) != 0) return false;
     const QString caminho = QString::fromLocal8Bit(nome);
     DefineMapaPortas({{QStringLiteral("COM1"), caminho}});
 
