@@ -8,6 +8,7 @@
 #include "stations/U_PerfilEstacao.h"
 #include "tests/devices/Auxiliares.h"
 #include "tests/devices/EstacaoTeste.h"
+#include "tests/support/Simuladores.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +20,6 @@
 #include <memory>
 
 namespace {
-
-const QString kScaleSim = QStringLiteral(PESAGEM_SCALE_SIM);
-const QString kReaderSim = QStringLiteral(PESAGEM_READER_SIM);
 
 // A workstation with a serial scale and reader in 8N1 (pseudo-terminals refuse parity).
 TParametrizacaoPeriferico estacaoSerial(const QString& portaBalanca,
