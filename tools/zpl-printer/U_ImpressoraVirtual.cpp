@@ -100,9 +100,9 @@ TImpressoraVirtual::TImpressoraVirtual(const QString& pasta, QObject* parent)
 }
 
 TImpressoraVirtual::~TImpressoraVirtual() {
-    // It goes on its own thread once the caller's thread joined it; the lock orders it after the
-    // caller's last look at what arrived, where ThreadSanitizer sees it.
-    const std::lock_guard trava(trava_);
+    // It goes on its own thread once the caller's thread joined it; the locks order it after the
+    // caller's last look at what arrived and its last hand-over, where ThreadSanitizer sees it.
+    const std::scoped_lock travas(trava_, travaEntregas_);
 }
 
 bool TImpressoraVirtual::OuveTcp(quint16 porta) {
