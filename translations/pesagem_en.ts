@@ -643,6 +643,10 @@
         <source>Informe a data e a linha para o relatório de quebra!</source>
         <translation>Enter the date and the line for the shrink report!</translation>
     </message>
+    <message>
+        <source>Não é possível iniciar a pesagem! <byte value="xd"/>Nenhuma Linha de Produção liberada para o usuário!</source>
+        <translation>Weighing cannot be started! <byte value="xd"/>No Production Line is enabled for the user!</translation>
+    </message>
 </context>
 <context>
     <name>TF_Mensagem</name>

@@ -643,6 +643,10 @@
         <source>Informe a data e a linha para o relatório de quebra!</source>
         <translation>¡Informe la fecha y la línea para el informe de merma!</translation>
     </message>
+    <message>
+        <source>Não é possível iniciar a pesagem! <byte value="xd"/>Nenhuma Linha de Produção liberada para o usuário!</source>
+        <translation>¡No es posible iniciar el pesaje! <byte value="xd"/>¡Ninguna Línea de Producción habilitada para el usuario!</translation>
+    </message>
 </context>
 <context>
     <name>TF_Mensagem</name>
