@@ -71,17 +71,16 @@ Conn connect() {
     // No conninfo of our own: PGHOST, PGPORT, PGDATABASE, PGUSER, PGSERVICE and ~/.pgpass decide.
     // The session is named after the workstation, as the line page lists those connected, unless
     // the plant names it (application_name in its service, PGAPPNAME).
-    const QByteArray estacao = NomeEstacao().toUtf8();
-    const char* const chaves[] = {"fallback_application_name", nullptr};
-    const char* const valores[] = {estacao.constData(), nullptr};
-    Conn conn(PQconnectdbParams(chaves, valores, 0), &PQfinish);
-    if (PQstatus(conn.get()) != CONNECTION_OK) {
+    // A server that never answers is given up within the module's bound.
+    try {
+        return Conn(ConectaBanco({{"fallback_application_name", NomeEstacao().toUtf8()}}),
+                    &PQfinish);
+    } catch (const DatabaseError& e) {
         // libpq's lines, its tab indents as plain blanks.
-        QString tecnico = QString::fromUtf8(PQerrorMessage(conn.get())).trimmed();
+        QString tecnico = e.message();
         tecnico.replace(u'\t', u' ');
         throw Falha(QStringLiteral("não foi possível conectar ao banco de dados"), tecnico);
     }
-    return conn;
 }
 
 void exec(PGconn* conn, const char* sql, const std::vector<QByteArray>& params, const char* what) {

@@ -99,8 +99,7 @@ void TDatabase::Open(const QString& conninfo) {
         [&] { return PQconnectdb(texto.constData()); }));
 }
 
-void TDatabase::Open(const std::vector<std::pair<QByteArray, QByteArray>>& parametros) {
-    Close();
+PGconn* ConectaBanco(const std::vector<std::pair<QByteArray, QByteArray>>& parametros) {
     std::map<std::string, std::string> opcoes;
     std::vector<const char*> chaves, valores;
     for (const auto& [chave, valor] : parametros) {
@@ -110,9 +109,20 @@ void TDatabase::Open(const std::vector<std::pair<QByteArray, QByteArray>>& param
     }
     chaves.push_back(nullptr);
     valores.push_back(nullptr);
-    adota(conecta(
+    PGconn* conn = conecta(
         opcoes, [&] { return PQconnectStartParams(chaves.data(), valores.data(), 0); },
-        [&] { return PQconnectdbParams(chaves.data(), valores.data(), 0); }));
+        [&] { return PQconnectdbParams(chaves.data(), valores.data(), 0); });
+    if (PQstatus(conn) != CONNECTION_OK) {
+        const QString text = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+        PQfinish(conn);
+        throw DatabaseError(text, QStringLiteral("08001"));
+    }
+    return conn;
+}
+
+void TDatabase::Open(const std::vector<std::pair<QByteArray, QByteArray>>& parametros) {
+    Close();
+    adota(ConectaBanco(parametros));
 }
 
 bool TDatabase::UsedPassword() const {

@@ -145,6 +145,11 @@ private:
     std::vector<std::pair<void*, std::function<void()>>> dataSets_;
 };
 
+// A connection of its own opened as TDatabase::Open opens one (the module's bound where the plant
+// sets no connect_timeout), for a caller that hands the connection on; the caller owns it. Throws
+// DatabaseError (08001, libpq's text) when it cannot be made.
+PGconn* ConectaBanco(const std::vector<std::pair<QByteArray, QByteArray>>& parametros);
+
 // Components by database name, matched without regard to case ("Data_Base" = "data_base").
 TDatabase* FindDatabase(const QString& name);
 TDatabase& DatabaseByName(const QString& name);  // throws DatabaseError when unknown

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -165,6 +166,10 @@ TEST(Host, EachMissingPieceGivesOneClearMessageAndFails) {
                               .toUtf8()
                               .constData()));
 
+    // A server that takes the connection and never answers.
+    QTcpServer mudo;
+    ASSERT_TRUE(mudo.listen(QHostAddress::LocalHost));
+
     struct Case {
         QString database;
         QStringList args;
@@ -175,6 +180,10 @@ TEST(Host, EachMissingPieceGivesOneClearMessageAndFails) {
         {testDb.name(),
          {u"--somente-conectar"_s},
          u"1"_s,
+         "não foi possível conectar ao banco de dados"},
+        {testDb.name(),
+         {u"--somente-conectar"_s},
+         QString::number(mudo.serverPort()),
          "não foi possível conectar ao banco de dados"},
         {testDb.name(),
          {u"--somente-conectar"_s, u"--module"_s, u"/nao/existe/libpesagem.so"_s},
