@@ -2372,6 +2372,17 @@
     </message>
 </context>
 <context>
+    <name>U_GuardaEstacao</name>
+    <message>
+        <source>Liberar a peça com o login de aprovação?</source>
+        <translation>Let the piece through with the approval login?</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para liberar peça fora da faixa do peso quente! Verifique as permissões de estorno do usuário!</source>
+        <translation>User not allowed to let a piece outside the hot-weight range through! Check the user's reversal permissions!</translation>
+    </message>
+</context>
+<context>
     <name>U_MontagemEtiqueta</name>
     <message>
         <source>Campo %1 não encontrado.</source>

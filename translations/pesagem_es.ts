@@ -2372,6 +2372,17 @@
     </message>
 </context>
 <context>
+    <name>U_GuardaEstacao</name>
+    <message>
+        <source>Liberar a peça com o login de aprovação?</source>
+        <translation>¿Liberar la pieza con el login de aprobación?</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para liberar peça fora da faixa do peso quente! Verifique as permissões de estorno do usuário!</source>
+        <translation>¡Usuario sin permiso para liberar una pieza fuera del rango del peso caliente! ¡Verifique los permisos de anulación del usuario!</translation>
+    </message>
+</context>
+<context>
     <name>U_MontagemEtiqueta</name>
     <message>
         <source>Campo %1 não encontrado.</source>

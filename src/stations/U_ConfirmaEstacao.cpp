@@ -86,6 +86,12 @@ void TEstacao::btnConfirmaClick() {
     // After a refusal the hook rack's label must be read again before the readings count.
     if (perfil_.confirmacao.recusaExigeNovaEtiqueta && estado.erro) estado.Pesando = false;
     QString sucesso;
+    // The carcass guard last, before anything is written: a refusal takes the usual way out.
+    if (tela_.ConfirmacaoLiberada() && !estado.Estorno && !estado.erro &&
+        !guarda_.Permite(LeituraAtual.idRegistroAbate, LeituraAtual.banda,
+                         LeituraAtual.tipoPeca == 9 ? 2 : LeituraAtual.tipoPeca,
+                         estado.pesoLiquido))
+        estado.erro = true;
     if (tela_.ConfirmacaoLiberada() && !estado.Estorno && !estado.erro) {
         const std::optional<QString> gravada = grava(sequencial);
         if (!gravada) return;  // the needle point and hind quarter rule ended it at once

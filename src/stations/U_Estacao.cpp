@@ -94,6 +94,7 @@ void TEstacao::FormShow() {
                                    contexto_.CodigoEmpresa());
     Q_ParametroNumeroEtiqueta.open();
     endereco_.Abre();
+    guarda_.Abre();
     LeituraAtual.idLinhaProducao = contexto_.IdLinha();
     LeituraAtual.dataAbertura = DataHoraServidor();
     DataMovimentoAbertura = contexto_.dataMovimento;
