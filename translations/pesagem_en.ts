@@ -422,6 +422,38 @@
         <source>Atenção</source>
         <translation>Attention</translation>
     </message>
+    <message>
+        <source>Banda</source>
+        <translation>Side</translation>
+    </message>
+    <message>
+        <source>Peso Quente:</source>
+        <translation>Hot weight:</translation>
+    </message>
+    <message>
+        <source>Traseiro:</source>
+        <translation>Hind quarter:</translation>
+    </message>
+    <message>
+        <source>Ponta de Agulha:</source>
+        <translation>Needle point:</translation>
+    </message>
+    <message>
+        <source>Dianteiro:</source>
+        <translation>Front quarter:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Quebra:</source>
+        <translation>Shrink:</translation>
+    </message>
+    <message>
+        <source>Banda %1</source>
+        <translation>Side %1</translation>
+    </message>
 </context>
 <context>
     <name>TF_EtiquetasPendentes</name>
@@ -642,6 +674,10 @@
     <message>
         <source>Informe a data e a linha para o relatório de quebra!</source>
         <translation>Enter the date and the line for the shrink report!</translation>
+    </message>
+    <message>
+        <source>Não é possível iniciar a pesagem! <byte value="xd"/>Nenhuma Linha de Produção liberada para o usuário!</source>
+        <translation>Weighing cannot be started! <byte value="xd"/>No Production Line is enabled for the user!</translation>
     </message>
 </context>
 <context>
@@ -2379,7 +2415,7 @@
     </message>
     <message>
         <source>Usuário sem permissão para liberar peça fora da faixa do peso quente! Verifique as permissões de estorno do usuário!</source>
-        <translation>User not allowed to let a piece outside the hot-weight range through! Check the user's reversal permissions!</translation>
+        <translation>User not allowed to let a piece outside the hot-weight range through! Check the user&apos;s reversal permissions!</translation>
     </message>
 </context>
 <context>

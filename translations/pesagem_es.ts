@@ -422,6 +422,38 @@
         <source>Atenção</source>
         <translation>Atención</translation>
     </message>
+    <message>
+        <source>Banda</source>
+        <translation>Media canal</translation>
+    </message>
+    <message>
+        <source>Peso Quente:</source>
+        <translation>Peso caliente:</translation>
+    </message>
+    <message>
+        <source>Traseiro:</source>
+        <translation>Trasero:</translation>
+    </message>
+    <message>
+        <source>Ponta de Agulha:</source>
+        <translation>Punta de aguja:</translation>
+    </message>
+    <message>
+        <source>Dianteiro:</source>
+        <translation>Delantero:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Quebra:</source>
+        <translation>Merma:</translation>
+    </message>
+    <message>
+        <source>Banda %1</source>
+        <translation>Media canal %1</translation>
+    </message>
 </context>
 <context>
     <name>TF_EtiquetasPendentes</name>
@@ -642,6 +674,10 @@
     <message>
         <source>Informe a data e a linha para o relatório de quebra!</source>
         <translation>¡Informe la fecha y la línea para el informe de merma!</translation>
+    </message>
+    <message>
+        <source>Não é possível iniciar a pesagem! <byte value="xd"/>Nenhuma Linha de Produção liberada para o usuário!</source>
+        <translation>¡No es posible iniciar el pesaje! <byte value="xd"/>¡Ninguna Línea de Producción habilitada para el usuario!</translation>
     </message>
 </context>
 <context>

@@ -343,7 +343,7 @@ double Bancada::confirmaComRegistro(std::vector<Comando>& comandos) {
             c.valores.push_back(v ? std::optional<QByteArray>(QByteArray(v)) : std::nullopt);
         comandos.push_back(std::move(c));
     };
-    estacao_->estado.pesoLiquido = gancheira() ? kLiquidoGancheira : kLiquido;
+    estacao_->PesoNaBalanca(gancheira() ? kLiquidoGancheira : kLiquido);
     tela_.lampada = true;
     const Relogio::time_point inicio = Relogio::now();
     estacao_->btnConfirmaClick();
@@ -586,8 +586,8 @@ bool Bancada::latencia() {
                 "weighing %s, armed %s)%s\n",
                 qPrintable(etiquetaDe(registro, banda)), chegou ? "no confirmation" : "no label",
                 tela_.confirmacoes - confirmacoes, GeradoresEtiquetaAtivos(),
-                qPrintable(tela_.bruto), estacao_->estado.Pesando ? "yes" : "no",
-                estacao_->estado.Nova_Pesagem ? "yes" : "no",
+                qPrintable(tela_.bruto), estacao_->Estado().Pesando ? "yes" : "no",
+                estacao_->Estado().Nova_Pesagem ? "yes" : "no",
                 qPrintable(QStringLiteral(" ") + tela_.textos().join(u'|').simplified()));
             for (const TAviso& a : avisos_.avisos)
                 std::printf("  device: %s\n", qPrintable(a.texto));

@@ -1,7 +1,8 @@
 // A quarter station run headless (its core on TTelaSemJanela, no widgets) on the demo plant, with
 // the workstation's devices on pseudo-terminals: scale-sim sends the demo scale's frames (Toledo
 // continuous output, 2 decimals) at 1,000 frames/s and reader-sim reads carcass labels while
-// the frames flow, the weighing open. Targets, each checked:
+// the frames flow, the weighing open; each label is read before its piece comes onto the scale.
+// Targets, each checked:
 //   - nothing dropped: every frame sent in the measured window is shown on the panel, and every
 //     label read reaches the ID field with a product proposed, the station weighing;
 //   - the panel shows the last frame's weight within one TempoEspera of it being written (plus
@@ -37,6 +38,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -51,7 +53,9 @@ const QString kReaderSim = QStringLiteral(PESAGEM_READER_SIM);
 constexpr int kQuadros = 10'000;  // frames in the measured window: 10 s at 1,000/s
 constexpr int kTempoEsperaRealista = 50;
 constexpr double kAlvoLacoMs = 16.0;
-constexpr int kIntervaloEtiquetasMs = 1'400;
+// From a label's handler to the next label: its piece's ramp and a stable spell.
+constexpr int kIntervaloEtiquetasMs = 1'200;
+constexpr int kRampaPecaMs = 800;
 
 // Carcass labels of the demo plant waiting for the quartering; the first arms the weighing, the
 // others are read while the frames flow (hind and front quarters, so the product changes).
@@ -62,18 +66,12 @@ const QStringList kEtiquetas = {
     QStringLiteral("R0000004000402A3"), QStringLiteral("R0000004000405A1"),
 };
 
-// Pieces put on and taken off; the scale never reads zero, so each frame is shown exactly once.
-QString roteiroBalanca() {
-    QStringList partes{QStringLiteral("settle 2.40 0"), QStringLiteral("hold 500")};
-    for (int i = 0; i < 5; ++i)
-        partes << QStringLiteral("settle 81.25 800") << QStringLiteral("hold 1500")
-               << QStringLiteral("settle 2.40 500") << QStringLiteral("hold 300")
-               << QStringLiteral("settle 96.40 900") << QStringLiteral("hold 1500")
-               << QStringLiteral("settle 2.40 500") << QStringLiteral("hold 300")
-               << QStringLiteral("settle 74.10 700") << QStringLiteral("hold 1500")
-               << QStringLiteral("settle 2.40 500") << QStringLiteral("hold 300");
-    return partes.join(QStringLiteral("; "));
-}
+// The scale starts with the empty hook's weight; the bench puts each label's piece on after the
+// label was handled. Nothing is confirmed here, and the station clears a label whose piece leaves
+// the scale unconfirmed, so each piece replaces the last without the scale going down to the
+// minimum. The scale never reads zero, so each frame is shown exactly once.
+const QString kBalancaVazia = QStringLiteral("settle 2.40 0");
+const double kPesosPecas[] = {81.25, 96.40, 74.10};
 
 double ms(Relogio::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -198,7 +196,7 @@ public:
     Bancada()
         : balanca_(kScaleSim, {QStringLiteral("--format"), QStringLiteral("toledo"),
                                QStringLiteral("--decimals"), QStringLiteral("2"),
-                               QStringLiteral("--rate"), QStringLiteral("1000"), roteiroBalanca()}),
+                               QStringLiteral("--rate"), QStringLiteral("1000"), kBalancaVazia}),
           leitor_(kReaderSim, {}),
           repetidor_(balanca_.dispositivo()) {}
 
@@ -280,7 +278,7 @@ bool Bancada::prepara(int tempoEsperaPedido) {
                      [this](const QString& c) { aoLerCodigo(c); });
     QObject::connect(&d, &TDispositivosEstacao::LeituraBalanca, estacao_.get(), [this] {
         ++recebidas_;
-        if (!estacao_->estado.Pesando) ++foraDaPesagem_;
+        if (!estacao_->Estado().Pesando) ++foraDaPesagem_;
     });
     tela_.aoMostrarPesos = [this] {
         if (++exibicoes_ == kQuadros) {
@@ -297,16 +295,26 @@ void Bancada::aoLerCodigo(const QString& codigo) {
     l.codigo = codigo.trimmed();
     l.id = tela_.id;
     l.produto = tela_.produto;
-    l.pesando = estacao_->estado.Pesando;
+    l.pesando = estacao_->Estado().Pesando;
     for (; mensagensVistas_ < tela_.mensagens.size(); ++mensagensVistas_)
         l.mensagens << tela_.mensagens[mensagensVistas_].texto;
     leituras_.push_back(l);
-    if (leituras_.size() == 1) {
-        if (l.pesando)
-            abreJanela();
-        else
+    const auto i = static_cast<qsizetype>(leituras_.size()) - 1;
+    if (i == 0) {
+        if (!l.pesando) {
             laco_.quit();  // the first label did not arm the weighing: reported below
+            return;
+        }
+        abreJanela();
     }
+    if (i >= kEtiquetas.size()) return;
+    // The label's piece comes onto the scale; the next label is read while it stands there.
+    const double peso = kPesosPecas[static_cast<size_t>(i) % std::size(kPesosPecas)];
+    balanca_.envia(
+        QStringLiteral("settle %1 %2").arg(peso, 0, 'f', 2).arg(kRampaPecaMs).toLatin1());
+    if (i + 1 < kEtiquetas.size())
+        QTimer::singleShot(kIntervaloEtiquetasMs, &laco_,
+                           [this, i] { leitor_.envia(kEtiquetas[i + 1].toLatin1()); });
 }
 
 // The first label armed the weighing: the frames start reaching the station, the other labels
@@ -314,9 +322,6 @@ void Bancada::aoLerCodigo(const QString& codigo) {
 void Bancada::abreJanela() {
     recebidas_ = foraDaPesagem_ = exibicoes_ = 0;
     repetidor_.abreJanela(kQuadros);
-    for (qsizetype i = 1; i < kEtiquetas.size(); ++i)
-        QTimer::singleShot(static_cast<int>(i) * kIntervaloEtiquetasMs, &laco_,
-                           [this, i] { leitor_.envia(kEtiquetas[i].toLatin1()); });
 }
 
 void Bancada::tique() {

@@ -7,7 +7,7 @@
 #include "devices/U_MapaPortas.h"
 #include "devices/U_RotinaBalanca.h"
 #include "stations/U_PerfilEstacao.h"
-#include "tests/devices/EstacaoTeste.h"
+#include "tests/stations/EstacaoTeste.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

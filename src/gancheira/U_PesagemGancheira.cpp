@@ -115,23 +115,11 @@ bool TF_PesagemGancheira::F_ValidaEnderecamentoBloqueado(
 TF_PesagemGancheira::~TF_PesagemGancheira() = default;
 
 void TF_PesagemGancheira::AvisaSemOrdem() {
-    const QString linha = Q_Linha.field(QStringLiteral("ID_LINHA_PRODUCAO")).asString();
     // The station the line would open names the order it lacks.
-    QString texto;
-    switch (EstacaoDaLinha(contexto().linha, true)) {
-        case TTipoEstacao::CorteMenor:
-            texto =
-                tr("Não é possível iniciar a pesagem! \rNão existe Ordem de Produção Desossa "
-                   "ativa  para a linha %1 !");
-            break;
-        case TTipoEstacao::Gancheira:
-        case TTipoEstacao::Quarteio:
-            texto =
-                tr("Não é possível iniciar a pesagem! \rNão existe Ordem de Produção Tendal "
-                   "ativa  para a linha %1 !");
-            break;
-    }
-    ExibeMensagemPadrao(texto.arg(linha), 27, true);
+    const char* texto =
+        PerfilEstacao(EstacaoDaLinha(contexto().linha, true)).abertura.textoSemOrdem;
+    ExibeMensagemPadrao(
+        tr(texto).arg(Q_Linha.field(QStringLiteral("ID_LINHA_PRODUCAO")).asString()), 27, true);
 }
 
 void TF_PesagemGancheira::AbreEstacao() {

@@ -284,7 +284,7 @@ void TF_PesagemGancheiraDetalhe::btnEstornoClick() {
         ComLeitorSuspenso(e, [&] {
             TF_PesagemGancheiraDetalheEstorno dialogo(e, this);
             const auto resposta = qScopeGuard([&] { confirmou = dialogo.confirmaEstorno(); });
-            dialogo.id_linha_producao = e.LeituraAtual.idLinhaProducao;
+            dialogo.id_linha_producao = e.LeituraAtual().idLinhaProducao;
             dialogo.exec();
         });
     } catch (...) {
@@ -338,7 +338,7 @@ void TF_PesagemGancheiraDetalhe::Atualiza_Grids() {
             .bind(QStringLiteral("data_movimentacao"), FieldType::Unknown,
                   dia.isValid() ? QVariant(dia) : QVariant())
             .bind(QStringLiteral("linha_producao"), FieldType::Integer, contexto().IdLinha())
-            .bind(QStringLiteral("nome_terminal"), FieldType::Text, estacao().nomeTerminal)
+            .bind(QStringLiteral("nome_terminal"), FieldType::Text, estacao().NomeTerminal())
             .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, estacao().OrdemProducao())
             .bind(QStringLiteral("origem"), FieldType::Text,
                   QString(estacao().perfil().confirmacao.origem));

@@ -93,8 +93,7 @@ void TF_Quarteio::AbreEstacao() {
 }
 
 void TF_Quarteio::AvisaSemOrdem() {
-    ExibeMensagemPadrao(tr("Não é possível iniciar a pesagem! \rNão existe Ordem de Produção "
-                           "Tendal ativa  para a linha %1 - %2 !")
+    ExibeMensagemPadrao(tr(PerfilEstacao(TTipoEstacao::Quarteio).abertura.textoSemOrdem)
                             .arg(Q_Linha.field(QStringLiteral("ID_LINHA_PRODUCAO")).asString(),
                                  Q_Linha.field(QStringLiteral("DESCRICAO")).asString()),
                         27, true);

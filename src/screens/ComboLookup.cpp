@@ -2,10 +2,16 @@
 
 #include "core/Query.h"
 
+#include <QAbstractItemView>
+#include <QScrollBar>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 TComboLookup::TComboLookup(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::currentIndexChanged, this, &TComboLookup::MoveLinha);
+    // A narrow screen cuts a long entry in the field: the whole text is one hover away.
+    connect(this, &QComboBox::currentTextChanged, this, &QWidget::setToolTip);
 }
 
 void TComboLookup::Carrega(TQuery& consulta, const QString& campoChave, const QString& campoTexto) {
@@ -34,6 +40,12 @@ void TComboLookup::MoveLinha(int indice) {
 
 void TComboLookup::showPopup() {
     aberta_ = true;
+    // The list shows every entry whole, however narrow the field.
+    int largura = 0;
+    for (int i = 0; i < count(); ++i)
+        largura = std::max(largura, view()->fontMetrics().horizontalAdvance(itemText(i)));
+    view()->setMinimumWidth(largura + 4 * view()->frameWidth() +
+                            view()->verticalScrollBar()->sizeHint().width());
     QComboBox::showPopup();
 }
 

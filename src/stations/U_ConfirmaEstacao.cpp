@@ -78,30 +78,30 @@ const QString kSqlIdiomaLayout = QStringLiteral(
 void TEstacao::btnConfirmaClick() {
     // A reversal dialog is working: the scale may still start confirmations meanwhile. (At the
     // hook rack, reversal mode runs the checks and stores nothing.)
-    if (estado.Estorno && perfil_.estorno.bloqueiaLeituras) return;
-    if (perfil_.confirmacao.limpaErro) estado.erro = false;
+    if (estado_.Estorno && perfil_.estorno.bloqueiaLeituras) return;
+    if (perfil_.confirmacao.limpaErro) estado_.erro = false;
     erro_codigo_barras = false;
     LocalizaParametros(static_cast<int>(CodBarra.size()), QStringLiteral("NUMERO_CAIXA"));
     const double sequencial = verificaConfirmacao();
     // After a refusal the hook rack's label must be read again before the readings count.
-    if (perfil_.confirmacao.recusaExigeNovaEtiqueta && estado.erro) estado.Pesando = false;
+    if (perfil_.confirmacao.recusaExigeNovaEtiqueta && estado_.erro) estado_.Pesando = false;
     QString sucesso;
     // The carcass guard last, before anything is written: a refusal takes the usual way out.
-    if (tela_.ConfirmacaoLiberada() && !estado.Estorno && !estado.erro &&
-        !guarda_.Permite(LeituraAtual.idRegistroAbate, LeituraAtual.banda,
-                         LeituraAtual.tipoPeca == 9 ? 2 : LeituraAtual.tipoPeca,
-                         estado.pesoLiquido))
-        estado.erro = true;
-    if (tela_.ConfirmacaoLiberada() && !estado.Estorno && !estado.erro) {
+    if (tela_.ConfirmacaoLiberada() && !estado_.Estorno && !estado_.erro &&
+        !guarda_.Permite(leituraAtual_.idRegistroAbate, leituraAtual_.banda,
+                         leituraAtual_.tipoPeca == 9 ? 2 : leituraAtual_.tipoPeca,
+                         estado_.pesoLiquido))
+        estado_.erro = true;
+    if (tela_.ConfirmacaoLiberada() && !estado_.Estorno && !estado_.erro) {
         const std::optional<QString> gravada = grava(sequencial);
         if (!gravada) return;  // the needle point and hind quarter rule ended it at once
         sucesso = *gravada;
     }
     if (perfil_.confirmacao.temporizadorMensagem) tela_.IniciaTemporizadorMensagem();
-    if (tela_.ConfirmacaoLiberada() && !estado.Estorno) {
+    if (tela_.ConfirmacaoLiberada() && !estado_.Estorno) {
         tela_.LiberaConfirmacao(false);
-        if (perfil_.ganchos.palletPorGancheira && !estado.erro) avancaGancheira();
-        estado.Nova_Pesagem = false;  // the piece must leave the scale before the next one
+        if (perfil_.ganchos.palletPorGancheira && !estado_.erro) avancaGancheira();
+        estado_.Nova_Pesagem = false;  // the piece must leave the scale before the next one
         tela_.SomOK();
         tela_.DefineTextoID({});
         const bool leitorTeclado =
@@ -119,7 +119,7 @@ void TEstacao::btnConfirmaClick() {
 
 void TEstacao::falhaConfirmacao(const QString& texto, int tamanho) {
     tela_.ExibeAlerta(texto, tamanho);
-    estado.erro = true;
+    estado_.erro = true;
 }
 
 // A piece stored on the hook rack: the inputs stay locked for the rack, and the next piece is
@@ -131,9 +131,9 @@ void TEstacao::avancaGancheira() {
         IniciaNovoPallet();
         return;
     }
-    estado.pesoGancheiraOLD = estado.pesoGancheiraOLD != 0
-                                  ? estado.pesoGancheiraOLD + estado.pesoLiquido
-                                  : estado.pesoLiquido + valor_tara;
+    estado_.pesoGancheiraOLD = estado_.pesoGancheiraOLD != 0
+                                   ? estado_.pesoGancheiraOLD + estado_.pesoLiquido
+                                   : estado_.pesoLiquido + produto_.Tara();
 }
 
 // Steps 2 to 20: every check, in order; most are skipped once one failed. Answers the
@@ -148,7 +148,7 @@ double TEstacao::verificaConfirmacao() {
         falhaConfirmacao(U_ConfirmaEstacao::tr("Atenção! Informe o Endereçamento"), 16);
     if (perfil_.ganchos.palletPorGancheira && gancheira_.Pallet() == 0)
         falhaConfirmacao(U_ConfirmaEstacao::tr("É Necessário Iniciar uma Nova Gancheira!"), 18);
-    valor_tara = tara.value_or(0);
+    produto_.DefineTara(tara.value_or(0));
     verificaOrdem();
     if (contexto_.Linha(QStringLiteral("CODIGO_FABRICA")).isNull())
         falhaConfirmacao(U_ConfirmaEstacao::tr("É Necessário Configurar o Código de Fábrica no "
@@ -161,21 +161,21 @@ double TEstacao::verificaConfirmacao() {
         tela_.DefineDescricaoProduto({});
     }
     const bool leEtiqueta = perfil_.etiqueta.leEtiqueta;
-    if (!estado.erro && leEtiqueta && tela_.TextoID().trimmed().isEmpty()) {
+    if (!estado_.erro && leEtiqueta && tela_.TextoID().trimmed().isEmpty()) {
         falhaConfirmacao(U_ConfirmaEstacao::tr("É necessário informar o Código de Barras!"), 24);
         erro_codigo_barras = true;
     }
-    if (!estado.erro) verificaParametrosConfirmacao();
-    if (!estado.erro && !endereco_.VerificaNaConfirmacao()) estado.erro = true;
-    if (!estado.erro && estado.pesoLiquido <= 0) {
+    if (!estado_.erro) verificaParametrosConfirmacao();
+    if (!estado_.erro && !endereco_.VerificaNaConfirmacao()) estado_.erro = true;
+    if (!estado_.erro && estado_.pesoLiquido <= 0) {
         tela_.ExibeMensagemPadrao(U_ConfirmaEstacao::tr("Peso Zerado(0)!\rPeso Inválido!!"), 24,
                                   true);
-        estado.erro = true;
+        estado_.erro = true;
     }
     if (perfil_.confirmacao.verificaSaldoPecas) ValidaSaldoPecas();
-    if (!estado.erro) {
+    if (!estado_.erro) {
         if (leEtiqueta) LerEtiqueta();
-        if (!estado.erro) ValidaProdutoRendimento();
+        if (!estado_.erro) ValidaProdutoRendimento();
     }
     const double sequencial = SequencialProduto(tela_.TextoProduto().trimmed());
     TQuery item(kDataBase, kSqlItemOrdem);
@@ -186,9 +186,10 @@ double TEstacao::verificaConfirmacao() {
     id_item_tabela_pcp = item.isEmpty() ? 0 : item.field(1).asFloat();
     const TRegistro limitesItem = TRegistro::LinhaAtual(item);
     const TLimitesPeso limites = perfil_.confirmacao.limites;
-    if (!estado.erro && limites == TLimitesPeso::AntesDoEndereco) verificaLimitesPeso(limitesItem);
-    if (!estado.erro && !endereco_.Comporta(sequencial, gancheira_.Pallet())) estado.erro = true;
-    if (!estado.erro && limites == TLimitesPeso::DepoisDoEndereco) verificaLimitesPeso(limitesItem);
+    if (!estado_.erro && limites == TLimitesPeso::AntesDoEndereco) verificaLimitesPeso(limitesItem);
+    if (!estado_.erro && !endereco_.Comporta(sequencial, gancheira_.Pallet())) estado_.erro = true;
+    if (!estado_.erro && limites == TLimitesPeso::DepoisDoEndereco)
+        verificaLimitesPeso(limitesItem);
     return sequencial;
 }
 
@@ -199,7 +200,7 @@ void TEstacao::verificaOrdem() {
     if (OrdemProducao() == 0) {
         falhaConfirmacao(U_ConfirmaEstacao::tr("Não existe Ordem de Produção de Tendal ativa!"),
                          12);
-        if (!leEtiqueta) estado.Pesando = false;
+        if (!leEtiqueta) estado_.Pesando = false;
         if (leEtiqueta)
             tela_.DefineTextoID({});
         else
@@ -212,18 +213,18 @@ void TEstacao::verificaOrdem() {
         .bind(QStringLiteral("codigo_empresa"), FieldType::Integer, contexto_.CodigoEmpresa())
         .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, OrdemProducao())
         .bind(QStringLiteral("com_quantidade"), FieldType::Integer,
-              !estado.erro && perfil_.confirmacao.verificaQuantidadeOP ? 1 : 0)
+              !estado_.erro && perfil_.confirmacao.verificaQuantidadeOP ? 1 : 0)
         .bind(QStringLiteral("codigo_produto"), FieldType::Text, tela_.TextoProduto().trimmed());
     q.open();
     if (!q.isEmpty()) {
-        if (!estado.erro && perfil_.confirmacao.verificaQuantidadeOP) ValidaQuantidadeOP(q);
+        if (!estado_.erro && perfil_.confirmacao.verificaQuantidadeOP) ValidaQuantidadeOP(q);
         return;
     }
     falhaConfirmacao(U_ConfirmaEstacao::tr("Não é possível Realizar a Pesagem, pois a Ordem de "
                                            "Produção %1, não esta Ativa!")
                          .arg(OrdemProducao()),
                      12);
-    if (!leEtiqueta) estado.Pesando = false;
+    if (!leEtiqueta) estado_.Pesando = false;
     tela_.Foco(TCampoEstacao::Produto);
     tela_.DefineDescricaoProduto({});
 }
@@ -249,7 +250,7 @@ void TEstacao::verificaParametrosConfirmacao() {
         return;
     }
     tipo_movimento_saida = saida.toDouble();
-    if (perfil_.confirmacao.layoutSoComEtiqueta && !ProcessoEtiqueta && !ProcessoEtiquetaProduto)
+    if (perfil_.confirmacao.layoutSoComEtiqueta && !processoEtiqueta_ && !processoEtiquetaProduto_)
         return;
     const QVariant layout = contexto_.Parametro(perfil_.abertura.colunaLayout);
     if (layout.isNull()) {
@@ -270,7 +271,7 @@ void TEstacao::verificaParametrosConfirmacao() {
 
 // The active order's row brings its item's quantities (null when the product is not in it).
 void TEstacao::ValidaQuantidadeOP(const TQuery& q) {
-    if (estado.erro || q.field(QStringLiteral("QUANTIDADE_PRODUZIR")).isNull()) return;
+    if (estado_.erro || q.field(QStringLiteral("QUANTIDADE_PRODUZIR")).isNull()) return;
     const QString produto = tela_.TextoProduto().trimmed();
     if (q.field(QStringLiteral("QUANTIDADE_PRODUZIR")).asFloat() >
         q.field(QStringLiteral("PRODUZIDO")).asFloat())
@@ -281,12 +282,12 @@ void TEstacao::ValidaQuantidadeOP(const TQuery& q) {
                                 .arg(produto)
                                 .arg(OrdemProducao()),
                             14, 14);
-    estado.erro = true;
+    estado_.erro = true;
 }
 
 void TEstacao::ValidaProdutoRendimento() {
     const QString produto = tela_.TextoProduto().trimmed();
-    if (!Q_Produto.isOpen() && !produto.isEmpty()) edtProdutoExit();
+    if (!produto_.Consultado() && !produto.isEmpty()) edtProdutoExit();
     const double sequencial = SequencialProduto(produto);
     const bool temProduto = ProdutoAberto();
     if (sequencial < 1) {
@@ -295,10 +296,10 @@ void TEstacao::ValidaProdutoRendimento() {
                                                "para produzir na operação!")
                        : U_ConfirmaEstacao::tr("Produto não Encontrado!!"),
             temProduto ? 24 : 26, true);
-        estado.erro = true;
+        estado_.erro = true;
     }
     const bool idVazio = perfil_.etiqueta.leEtiqueta && tela_.TextoID().trimmed().isEmpty();
-    if (!estado.erro && !idVazio && LeituraAtual.etiquetaLida) {
+    if (!estado_.erro && !idVazio && leituraAtual_.etiquetaLida) {
         if (!temProduto) {
             falhaConfirmacao(U_ConfirmaEstacao::tr("Produto não Encontrado!"), 24);
             tela_.DefineTextoID({});
@@ -308,7 +309,7 @@ void TEstacao::ValidaProdutoRendimento() {
             rendimentoDaPeca(sequencial);
         }
     }
-    if (!estado.erro && idVazio) {
+    if (!estado_.erro && idVazio) {
         falhaConfirmacao(U_ConfirmaEstacao::tr("É necessário informar o Código de Barras da "
                                                "Carcaça!"),
                          20);
@@ -319,14 +320,14 @@ void TEstacao::ValidaProdutoRendimento() {
 
 // The product belongs to the piece's family; a bull's quarter is no heifer's product.
 void TEstacao::rendimentoDaPeca(double sequencial) {
-    const int tipo = LeituraAtual.tipoPeca == 9 ? 2 : LeituraAtual.tipoPeca;
+    const int tipo = leituraAtual_.tipoPeca == 9 ? 2 : leituraAtual_.tipoPeca;
     TQuery q(kDataBase, kSqlRendimentoDaPeca);
     q.bind(QStringLiteral("tipo"), FieldType::Integer, tipo)
         .bind(QStringLiteral("sequencial_produto"), FieldType::Float, sequencial)
         .bind(QStringLiteral("pela_final"), FieldType::Integer,
               perfil_.confirmacao.sexoPelaProcedenciaFinal ? 1 : 0)
         .bind(QStringLiteral("id_registro_abate"), FieldType::Integer,
-              LeituraAtual.idRegistroAbate);
+              leituraAtual_.idRegistroAbate);
     q.open();
     if (q.field(QStringLiteral("DA_FAMILIA")).asInteger() != 1) {
         const QString familia = tipo == 1   ? U_ConfirmaEstacao::tr("Traseiro")
@@ -342,8 +343,8 @@ void TEstacao::rendimentoDaPeca(double sequencial) {
     }
     const bool verifica = q.field(QStringLiteral("ID_DESTINO_ABATE")).isNull() ||
                           q.field(QStringLiteral("VALIDAR_SEXO_CARCACA_QUARTEIO")).asInteger() == 1;
-    const QString sexo = Q_Produto.field(QStringLiteral("SEXO")).asString();
-    if (verifica && !LeituraAtual.sexoCarcaca.isEmpty() && LeituraAtual.sexoCarcaca != sexo) {
+    const QString sexo = produto_.Campo(QStringLiteral("SEXO")).asString();
+    if (verifica && !leituraAtual_.sexoCarcaca.isEmpty() && leituraAtual_.sexoCarcaca != sexo) {
         falhaConfirmacao(U_ConfirmaEstacao::tr("O Sexo do produto informado não confere com o "
                                                "sexo da carcaça!"),
                          15);
@@ -390,20 +391,20 @@ void TEstacao::verificaLimitesPeso(const TRegistro& q) {
     const double minimo = limite("PCP_PESO_MIN", "PRD_PESO_MIN");
     const double maximo = limite("PCP_PESO_MAX", "PRD_PESO_MAX");
     // Compared in grams: the scale's kilograms with three decimals are exact there.
-    const qint64 peso = qRound64(estado.pesoLiquido * 1000);
+    const qint64 peso = qRound64(estado_.pesoLiquido * 1000);
     if (peso >= qRound64(minimo * 1000) && peso <= qRound64(maximo * 1000)) return;
     tela_.ExibeMensagemPadrao(
         U_ConfirmaEstacao::tr("Peso Inválido!!\rO peso deve estar entre %1 "
                               "Kg e %2 Kg.")
             .arg(FormataNumero(minimo, 3, true), FormataNumero(maximo, 3, true)),
         24, true);
-    estado.erro = true;
+    estado_.erro = true;
 }
 
 bool TEstacao::quartoTraseiro(double sequencialProduto) const {
     if (ProdutoAberto() &&
-        Q_Produto.field(QStringLiteral("SEQUENCIAL_PRODUTO")).asFloat() == sequencialProduto)
-        return Q_Produto.field(QStringLiteral("QUARTO_TRASEIRO")).asInteger() == 1;
+        produto_.Campo(QStringLiteral("SEQUENCIAL_PRODUTO")).asFloat() == sequencialProduto)
+        return produto_.Campo(QStringLiteral("QUARTO_TRASEIRO")).asInteger() == 1;
     return BuscaValor(QStringLiteral("VORTA_VEN.PRODUTO"), QStringLiteral("QUARTO_TRASEIRO"),
                       QStringLiteral("SEQUENCIAL_PRODUTO"), sequencialProduto)
                .toInt() == 1;

@@ -42,13 +42,7 @@ const QString kSqlVerificaRastreabilidade = QStringLiteral(
 TEstacao::TEstacao(const TPerfilEstacao& perfil, TContextoEstacao& contexto, TTelaEstacao& tela,
                    QObject* parent)
     : QObject(parent),
-      Q_DadosEtiqueta(kDataBase),
-      Q_Produto(kDataBase),
-      Q_Tara(kDataBase),
-      Q_MotivoDesclassificacaoProduto(kDataBase),
-      Q_ParametroQuarteioProdutoMotivo(kDataBase),
       Q_ParametroNumeroEtiqueta(kDataBase, SqlParametroNumeroEtiqueta()),
-      Q_ParametoCodigoBarras(kDataBase),
       Q_RegistroAbate(kDataBase, kSqlRegistroAbate),
       Q_VerificaComposicao(kDataBase, kSqlVerificaComposicao),
       Q_VerificaRastreabilidade(kDataBase, kSqlVerificaRastreabilidade),
@@ -56,8 +50,6 @@ TEstacao::TEstacao(const TPerfilEstacao& perfil, TContextoEstacao& contexto, TTe
       contexto_(contexto),
       tela_(tela),
       leituraGenerica_(*this, objBalanca, perfil.leitura) {
-    PreparaConsultasProduto();
-    PreparaConsultasEtiqueta();
     connect(&dispositivos_, &TDispositivosEstacao::LeituraBalanca, this, [this](const QString& m) {
         AjustaSeparadores();
         LeituraGenerica(m);
@@ -81,46 +73,44 @@ bool TEstacao::leitorSerial() const {
 
 void TEstacao::FormCreate() {
     AjustaSeparadores();
-    vtipoPecaOld = 0;
-    vidEspecieOld = 0;
 }
 
 void TEstacao::FormShow() {
     const double imprime =
         contexto_.Parametro(QStringLiteral("IMPRIME_ETIQ_ESTOQUE_QUARTOS")).toDouble();
-    ProcessoEtiqueta = imprime == 1 || perfil_.confirmacao.etiquetaSempre;
-    ProcessoEtiquetaProduto = imprime == 2;
+    processoEtiqueta_ = imprime == 1 || perfil_.confirmacao.etiquetaSempre;
+    processoEtiquetaProduto_ = imprime == 2;
     Q_ParametroNumeroEtiqueta.bind(QStringLiteral("codigo_empresa"), FieldType::Integer,
                                    contexto_.CodigoEmpresa());
     Q_ParametroNumeroEtiqueta.open();
     endereco_.Abre();
     guarda_.Abre();
-    LeituraAtual.idLinhaProducao = contexto_.IdLinha();
-    LeituraAtual.dataAbertura = DataHoraServidor();
+    leituraAtual_.idLinhaProducao = contexto_.IdLinha();
+    leituraAtual_.dataAbertura = DataHoraServidor();
     DataMovimentoAbertura = contexto_.dataMovimento;
     // Weighings dated on the list's day count their expiry from it too.
     if (perfil_.confirmacao.dataDoMovimento)
-        LeituraAtual.dataAbertura = DataMovimentoAbertura.startOfDay();
+        leituraAtual_.dataAbertura = DataMovimentoAbertura.startOfDay();
     verificaParametros();
     tela_.DefineOrdemProducao(QString::number(contexto_.id_tabela_pcp));
     if (perfil_.ganchos.palletPorGancheira) tela_.MostraPallet({}, QStringLiteral("0"));
     nomeTerminal = NomeEstacao();
     tela_.DefineTerminal(nomeTerminal);
     carregaDispositivos();
-    tela_.MostraBotoesEtiqueta((ProcessoEtiqueta || ProcessoEtiquetaProduto) && contexto_.ativa);
+    tela_.MostraBotoesEtiqueta((processoEtiqueta_ || processoEtiquetaProduto_) && contexto_.ativa);
 
     tela_.DefineMensagem({});
     tela_.LiberaConfirmacao(false);
-    estado.Estorno = false;
-    estado.PesoMinimoNovaPesagem = 0;
-    estado.Nova_Pesagem = true;
+    estado_.Estorno = false;
+    estado_.PesoMinimoNovaPesagem = 0;
+    estado_.Nova_Pesagem = true;
     tela_.DefineDescricaoProduto({});
     tela_.BloqueiaPesagem();
     pesagemAberta_ = false;
     tela_.MostraPesagemAberta(false);
     tela_.Foco(campoDaPeca());
-    LeituraAtual.etiquetaLida = false;
-    estado.Pesando = false;
+    leituraAtual_.etiquetaLida = false;
+    estado_.Pesando = false;
 
     dispositivos_.AbreBalanca(perfil_.abertura.detectaBalanca);
     if (perfil_.etiqueta.leEtiqueta) {
@@ -149,8 +139,8 @@ void TEstacao::verificaParametros() {
                     "A abertura de Novas Pesagens pode demorar mais tempo com valores baixos."),
             18, 18);
     if (minimo <= 0 && perfil_.abertura.minimoBaixoInterrompe) {
-        estado.erro = true;
-        estado.Pesando = false;
+        estado_.erro = true;
+        estado_.Pesando = false;
     }
     const QVariant entrada = contexto_.Parametro(QStringLiteral("TIPO_MOV_QUARTEIO_ENTRADA"));
     if (entrada.isNull()) {
@@ -198,7 +188,7 @@ void TEstacao::carregaDispositivos() {
 }
 
 void TEstacao::FormClose() {
-    estado.Pesando = false;
+    estado_.Pesando = false;
     leituraGenerica_.Descarta();
     dispositivos_.FechaBalanca();
     dispositivos_.FechaLeitor();
@@ -207,8 +197,8 @@ void TEstacao::FormClose() {
 void TEstacao::btnAbrirPesagemClick() {
     tela_.DefineTextoID({});
     pesagemAberta_ = !pesagemAberta_;
-    estado.Nova_Pesagem = pesagemAberta_;
-    estado.Pesando = false;
+    estado_.Nova_Pesagem = pesagemAberta_;
+    estado_.Pesando = false;
     tela_.MostraPesagemAberta(pesagemAberta_);
     if (perfil_.etiqueta.leEtiqueta) {
         tela_.Foco(TCampoEstacao::ID);
@@ -243,23 +233,23 @@ void TEstacao::LimpaLeitura(bool limpaProduto) {
     // The hook rack keeps the product, the label field and the panel: the next piece hangs
     // beside the last one. Its flag asks only for the grids' refresh.
     if (!perfil_.ganchos.limpezaMantemPesagem || limpaProduto) tela_.AtualizaGrade();
-    LeituraAtual.idCarcacaPesagem = 0;
-    LeituraAtual.idRegistroAbate = 0;
-    LeituraAtual.banda = 0;
-    LeituraAtual.tipoPeca = 0;
-    LeituraAtual.historicoEstoque.clear();
-    LeituraAtual.dataAbate = QVariant();
+    leituraAtual_.idCarcacaPesagem = 0;
+    leituraAtual_.idRegistroAbate = 0;
+    leituraAtual_.banda = 0;
+    leituraAtual_.tipoPeca = 0;
+    leituraAtual_.historicoEstoque.clear();
+    leituraAtual_.dataAbate = QVariant();
     // The barcode items the reading and its confirmation shared are read afresh for the next.
-    Q_ParametoCodigoBarras.close();
+    dadosEtiqueta_.FechaParametros();
     AjustaSeparadores();
     if (!perfil_.etiqueta.leEtiqueta)
         tela_.Foco(TCampoEstacao::Produto);
     else if (tela_.IDAceitaFoco() &&
              dispositivos_.parametroPeriferico().TipoLeitor == QStringLiteral("L"))
         tela_.Foco(TCampoEstacao::ID);
-    Q_DadosEtiqueta.close();
+    dadosEtiqueta_.Fecha();
     tela_.MostraDadosEtiqueta(nullptr);
-    estado.erro = false;
+    estado_.erro = false;
     tela_.LiberaConfirmacao(false);
     if (perfil_.ganchos.limpezaMantemPesagem) return;
     if (limpaProduto) {
@@ -267,8 +257,8 @@ void TEstacao::LimpaLeitura(bool limpaProduto) {
         tela_.LiberaProduto(false);
         tela_.DefineDescricaoProduto({});
     }
-    estado.Pesando = false;
-    estado.Nova_Pesagem = false;
+    estado_.Pesando = false;
+    estado_.Nova_Pesagem = false;
     tela_.MostraPainelZerado();
     tela_.DefineMensagem({});
     tela_.DefineTextoID({});
@@ -283,23 +273,23 @@ bool TEstacao::CampoChavePreenchido() const {
 }
 
 bool TEstacao::DadosEtiquetaAbertos() const {
-    return Q_DadosEtiqueta.isOpen() && !Q_DadosEtiqueta.isEmpty();
+    return dadosEtiqueta_.Abertos();
 }
 
 bool TEstacao::ProdutoAberto() const {
-    return Q_Produto.isOpen() && !Q_Produto.isEmpty();
+    return produto_.Aberto();
 }
 
 bool TEstacao::LeituraPendente() const {
-    return perfil_.etiqueta.leEtiqueta && estado.Pesando && !tela_.TextoID().trimmed().isEmpty();
+    return perfil_.etiqueta.leEtiqueta && estado_.Pesando && !tela_.TextoID().trimmed().isEmpty();
 }
 
 void TEstacao::PecaSaiuSemConfirmacao() {
     // Whatever comes onto the scale next is another piece: its label is read afresh.
     LimpaLeitura(true);
     tela_.DefineTextoID({});
-    estado.Pesando = false;
-    estado.Nova_Pesagem = true;  // the scale is down: armed for the next piece
+    estado_.Pesando = false;
+    estado_.Nova_Pesagem = true;  // the scale is down: armed for the next piece
     tela_.DefineMensagem(
         U_Estacao::tr("A peça saiu da balança antes da confirmação. Leia a etiqueta novamente."));
 }

@@ -7,12 +7,14 @@
 #include "devices/U_DispositivosEstacao.h"
 #include "stations/U_CodigoEtiqueta.h"
 #include "stations/U_ContextoEstacao.h"
+#include "stations/U_DadosEtiquetaEstacao.h"
 #include "stations/U_EnderecoEstacao.h"
 #include "stations/U_EtiquetaEstacao.h"
 #include "stations/U_GancheiraEstacao.h"
 #include "stations/U_GuardaEstacao.h"
 #include "stations/U_LeituraGenerica.h"
 #include "stations/U_PerfilEstacao.h"
+#include "stations/U_ProdutoEstacao.h"
 #include "stations/U_TelaEstacao.h"
 
 #include <QDateTime>
@@ -86,6 +88,9 @@ public:
     static double BuscaSequencialProduto(const QString& codigo);
     // The same, from the product query when it stands on that code.
     double SequencialProduto(const QString& codigo) const;
+    // The chosen product, its tare and the reasons it accepts.
+    const TProdutoEstacao& produto() const { return produto_; }
+    TProdutoEstacao& produto() { return produto_; }
 
     // Storage address: false keeps the focus on the combo.
     bool cbxEnderecamentoExit();
@@ -129,11 +134,9 @@ public:
     QString IniciaPesquisaOrdem();
     // false: the focus stays in the order field.
     bool edtOrdemProducaoExit();
-    int OrdemNaEntrada = 0;
     // The order weighed for: the number in the order field (0 when it holds none) where the
     // station has one, else the list's.
     int OrdemProducao() const;
-    QDate DataMovimentoAbertura;  // the list's movement date at opening
 
     // Piece traceability decided by the chosen product's order (U_PecasEstacao.cpp).
     void VerificaControlePecas();
@@ -163,41 +166,28 @@ public:
     QDate DataValidade() const;
     void LeituraGenerica(const QString& vString);
 
-    // State the screen and tests read.
-    TLeituraAtual LeituraAtual;
-    TEstadoPesagem estado;
-    bool erro_codigo_barras = false;
-    bool ProcessoEtiqueta = false;
-    bool ProcessoEtiquetaProduto = false;
-    bool produtoImprimeEtiqueta = false;
-    QString CodBarra;
-    int32_t qtd_dig = 0;
-    QString nomeTerminal;
-    double tipo_movimento_entrada = 0;
-    double tipo_movimento_saida = 0;
-    QString especie_movimento;
-    double valor_tara = 0, tara_produto = 0, tara_embalagem = 0, tara_caixa = 0;
-    double p_pesoCarretilha = 0, p_pesoGancheira = 0;
-    double id_layout = 0;
-    double id_parametro_lote = 0, id_item_tabela_pcp = 0;
-    double id_especie = 0, id_linha_abate = 0;
-    QString descricao_especie, descricao_linha;
-    double vtipoPecaOld = 0, vidEspecieOld = 0;
-    TBalanca objBalanca;
+    // What the screen, the collaborators beside the station and tests read.
+    const TLeituraAtual& LeituraAtual() const { return leituraAtual_; }
+    const TEstadoPesagem& Estado() const { return estado_; }
+    // Whether the station prints a label for every piece, or for those of products that ask.
+    bool ProcessoEtiqueta() const { return processoEtiqueta_; }
+    bool ProcessoEtiquetaProduto() const { return processoEtiquetaProduto_; }
+    // The last code the confirmation checked.
+    const QString& CodigoLido() const { return CodBarra; }
+    const QString& NomeTerminal() const { return nomeTerminal; }
+    // The stock-label layout the last confirmation found active.
+    double IdLayout() const { return id_layout; }
+    // The label code items of the length LocalizaParametros last looked up.
+    const TQuery& ParametrosCodigoBarras() const { return dadosEtiqueta_.ParametrosCodigoBarras(); }
 
-    TQuery Q_DadosEtiqueta;
-    TQuery Q_Produto;
-    TQuery Q_Tara;
-    TQuery Q_MotivoDesclassificacaoProduto;
-    TQuery Q_ParametroQuarteioProdutoMotivo;
-    TQuery Q_ParametroNumeroEtiqueta;
-    TQuery Q_ParametoCodigoBarras;
-    TQuery Q_RegistroAbate;
-    TQuery Q_VerificaComposicao;
-    TQuery Q_VerificaRastreabilidade;
+    // A weight the station takes as its scale routine would have left it (a station driven
+    // without its scale: the headless tools and benchmarks).
+    void PesoNaBalanca(double liquido) { estado_.pesoLiquido = liquido; }
+    // A reversal at work: no scale reading may confirm a weighing until it ends.
+    void EntraEmEstorno();
+    void SaiDoEstorno();
 
     // TEstacaoPesagem: the scale routine's view of the station.
-    TEstadoPesagem& EstadoPesagem() override { return estado; }
     std::optional<double> ValorTara() const override { return tela_.ValorTara(); }
     void MostraPesos(const QString& bruto, const QString& tara, const QString& liquido) override {
         tela_.MostraPesos(bruto, tara, liquido);
@@ -216,16 +206,15 @@ public:
     QVariant DadoEtiqueta(const QString& coluna) const;
 
 private:
+    // TEstacaoPesagem: the scale routine works on the station's state.
+    TEstadoPesagem& EstadoPesagem() override { return estado_; }
+
     bool leitorSerial() const;
     TCampoEstacao campoDaPeca() const;
-    void PreparaConsultasProduto();
-    void PreparaConsultasEtiqueta();
     void verificaParametros();
     double layoutAtivoDaEstacao(double layout) const;
     void carregaDispositivos();
     bool aceitaProduto();
-    void abreMotivosProduto();
-    bool produtoNaOrdem(const QString& codigo) const;
     // Steps of the reading-time check.
     bool regraConferencia(const TEtiquetaRastreabilidade& e);
     void abreDadosEtiqueta(const TEtiquetaRastreabilidade& e);
@@ -266,6 +255,30 @@ private:
     TPesagemGravada escrevePesagem(double sequencial);
     QString linhaSucesso() const;
 
+    TLeituraAtual leituraAtual_;
+    TEstadoPesagem estado_;
+    bool erro_codigo_barras = false;
+    bool processoEtiqueta_ = false;
+    bool processoEtiquetaProduto_ = false;
+    QString CodBarra;
+    int32_t qtd_dig = 0;
+    QString nomeTerminal;
+    double tipo_movimento_entrada = 0;
+    double tipo_movimento_saida = 0;
+    QString especie_movimento;
+    double id_layout = 0;
+    double id_parametro_lote = 0, id_item_tabela_pcp = 0;
+    double id_especie = 0, id_linha_abate = 0;
+    QString descricao_especie, descricao_linha;
+    int OrdemNaEntrada = 0;
+    QDate DataMovimentoAbertura;  // the list's movement date at opening
+    TBalanca objBalanca;
+
+    TQuery Q_ParametroNumeroEtiqueta;
+    TQuery Q_RegistroAbate;
+    TQuery Q_VerificaComposicao;
+    TQuery Q_VerificaRastreabilidade;
+
     const TPerfilEstacao& perfil_;
     TContextoEstacao& contexto_;
     TTelaEstacao& tela_;
@@ -274,10 +287,11 @@ private:
     TGancheiraEstacao gancheira_{tela_};
     TEnderecoEstacao endereco_{perfil_, contexto_, tela_};
     TGuardaEstacao guarda_{perfil_, contexto_, tela_};
+    TProdutoEstacao produto_{perfil_.produto, contexto_};
+    TDadosEtiquetaEstacao dadosEtiqueta_;
     bool pesagemAberta_ = false;
     bool utilizaControlePC_ = false;
-    bool propondoProduto_ = false;                    // the label check proposes a product
-    std::pair<int, QString> parametrosCodigoBarras_;  // what Q_ParametoCodigoBarras holds
-    double layoutVerificado_ = 0;                     // found active by this confirmation
-    QDate diaDoRegistro_;  // the server's day when the label's record was read
+    bool propondoProduto_ = false;  // the label check proposes a product
+    double layoutVerificado_ = 0;   // found active by this confirmation
+    QDate diaDoRegistro_;           // the server's day when the label's record was read
 };

@@ -281,16 +281,10 @@ TResultadoEstorno TEstornoEstacao::Estorna(bool ultimaPesagem, double idQuarteio
 
     // No scale reading may confirm a weighing while the operator decides, whatever way this
     // ends (an error included).
-    TEstadoPesagem& estado = estacao_.estado;
     const bool bloqueia = regras_.bloqueiaLeituras;
-    if (bloqueia) {
-        estado.Estorno = true;
-        estado.Pesando = false;
-    }
+    if (bloqueia) estacao_.EntraEmEstorno();
     const auto restaura = qScopeGuard([&] {
-        if (!bloqueia) return;
-        estado.Estorno = false;
-        estado.Pesando = true;
+        if (bloqueia) estacao_.SaiDoEstorno();
     });
 
     const QString qual = ultimaPesagem ? U_EstornoEstacao::tr("Última Pesagem")

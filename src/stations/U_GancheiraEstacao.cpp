@@ -57,12 +57,12 @@ void TEstacao::btnGancheiraClick() {
     LiberaCampos(true);
     const double peso = tela_.PesoPecaMostrado();
     const QVariant pesoPallet = tela_.ValorLinhaPallet(QStringLiteral("PESO_LIQUIDO"));
-    const bool carregada = peso > estado.PesoMinimoNovaPesagem && !pesoPallet.isNull() &&
+    const bool carregada = peso > estado_.PesoMinimoNovaPesagem && !pesoPallet.isNull() &&
                            std::abs(pesoPallet.toDouble() - peso) <= kToleranciaUltimoPallet;
     if (!carregada) {
         novoPallet();
-        estado.pesoGancheiraOLD = 0;
-        if (valor_tara > 0) tela_.DefineTara(valor_tara);
+        estado_.pesoGancheiraOLD = 0;
+        if (produto_.Tara() > 0) tela_.DefineTara(produto_.Tara());
         return;
     }
     if (!tela_.Pergunta(U_GancheiraEstacao::tr(
@@ -70,24 +70,24 @@ void TEstacao::btnGancheiraClick() {
         return;
     gancheira_.ContinuaPallet(tela_.ValorLinhaPallet(QStringLiteral("ID_PALLET")).toDouble(),
                               tela_.ValorLinhaPallet(QStringLiteral("QTD_PECAS")));
-    estado.pesandoNovoPallet = false;
-    estado.Estorno = false;
+    estado_.pesandoNovoPallet = false;
+    estado_.Estorno = false;
     // The gross weight now on the scale: the rack with the pieces already on it.
-    estado.pesoGancheiraOLD = tela_.ValorTara().value_or(0) + peso;
+    estado_.pesoGancheiraOLD = tela_.ValorTara().value_or(0) + peso;
 }
 
 // A new pallet number, its row written with the next stored piece.
 void TEstacao::novoPallet() {
     gancheira_.NovoPallet();
-    estado.pesandoNovoPallet = true;
-    estado.Estorno = false;
+    estado_.pesandoNovoPallet = true;
+    estado_.Estorno = false;
 }
 
 // No weight question and no rack taken over: the scale routine takes the new reference once the
 // scale has become lighter.
 void TEstacao::IniciaNovoPallet() {
     novoPallet();
-    estado.erro = false;
+    estado_.erro = false;
     LiberaCampos(true);
 }
 
@@ -103,28 +103,38 @@ void TEstacao::LiberaCampos(bool liberar) {
     tela_.DefineDescricaoProduto({});
     if (perfil_.ganchos.liberaMantemProduto) return;
     tela_.DefineTextoProduto({});
-    Q_Produto.close();
-    Q_DadosEtiqueta.close();
+    produto_.Fecha();
+    dadosEtiqueta_.Fecha();
     tela_.MostraDadosEtiqueta(nullptr);
 }
 
 void TEstacao::SuspendeLeituras() {
-    estado.Pesando = false;
+    estado_.Pesando = false;
 }
 
 void TEstacao::RetomaLeituras(bool estornou) {
-    if (estornou) estado.Estorno = true;
+    if (estornou) estado_.Estorno = true;
     if (pesagemAberta_ &&
         (perfil_.etiqueta.leEtiqueta || !tela_.TextoProduto().trimmed().isEmpty()))
-        estado.Pesando = true;
+        estado_.Pesando = true;
     TLigacaoDispositivo* balanca = dispositivos_.LigacaoBalanca();
     if (balanca && balanca->Aberta()) dispositivos_.ComDataPacketBalanca.Limpa();
 }
 
+void TEstacao::EntraEmEstorno() {
+    estado_.Estorno = true;
+    estado_.Pesando = false;
+}
+
+void TEstacao::SaiDoEstorno() {
+    estado_.Estorno = false;
+    estado_.Pesando = true;
+}
+
 void TEstacao::ProdutoDigitado() {
-    estado.Pesando = false;
+    estado_.Pesando = false;
 }
 
 void TEstacao::tmMensagemTimer() {
-    if (!estado.Estorno) MostraEspera();
+    if (!estado_.Estorno) MostraEspera();
 }

@@ -138,7 +138,7 @@ QString descricaoPeca(int tipoPeca) {
 }  // namespace
 
 QString TEstacao::NumeroCaixaConfirmacao(double sequencia) {
-    if (!ProcessoEtiqueta) return CodBarra;
+    if (!processoEtiqueta_) return CodBarra;
     const bool temParametro = !Q_ParametroNumeroEtiqueta.isEmpty();
     QString figura =
         temParametro
@@ -149,10 +149,10 @@ QString TEstacao::NumeroCaixaConfirmacao(double sequencia) {
     if (temParametro &&
         Q_ParametroNumeroEtiqueta.field(QStringLiteral("IMPRIME_EMPRESA")).asInteger() == 1) {
         bool ok = false;
-        const int fabrica = LeituraAtual.codigoFabrica.trimmed().toInt(&ok);
+        const int fabrica = leituraAtual_.codigoFabrica.trimmed().toInt(&ok);
         if (!ok)
             throw std::invalid_argument(U_GravaPesagem::tr("'%1' não é um número inteiro válido")
-                                            .arg(LeituraAtual.codigoFabrica)
+                                            .arg(leituraAtual_.codigoFabrica)
                                             .toStdString());
         numero += FormataNumeroFigura(fabrica, QStringLiteral("000"));
     }
@@ -162,14 +162,15 @@ QString TEstacao::NumeroCaixaConfirmacao(double sequencia) {
 // Step 21: answers the success line (empty when a failure was shown), or nothing when the
 // needle point and hind quarter rule refused the piece.
 std::optional<QString> TEstacao::grava(double sequencial) {
-    LeituraAtual.codigoFabrica = contexto_.Linha(QStringLiteral("CODIGO_FABRICA")).toString();
+    leituraAtual_.codigoFabrica = contexto_.Linha(QStringLiteral("CODIGO_FABRICA")).toString();
     const TRegistro antes = antesDaGravacao(sequencial);
-    LeituraAtual.numeroCaixa =
+    leituraAtual_.numeroCaixa =
         NumeroCaixaConfirmacao(antes.valor(QStringLiteral("SEQUENCIAL")).toDouble());
-    if (LeituraAtual.idRegistroAbate != 0 && !ValidaQuartoTraseiro(LeituraAtual.tipoPeca, antes)) {
+    if (leituraAtual_.idRegistroAbate != 0 &&
+        !ValidaQuartoTraseiro(leituraAtual_.tipoPeca, antes)) {
         // The piece stays on the scale: disarmed, an automatic confirmation does not repeat the
         // refusal at every reading until it has been taken off.
-        estado.Nova_Pesagem = false;
+        estado_.Nova_Pesagem = false;
         tela_.LiberaConfirmacao(false);
         return std::nullopt;
     }
@@ -195,8 +196,9 @@ std::optional<QString> TEstacao::grava(double sequencial) {
         tela_.ExibeMensagemPadrao(texto, 12, true);
         return falhaGravacao();
     }
-    guarda_.PecaGravada(LeituraAtual.idRegistroAbate, LeituraAtual.banda,
-                        LeituraAtual.tipoPeca == 9 ? 2 : LeituraAtual.tipoPeca, estado.pesoLiquido);
+    guarda_.PecaGravada(leituraAtual_.idRegistroAbate, leituraAtual_.banda,
+                        leituraAtual_.tipoPeca == 9 ? 2 : leituraAtual_.tipoPeca,
+                        estado_.pesoLiquido);
     // The jobs go once the rows are committed: a label is never printed for a weighing that
     // was rolled back. A hook rack's first piece may bring the rack's label first.
     const bool porGancheira = perfil_.ganchos.palletPorGancheira;
@@ -219,10 +221,10 @@ std::optional<QString> TEstacao::grava(double sequencial) {
         prepara(U_GravaPesagem::tr("pallet %1").arg(NumeroParaTexto(gancheira_.Pallet())),
                 [&] { ImprimeEtiquetaPallet(gancheira_.Pallet()); });
     const bool etiquetaEstoque =
-        ProcessoEtiqueta || (ProcessoEtiquetaProduto && produtoImprimeEtiqueta);
+        processoEtiqueta_ || (processoEtiquetaProduto_ && produto_.ImprimeEtiqueta());
     if (etiquetaEstoque)
-        prepara(LeituraAtual.numeroCaixa, [&] {
-            TEstacaoEtiqueta etiqueta = EstacaoEtiqueta(LeituraAtual.numeroCaixa);
+        prepara(leituraAtual_.numeroCaixa, [&] {
+            TEstacaoEtiqueta etiqueta = EstacaoEtiqueta(leituraAtual_.numeroCaixa);
             etiqueta.layoutAtivoConhecido = layoutVerificado_;
             ::Imprime_Etiquetas(etiqueta, gravada.idLote, gravada.idIdioma, 0, 0);
         });
@@ -232,7 +234,7 @@ std::optional<QString> TEstacao::grava(double sequencial) {
 }
 
 std::optional<QString> TEstacao::falhaGravacao() {
-    estado.erro = true;
+    estado_.erro = true;
     LimpaLeitura(true);
     return QString();
 }
@@ -259,15 +261,15 @@ bool TEstacao::pesagemGravada(double idQuarteio) {
 }
 
 TRegistro TEstacao::antesDaGravacao(double sequencial) {
-    const bool carcaca = LeituraAtual.idRegistroAbate != 0;
-    const bool pontaDeAgulha = LeituraAtual.tipoPeca == 2 || LeituraAtual.tipoPeca == 9;
+    const bool carcaca = leituraAtual_.idRegistroAbate != 0;
+    const bool pontaDeAgulha = leituraAtual_.tipoPeca == 2 || leituraAtual_.tipoPeca == 9;
     const bool contaPontas = carcaca && !pontaDeAgulha && quartoTraseiro(sequencial);
-    if (!ProcessoEtiqueta && !carcaca) return {};
+    if (!processoEtiqueta_ && !carcaca) return {};
     TQuery q(kDataBase, kSqlAntesDaGravacao);
-    q.bind(QStringLiteral("numera"), FieldType::Integer, ProcessoEtiqueta ? 1 : 0)
+    q.bind(QStringLiteral("numera"), FieldType::Integer, processoEtiqueta_ ? 1 : 0)
         .bind(QStringLiteral("id_registro_abate"), FieldType::Integer,
-              carcaca ? QVariant::fromValue(LeituraAtual.idRegistroAbate) : QVariant())
-        .bind(QStringLiteral("banda"), FieldType::Integer, LeituraAtual.banda);
+              carcaca ? QVariant::fromValue(leituraAtual_.idRegistroAbate) : QVariant())
+        .bind(QStringLiteral("banda"), FieldType::Integer, leituraAtual_.banda);
     q.open();
     TRegistro linha = TRegistro::LinhaAtual(q);
     // Each count only where the needle point and hind quarter rule looks at it.
@@ -283,8 +285,8 @@ TEstacao::TPesagemGravada TEstacao::escrevePesagem(double sequencial) {
     const QVariant agora = regras.dataDoMovimento
                                ? QVariant(QDateTime(DataMovimentoAbertura, QTime::currentTime()))
                                : QVariant();
-    const int tipoPeca = LeituraAtual.tipoPeca == 9 ? 2 : LeituraAtual.tipoPeca;
-    const QVariant movimentacao = Q_Produto.field(QStringLiteral("FORMA_MOVIMENTACAO")).value();
+    const int tipoPeca = leituraAtual_.tipoPeca == 9 ? 2 : leituraAtual_.tipoPeca;
+    const QVariant movimentacao = produto_.Campo(QStringLiteral("FORMA_MOVIMENTACAO")).value();
     // A product that moves no stock (or says nothing) gets no lot, unless the station says so.
     const bool gravaLote = regras.loteSempre || (!movimentacao.isNull() &&
                                                  movimentacao.toString() != QStringLiteral("S"));
@@ -312,35 +314,36 @@ TEstacao::TPesagemGravada TEstacao::escrevePesagem(double sequencial) {
               regras.palletComCamara ? camara : QVariant())
         .bind(QStringLiteral("sequencial_produto"), FieldType::Float, sequencial)
         .bind(QStringLiteral("id_carcaca_pesagem"), FieldType::Float,
-              nuloSeZero(LeituraAtual.idCarcacaPesagem))
+              nuloSeZero(leituraAtual_.idCarcacaPesagem))
         .bind(QStringLiteral("data"), FieldType::DateTime, agora)
         .bind(QStringLiteral("deslocamento_utc"), FieldType::Integer,
               QDateTime::currentDateTime().offsetFromUtc())
-        .bind(QStringLiteral("peso"), FieldType::Float, estado.pesoLiquido)
-        .bind(QStringLiteral("tara"), FieldType::Float, valor_tara)
-        .bind(QStringLiteral("id_linha_producao"), FieldType::Float, LeituraAtual.idLinhaProducao)
+        .bind(QStringLiteral("peso"), FieldType::Float, estado_.pesoLiquido)
+        .bind(QStringLiteral("tara"), FieldType::Float, produto_.Tara())
+        .bind(QStringLiteral("id_linha_producao"), FieldType::Float, leituraAtual_.idLinhaProducao)
         .bind(QStringLiteral("tipo_peca"), FieldType::Integer,
               tipoPeca >= 1 && tipoPeca <= 3 ? QVariant(tipoPeca) : QVariant())
         .bind(QStringLiteral("id_registro_abate"), FieldType::Float,
-              nuloSeZero(LeituraAtual.idRegistroAbate))
-        .bind(QStringLiteral("banda"), FieldType::Integer, nuloSeZero(LeituraAtual.banda))
-        .bind(QStringLiteral("historico_estoque"), FieldType::Text,
-              LeituraAtual.historicoEstoque.isEmpty() ? QVariant() : LeituraAtual.historicoEstoque)
+              nuloSeZero(leituraAtual_.idRegistroAbate))
+        .bind(QStringLiteral("banda"), FieldType::Integer, nuloSeZero(leituraAtual_.banda))
+        .bind(
+            QStringLiteral("historico_estoque"), FieldType::Text,
+            leituraAtual_.historicoEstoque.isEmpty() ? QVariant() : leituraAtual_.historicoEstoque)
         .bind(QStringLiteral("nome_terminal"), FieldType::Text, nomeTerminal)
         .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, nuloSeZero(OrdemProducao()))
         .bind(QStringLiteral("id_tabela_pcp_pesagem"), FieldType::Integer,
               regras.ordemNaPesagem ? nuloSeZero(OrdemProducao()) : QVariant())
-        .bind(QStringLiteral("numero_caixa"), FieldType::Text, LeituraAtual.numeroCaixa)
+        .bind(QStringLiteral("numero_caixa"), FieldType::Text, leituraAtual_.numeroCaixa)
         .bind(QStringLiteral("tipo_movimento"), FieldType::Float, tipo_movimento_entrada)
         .bind(QStringLiteral("especie_movimento"), FieldType::Text, especie_movimento)
         .bind(QStringLiteral("data_validade"), FieldType::DateTime, DataValidade())
-        .bind(QStringLiteral("tara_total"), FieldType::Float, tara_produto)
-        .bind(QStringLiteral("tara_embalagem"), FieldType::Float, tara_embalagem)
-        .bind(QStringLiteral("tara_caixa"), FieldType::Float, tara_caixa)
+        .bind(QStringLiteral("tara_total"), FieldType::Float, produto_.TaraTotal())
+        .bind(QStringLiteral("tara_embalagem"), FieldType::Float, produto_.TaraEmbalagem())
+        .bind(QStringLiteral("tara_caixa"), FieldType::Float, produto_.TaraCaixa())
         .bind(QStringLiteral("id_idioma"), FieldType::Float, nuloSeZero(idIdioma))
         .bind(QStringLiteral("data_abate"), FieldType::DateTime,
-              LeituraAtual.dataAbate.isNull() ? QVariant()
-                                              : QVariant(LeituraAtual.dataAbate.toDate()))
+              leituraAtual_.dataAbate.isNull() ? QVariant()
+                                               : QVariant(leituraAtual_.dataAbate.toDate()))
         .bind(QStringLiteral("codigo_sif"), FieldType::Text,
               Q_ParametroNumeroEtiqueta.isEmpty()
                   ? QVariant()
@@ -361,19 +364,19 @@ TEstacao::TPesagemGravada TEstacao::escrevePesagem(double sequencial) {
 // From the slaughter date when the carcass has one, else from the station's opening; plus the
 // product's shelf life.
 QDate TEstacao::DataValidade() const {
-    QDate dia = LeituraAtual.dataAbate.isNull() ? LeituraAtual.dataAbertura.date()
-                                                : LeituraAtual.dataAbate.toDate();
-    if (LeituraAtual.diasValidade >= 1) dia = dia.addDays(LeituraAtual.diasValidade);
+    QDate dia = leituraAtual_.dataAbate.isNull() ? leituraAtual_.dataAbertura.date()
+                                                 : leituraAtual_.dataAbate.toDate();
+    if (leituraAtual_.diasValidade >= 1) dia = dia.addDays(leituraAtual_.diasValidade);
     return dia;
 }
 
 QString TEstacao::linhaSucesso() const {
     const QString id = tela_.TextoID();
     const QString etiqueta =
-        id != LeituraAtual.numeroCaixa && id.startsWith(u'R') ? id : LeituraAtual.numeroCaixa;
+        id != leituraAtual_.numeroCaixa && id.startsWith(u'R') ? id : leituraAtual_.numeroCaixa;
     return U_GravaPesagem::tr("Etiqueta : %1. Banda: %2%3. Peso Liquido: %4, Gravada com Sucesso")
-        .arg(etiqueta, LeituraAtual.banda == 1 ? QStringLiteral("A") : QStringLiteral("B"),
-             descricaoPeca(LeituraAtual.tipoPeca), FormataNumero(estado.pesoLiquido, 2, false));
+        .arg(etiqueta, leituraAtual_.banda == 1 ? QStringLiteral("A") : QStringLiteral("B"),
+             descricaoPeca(leituraAtual_.tipoPeca), FormataNumero(estado_.pesoLiquido, 2, false));
 }
 
 bool TEstacao::Imprime_Etiquetas(double p_id_lote_entrada, double p_id_idioma, double p_setar2Via,

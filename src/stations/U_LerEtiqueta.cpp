@@ -51,17 +51,10 @@ const QString kSqlCarcacaAnomalias = QStringLiteral(
     " where r.id_registro_abate = :id_registro_abate "
     " order by h.id_historico_anomalia");
 
-bool contemSigla(TQuery& motivos, const QString& sigla) {
-    if (!motivos.isOpen()) return false;
-    for (motivos.first(); !motivos.eof(); motivos.next())
-        if (motivos.field(QStringLiteral("SIGLA")).asString() == sigla) return true;
-    return false;
-}
-
 }  // namespace
 
 void TEstacao::LerEtiqueta() {
-    estado.erro = false;
+    estado_.erro = false;
     if (tela_.TextoID().trimmed().isEmpty()) return;
     CodBarra = tela_.TextoID().trimmed();
     if (tela_.ManualID() && CodBarra.size() < kTamanhoEtiqueta) {
@@ -72,22 +65,22 @@ void TEstacao::LerEtiqueta() {
         tela_.ExibeAlerta(U_ValidaEtiqueta::tr("Código de Barras Inválido!"), 24);
         tela_.DefineTextoID({});
         tela_.Foco(TCampoEstacao::ID);
-        estado.erro = true;
+        estado_.erro = true;
         return;
     }
     const TEtiquetaRastreabilidade e = DecompoeEtiqueta(CodBarra);
-    LeituraAtual.idRegistroAbate = static_cast<int32_t>(e.idRegistroAbate);
-    LeituraAtual.banda = e.banda;
+    leituraAtual_.idRegistroAbate = static_cast<int32_t>(e.idRegistroAbate);
+    leituraAtual_.banda = e.banda;
     if (!registroDaEtiqueta()) return;
     const bool encerra = perfil_.etiqueta.jaLidaEncerra;
     const bool lida = jaLida(e.campo);
     if (lida && encerra) return;
     if (!lida && (abatidaHaMuito() || (composicaoLida() && encerra))) return;
-    if (LeituraAtual.banda != 1 && LeituraAtual.banda != 2) {
+    if (leituraAtual_.banda != 1 && leituraAtual_.banda != 2) {
         recusaCodigo(U_ValidaEtiqueta::tr("Código de Barras Inválido!"), false);
         return;
     }
-    LeituraAtual.tipoPeca = e.tipoPeca;
+    leituraAtual_.tipoPeca = e.tipoPeca;
     carcacaEMotivos();
 }
 
@@ -95,22 +88,20 @@ bool TEstacao::codigoValido() {
     if (CodBarra.size() != kTamanhoEtiqueta) return false;
     if (!perfil_.etiqueta.validadeCompleta) return true;
     if (CodBarra[0].toUpper() == u'R' || QStringLiteral("123").contains(CodBarra[15])) return true;
-    return !Q_ParametoCodigoBarras.isEmpty() &&
-           Q_ParametoCodigoBarras.field(QStringLiteral("QTD_DIGITOS")).asInteger() ==
-               kTamanhoEtiqueta;
+    return dadosEtiqueta_.DigitosDoItem() == kTamanhoEtiqueta;
 }
 
 // Steps on the slaughter record: its species, date and line; false stops the check.
 bool TEstacao::registroDaEtiqueta() {
     const double produto = SequencialProduto(tela_.TextoProduto().trimmed());
     TQuery r(kDataBase, kSqlRegistroDaEtiqueta);
-    r.bind(QStringLiteral("id_registro_abate"), FieldType::Integer, LeituraAtual.idRegistroAbate)
-        .bind(QStringLiteral("banda"), FieldType::Integer, LeituraAtual.banda)
+    r.bind(QStringLiteral("id_registro_abate"), FieldType::Integer, leituraAtual_.idRegistroAbate)
+        .bind(QStringLiteral("banda"), FieldType::Integer, leituraAtual_.banda)
         .bind(QStringLiteral("sequencial_produto"), FieldType::Float, produto);
     r.open();
     const auto campo = [&](const char* nome) { return r.field(QString::fromLatin1(nome)); };
     id_especie = campo("ID_ESPECIE").asFloat();
-    LeituraAtual.dataAbate =
+    leituraAtual_.dataAbate =
         campo("DATA_ABATE").isNull() ? QVariant() : campo("DATA_ABATE").value();
     id_linha_abate = campo("ID_LINHA_ABATE").asFloat();
     descricao_linha = campo("DESCRICAO_LINHA").asString();
@@ -124,7 +115,7 @@ bool TEstacao::registroDaEtiqueta() {
     const auto recusa = [this](const QString& texto) {
         tela_.ExibeAlertaLinhas(texto, perfil_.etiqueta.tamanhoPainelLerEtiqueta, 0);
         tela_.Foco(TCampoEstacao::ID);
-        estado.erro = true;
+        estado_.erro = true;
         return false;
     };
     if (id_linha_abate != 0 && !permitido("LINHAS_LIMITADAS", "LINHAS_PERMITIDAS"))
@@ -143,7 +134,8 @@ bool TEstacao::registroDaEtiqueta() {
 // The piece's flag column on the slaughter record is set: read elsewhere.
 bool TEstacao::jaLida(const QString& campo) {
     Q_RegistroAbate
-        .bind(QStringLiteral("id_registro_abate"), FieldType::Integer, LeituraAtual.idRegistroAbate)
+        .bind(QStringLiteral("id_registro_abate"), FieldType::Integer,
+              leituraAtual_.idRegistroAbate)
         .bind(QStringLiteral("campo"), FieldType::Text, campo);
     Q_RegistroAbate.open();
     if (Q_RegistroAbate.isEmpty()) return false;
@@ -152,8 +144,8 @@ bool TEstacao::jaLida(const QString& campo) {
 }
 
 bool TEstacao::abatidaHaMuito() {
-    if (LeituraAtual.dataAbate.isNull()) return false;
-    const qint64 dias = LeituraAtual.dataAbate.toDate().daysTo(diaDoRegistro_);
+    if (leituraAtual_.dataAbate.isNull()) return false;
+    const qint64 dias = leituraAtual_.dataAbate.toDate().daysTo(diaDoRegistro_);
     const QVariant limite = contexto_.Linha(QStringLiteral("DIAS_LIMITE_DATA_ABATE"));
     if (dias <= limite.toLongLong()) return false;
     tela_.ExibeMensagemPadrao(
@@ -165,8 +157,8 @@ bool TEstacao::abatidaHaMuito() {
     tela_.DefineTextoProduto({});
     tela_.DefineTextoID({});
     erro_codigo_barras = true;
-    estado.Pesando = false;
-    estado.erro = true;
+    estado_.Pesando = false;
+    estado_.erro = true;
     return true;
 }
 
@@ -194,40 +186,41 @@ void TEstacao::recusaCodigo(const QString& texto, bool limpaProduto) {
     if (limpaProduto) tela_.DefineTextoProduto({});
     tela_.DefineTextoID({});
     erro_codigo_barras = true;
-    estado.erro = true;
+    estado_.erro = true;
 }
 
 void TEstacao::carcacaEMotivos() {
     TQuery q(kDataBase, kSqlCarcacaAnomalias);
-    q.bind(QStringLiteral("id_registro_abate"), FieldType::Integer, LeituraAtual.idRegistroAbate);
+    q.bind(QStringLiteral("id_registro_abate"), FieldType::Integer, leituraAtual_.idRegistroAbate);
     q.open();
     if (q.isEmpty()) {
-        LeituraAtual.historicoEstoque = QStringLiteral("( X )");
+        leituraAtual_.historicoEstoque = QStringLiteral("( X )");
         tela_.ExibeAlerta(U_ValidaEtiqueta::tr("Não foi encontrada a pesagem da carcaça para esta "
                                                "etiqueta lida!"),
                           18);
         tela_.DefineTextoID({});
         erro_codigo_barras = true;
-        estado.erro = true;
+        estado_.erro = true;
         return;
     }
     recusaMotivos(q);
     Q_VerificaRastreabilidade
-        .bind(QStringLiteral("id_registro_abate"), FieldType::Integer, LeituraAtual.idRegistroAbate)
-        .bind(QStringLiteral("tipo_peca"), FieldType::Integer, LeituraAtual.tipoPeca)
-        .bind(QStringLiteral("banda"), FieldType::Integer, LeituraAtual.banda);
+        .bind(QStringLiteral("id_registro_abate"), FieldType::Integer,
+              leituraAtual_.idRegistroAbate)
+        .bind(QStringLiteral("tipo_peca"), FieldType::Integer, leituraAtual_.tipoPeca)
+        .bind(QStringLiteral("banda"), FieldType::Integer, leituraAtual_.banda);
     Q_VerificaRastreabilidade.open();
     if (!Q_VerificaRastreabilidade.isEmpty()) {
         recusaCodigo(U_ValidaEtiqueta::tr("Esta Etiqueta já foi lida!"), true);
         return;
     }
     q.first();
-    LeituraAtual.idCarcacaPesagem =
+    leituraAtual_.idCarcacaPesagem =
         static_cast<int32_t>(q.field(QStringLiteral("ID_CARCACA_PESAGEM")).asInteger());
-    LeituraAtual.sexoCarcaca = q.field(QStringLiteral("SEXO")).asString();
-    LeituraAtual.dataAbate = q.field(QStringLiteral("DATA_ABATE")).value();
-    LeituraAtual.etiquetaLida = true;
-    if (pesagemAberta_) estado.Pesando = true;
+    leituraAtual_.sexoCarcaca = q.field(QStringLiteral("SEXO")).asString();
+    leituraAtual_.dataAbate = q.field(QStringLiteral("DATA_ABATE")).value();
+    leituraAtual_.etiquetaLida = true;
+    if (pesagemAberta_) estado_.Pesando = true;
 }
 
 // The carcass's disqualification reasons against those the product accepts.
@@ -237,14 +230,13 @@ void TEstacao::recusaMotivos(TQuery& anomalias) {
         tela_.ExibeMensagemPadrao(texto, tamanho, true);
         tela_.DefineTextoID({});
         erro_codigo_barras = true;
-        estado.erro = true;
+        estado_.erro = true;
     };
-    if (regra == 0 && Q_ParametroQuarteioProdutoMotivo.isOpen() &&
-        !Q_ParametroQuarteioProdutoMotivo.isEmpty()) {
+    if (regra == 0 && produto_.TemMotivosDoParametro()) {
         for (anomalias.first(); !anomalias.eof(); anomalias.next()) {
             const QString motivo =
                 anomalias.field(QStringLiteral("MOTIVO_DESCLASSIFICACAO")).asString();
-            if (motivo.isEmpty() || contemSigla(Q_ParametroQuarteioProdutoMotivo, motivo)) continue;
+            if (motivo.isEmpty() || produto_.MotivoDoParametro(motivo)) continue;
             recusa(U_ValidaEtiqueta::tr("Operação não Permitida! Etiqueta lida Desclassificada com "
                                         "o Motivo %1, Motivo Desclassificação não permitido para "
                                         "este Produto, verifique os Parâmetros do Quarteio.")
@@ -260,7 +252,7 @@ void TEstacao::recusaMotivos(TQuery& anomalias) {
             const QString motivo =
                 anomalias.field(QStringLiteral("MOTIVO_DESCLASSIFICACAO")).asString();
             vistos << motivo;
-            if (contemSigla(Q_MotivoDesclassificacaoProduto, motivo)) return;
+            if (produto_.MotivoDesclassificacao(motivo)) return;
         }
         recusa(U_ValidaEtiqueta::tr("Operação não Permitida! Etiqueta lida Desclassificada com o "
                                     "Motivo: %1. Verifique o Cadastro de Motivo Desclassificação")

@@ -50,7 +50,7 @@ QString TEstacao::IniciaPesquisaOrdem() {
     edtOrdemProducaoEnter();
     tela_.Foco(TCampoEstacao::Ordem);
     return kSqlPesquisaOrdem.arg(perfil_.confirmacao.origemOrdem) +
-           QString::number(static_cast<qint64>(LeituraAtual.idLinhaProducao));
+           QString::number(static_cast<qint64>(leituraAtual_.idLinhaProducao));
 }
 
 bool TEstacao::edtOrdemProducaoExit() {
@@ -71,7 +71,7 @@ bool TEstacao::edtOrdemProducaoExit() {
     if (ordem == OrdemNaEntrada) return true;
     TQuery q(kDataBase, kSqlOrdemDaLinha);
     q.bind(QStringLiteral("origem"), FieldType::Text, QString(perfil_.confirmacao.origemOrdem))
-        .bind(QStringLiteral("id_linha_producao"), FieldType::Float, LeituraAtual.idLinhaProducao)
+        .bind(QStringLiteral("id_linha_producao"), FieldType::Float, leituraAtual_.idLinhaProducao)
         .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, ordem);
     q.open();
     if (!q.isEmpty() && q.field(QStringLiteral("SITUACAO")).asString() != QStringLiteral("A")) {
@@ -86,7 +86,7 @@ bool TEstacao::edtOrdemProducaoExit() {
     if (!localizada) {
         tela_.CaixaErro(U_OrdemEstacao::tr("ATENÇÃO! Ordem de Produção não localizada para a "
                                            "linha de produção %1. Por favor verifique.")
-                            .arg(NumeroParaTexto(LeituraAtual.idLinhaProducao)));
+                            .arg(NumeroParaTexto(leituraAtual_.idLinhaProducao)));
         esqueceProduto();
     }
     contexto_.id_tabela_pcp = ordem;

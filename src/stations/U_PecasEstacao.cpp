@@ -17,11 +17,11 @@ struct U_PecasEstacao {
 void TEstacao::VerificaControlePecas() {
     if (!ProdutoAberto()) return;
     // Only a production operation decides; any other keeps the last decision.
-    if (Q_Produto.field(QStringLiteral("OPERACAO")).asString() == QStringLiteral("P"))
-        DecideControlePecas(Q_Produto.field(QStringLiteral("ID_ORDEM_VENDA")).value());
+    if (produto_.Campo(QStringLiteral("OPERACAO")).asString() == QStringLiteral("P"))
+        DecideControlePecas(produto_.Campo(QStringLiteral("ID_ORDEM_VENDA")).value());
     tela_.MostraRastreabilidade(utilizaControlePC_,
-                                Q_Produto.field(QStringLiteral("CODIGO_PRODUTO")).asString(),
-                                Q_Produto.field(QStringLiteral("ID_ITEM_TABELA_PCP")).value());
+                                produto_.Campo(QStringLiteral("CODIGO_PRODUTO")).asString(),
+                                produto_.Campo(QStringLiteral("ID_ITEM_TABELA_PCP")).value());
 }
 
 void TEstacao::DecideControlePecas(const QVariant& idOrdemVenda) {
@@ -33,10 +33,10 @@ void TEstacao::ValidaSaldoPecas() {
     if (!utilizaControlePC_) return;
     const std::optional<TRastreabilidadePecas> pecas = RastreabilidadePecas(
         tela_.TextoProduto().trimmed(),
-        ProdutoAberto() ? Q_Produto.field(QStringLiteral("ID_ITEM_TABELA_PCP")).value()
+        ProdutoAberto() ? produto_.Campo(QStringLiteral("ID_ITEM_TABELA_PCP")).value()
                         : QVariant());
     if (!pecas) {
-        estado.erro = true;  // the counters cannot be read: no weighing, no message
+        estado_.erro = true;  // the counters cannot be read: no weighing, no message
         return;
     }
     if (pecas->restante != 0) return;
@@ -48,5 +48,5 @@ void TEstacao::ValidaSaldoPecas() {
         24, true);
     tela_.Foco(TCampoEstacao::Produto);
     tela_.DefineDescricaoProduto({});
-    estado.erro = true;
+    estado_.erro = true;
 }

@@ -47,6 +47,9 @@ const TRegrasAbertura kAberturaGancheira{
     .textoSemLayout = QT_TRANSLATE_NOOP("U_Estacao",
                                         "É necessário configurar o Layout de Etiqueta da "
                                         "Gancheira no Cadastro de Parâmetros de Produção! "),
+    .textoSemOrdem = QT_TRANSLATE_NOOP("TF_PesagemGancheira",
+                                       "Não é possível iniciar a pesagem! \rNão existe Ordem de "
+                                       "Produção Tendal ativa  para a linha %1 !"),
     .minimoBaixoInterrompe = true,
     .detectaBalanca = true,
     .enderecosDeQualquerCamara = false,
@@ -58,6 +61,9 @@ const TRegrasAbertura kAberturaCorteMenor{
     .colunaLayout = kAberturaGancheira.colunaLayout,
     .colunaAtivo = kAberturaGancheira.colunaAtivo,
     .textoSemLayout = kAberturaGancheira.textoSemLayout,
+    .textoSemOrdem = QT_TRANSLATE_NOOP("TF_PesagemGancheira",
+                                       "Não é possível iniciar a pesagem! \rNão existe Ordem de "
+                                       "Produção Desossa ativa  para a linha %1 !"),
     .minimoBaixoInterrompe = true,
     .detectaBalanca = false,
     .enderecosDeQualquerCamara = true,
@@ -213,6 +219,10 @@ const TPerfilEstacao kQuarteio{
             .textoSemLayout = QT_TRANSLATE_NOOP("U_Estacao",
                                                 "É necessário configurar o Layout de Etiqueta do "
                                                 "Quarteio no Cadastro de Parâmetros de Produção! "),
+            .textoSemOrdem = QT_TRANSLATE_NOOP("TF_Quarteio",
+                                               "Não é possível iniciar a pesagem! \rNão existe "
+                                               "Ordem de Produção Tendal ativa  para a linha %1 - "
+                                               "%2 !"),
             .minimoBaixoInterrompe = false,
             .detectaBalanca = true,
             .enderecosDeQualquerCamara = false,

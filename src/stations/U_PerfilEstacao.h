@@ -188,6 +188,8 @@ struct TRegrasAbertura {
     QString colunaLayout;
     QString colunaAtivo;
     const char* textoSemLayout = nullptr;
+    // The list's refusal of a line without a running order, in the list's own context.
+    const char* textoSemOrdem = nullptr;
     // A minimum weight percentage of 0 or less also stops the readings.
     bool minimoBaixoInterrompe = false;
     // The scale's serial port is looked for when it does not answer where configured.

@@ -1,4 +1,4 @@
-// The station's product choice and tare.
+#include "stations/U_ProdutoEstacao.h"
 
 #include "core/U_Funcoes.h"
 #include "stations/U_CodigoEtiqueta.h"
@@ -94,43 +94,132 @@ const QString kSqlGruposDaCarcaca = QStringLiteral(
     "AND FMP.ID_FAMILIA = G.ID_FAMILIA "
     "WHERE G.ID_FAMILIA = %1 AND GM.SEQUENCIAL_PRODUTO = %2)");
 
+bool contemSigla(TQuery& motivos, const QString& sigla) {
+    if (!motivos.isOpen()) return false;
+    for (motivos.first(); !motivos.eof(); motivos.next())
+        if (motivos.field(QStringLiteral("SIGLA")).asString() == sigla) return true;
+    return false;
+}
+
 }  // namespace
 
-void TEstacao::PreparaConsultasProduto() {
-    const TRegrasProduto& regras = perfil_.produto;
-    Q_Produto.setSql((regras.qualquerItemDaOrdem ? kSqlProdutoDaOrdem : kSqlProduto) +
-                     (regras.soMovimentaEstoque ? kSqlMovimentaEstoque : QString()));
-    Q_Tara.setSql(kSqlTara);
-    Q_MotivoDesclassificacaoProduto.setSql(kSqlMotivoDesclassificacaoProduto);
-    Q_ParametroQuarteioProdutoMotivo.setSql(kSqlParametroQuarteioProdutoMotivo);
+TProdutoEstacao::TProdutoEstacao(const TRegrasProduto& regras, const TContextoEstacao& contexto)
+    : contexto_(contexto),
+      Q_Produto(kDataBase, (regras.qualquerItemDaOrdem ? kSqlProdutoDaOrdem : kSqlProduto) +
+                               (regras.soMovimentaEstoque ? kSqlMovimentaEstoque : QString())),
+      Q_Tara(kDataBase, kSqlTara),
+      Q_MotivoDesclassificacaoProduto(kDataBase, kSqlMotivoDesclassificacaoProduto),
+      Q_ParametroQuarteioProdutoMotivo(kDataBase, kSqlParametroQuarteioProdutoMotivo) {}
+
+void TProdutoEstacao::Abre(const QString& codigo, int ordem, const QVariant& tipo,
+                           const QVariant& especie) {
+    imprimeEtiqueta_ = false;
+    Q_Produto.bind(QStringLiteral("codigo_produto"), FieldType::Text, codigo)
+        .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, ordem)
+        .bind(QStringLiteral("tipo"), FieldType::Integer, tipo)
+        .bind(QStringLiteral("id_especie_gado"), FieldType::Integer, especie);
+    Q_Produto.open();
 }
 
-double TEstacao::SequencialProduto(const QString& codigo) const {
-    if (ProdutoAberto() && Q_Produto.field(QStringLiteral("CODIGO_PRODUTO")).asString() == codigo)
+void TProdutoEstacao::Fecha() {
+    Q_Produto.close();
+}
+
+void TProdutoEstacao::Aceito() {
+    imprimeEtiqueta_ =
+        Q_Produto.field(QStringLiteral("IMPRIME_ETIQUETA_QUARTEIO")).asInteger() == 1;
+}
+
+double TProdutoEstacao::Sequencial(const QString& codigo) const {
+    if (Aberto() && Q_Produto.field(QStringLiteral("CODIGO_PRODUTO")).asString() == codigo)
         return Q_Produto.field(QStringLiteral("SEQUENCIAL_PRODUTO")).asFloat();
-    return BuscaSequencialProduto(codigo);
+    return BuscaSequencial(codigo);
 }
 
-double TEstacao::BuscaSequencialProduto(const QString& codigo) {
+double TProdutoEstacao::BuscaSequencial(const QString& codigo) {
     TQuery q(kDataBase, kSqlSequencialProduto);
     q.bind(QStringLiteral("codigo_produto"), FieldType::Text, codigo);
     q.open();
     return q.isEmpty() ? 0 : q.field(0).asFloat();
 }
 
+bool TProdutoEstacao::NaOrdem(const QString& codigo, int ordem) const {
+    TQuery q(kDataBase, kSqlProdutoNaOrdem);
+    q.bind(QStringLiteral("sequencial_produto"), FieldType::Float, Sequencial(codigo))
+        .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, ordem);
+    q.open();
+    return !q.isEmpty();
+}
+
+TProdutoEstacao::TTara TProdutoEstacao::CalculaTara(const QString& codigo) {
+    Q_Tara.bind(QStringLiteral("p_codigo_produto"), FieldType::Text, codigo)
+        .bind(QStringLiteral("p_qtd_pc"), FieldType::Integer, 1)
+        .bind(QStringLiteral("p_qtd_cx"), FieldType::Integer, 1);
+    Q_Tara.open();
+    if (Q_Tara.isEmpty()) return TTara::SemCadastro;
+    tara_ = Q_Tara.field(QStringLiteral("TARA_TOTAL")).asFloat();
+    if (tara_ < 0) return TTara::Negativa;
+    taraTotal_ = tara_;
+    taraCaixa_ = Q_Tara.field(QStringLiteral("PESO_EMBALAGEM")).asFloat();
+    taraEmbalagem_ = Q_Tara.field(QStringLiteral("EMBALAGEM_INDIVIDUAL")).asFloat() +
+                     Q_Tara.field(QStringLiteral("EMBALAGEM_COLETIVA")).asFloat();
+    carretilha_ = 0;
+    gancheira_ = 0;
+    if (Aberto() &&
+        Q_Produto.field(QStringLiteral("TIPO_CLASSIFICACAO")).asString() == QStringLiteral("CCO")) {
+        const auto taraDe = [&](const QString& coluna) {
+            const double doProduto = Q_Produto.field(coluna).asFloat();
+            return doProduto > 0 ? doProduto : contexto_.Parametro(coluna).toDouble();
+        };
+        carretilha_ = taraDe(QStringLiteral("TARA_CARRETILHA"));
+        if (Q_Produto.field(QStringLiteral("UTILIZA_GANCHEIRA")).asInteger() == 1)
+            gancheira_ = taraDe(QStringLiteral("TARA_GANCHEIRA"));
+    }
+    return TTara::Calculada;
+}
+
+void TProdutoEstacao::AbreMotivos(double sequencialProduto, bool porMotivo) {
+    TQuery& motivos =
+        porMotivo ? Q_MotivoDesclassificacaoProduto : Q_ParametroQuarteioProdutoMotivo;
+    motivos.bind(QStringLiteral("sequencial_produto"), FieldType::Integer, sequencialProduto);
+    motivos.open();
+}
+
+bool TProdutoEstacao::TemMotivosDoParametro() const {
+    return Q_ParametroQuarteioProdutoMotivo.isOpen() && !Q_ParametroQuarteioProdutoMotivo.isEmpty();
+}
+
+bool TProdutoEstacao::MotivoDoParametro(const QString& sigla) {
+    return contemSigla(Q_ParametroQuarteioProdutoMotivo, sigla);
+}
+
+bool TProdutoEstacao::MotivoDesclassificacao(const QString& sigla) {
+    return contemSigla(Q_MotivoDesclassificacaoProduto, sigla);
+}
+
+// The station's product handlers.
+
+double TEstacao::SequencialProduto(const QString& codigo) const {
+    return produto_.Sequencial(codigo);
+}
+
+double TEstacao::BuscaSequencialProduto(const QString& codigo) {
+    return TProdutoEstacao::BuscaSequencial(codigo);
+}
+
 void TEstacao::edtProdutoEnter() {
-    LeituraAtual.produtoAoEntrar = tela_.TextoProduto().trimmed();
+    leituraAtual_.produtoAoEntrar = tela_.TextoProduto().trimmed();
 }
 
 QString TEstacao::IniciaPesquisaProduto() {
     if (perfil_.produto.pesquisaExigeEtiqueta && !DadosEtiquetaAbertos()) {
         tela_.ExibeMensagemPadrao(U_Estacao::tr("É Necessário Informar a Etiqueta!"), 24, true);
         tela_.DefineDescricaoProduto({});
-        estado.erro = true;
-        estado.Pesando = false;
+        estado_.erro = true;
+        estado_.Pesando = false;
         return {};
     }
-    LeituraAtual.produtoAoEntrar = tela_.TextoProduto().trimmed();
+    leituraAtual_.produtoAoEntrar = tela_.TextoProduto().trimmed();
     tela_.Foco(TCampoEstacao::Produto);
     QString sql = kSqlPesquisaProduto + QString::number(OrdemProducao());
     if (perfil_.produto.qualquerItemDaOrdem)
@@ -143,40 +232,31 @@ QString TEstacao::IniciaPesquisaProduto() {
         sql += QStringLiteral(" AND P.TIPO_PECA IN ( ") +
                (tipos.isEmpty() ? QStringLiteral("NULL") : tipos) + QStringLiteral(" )");
     }
-    if (DadosEtiquetaAbertos()) {
-        const qlonglong carcaca =
-            Q_DadosEtiqueta.field(QStringLiteral("SEQUENCIAL_PRODUTO_CARCACA")).asInteger();
-        if (carcaca != 0) sql += kSqlGruposDaCarcaca.arg(contexto_.id_familia).arg(carcaca);
-    }
+    const auto carcaca = static_cast<qlonglong>(
+        DadoEtiqueta(QStringLiteral("SEQUENCIAL_PRODUTO_CARCACA")).toDouble());
+    if (carcaca != 0) sql += kSqlGruposDaCarcaca.arg(contexto_.id_familia).arg(carcaca);
     return sql;
 }
 
 void TEstacao::edtProdutoExit() {
-    LeituraAtual.produtoAoSair = tela_.TextoProduto().trimmed();
+    leituraAtual_.produtoAoSair = tela_.TextoProduto().trimmed();
     if (perfil_.produto.saidaExigeEtiqueta && !DadosEtiquetaAbertos()) return;
     // Without a label the product arms the readings: no product, no weighing; a locked field
     // keeps what it has.
     const bool semEtiqueta = !perfil_.etiqueta.leEtiqueta;
-    if (semEtiqueta && LeituraAtual.produtoAoSair.isEmpty()) estado.Pesando = false;
+    if (semEtiqueta && leituraAtual_.produtoAoSair.isEmpty()) estado_.Pesando = false;
     if (semEtiqueta && !tela_.ProdutoEditavel()) return;
-    if (LeituraAtual.produtoAoSair == LeituraAtual.produtoAoEntrar) return;
-    if (semEtiqueta) estado.erro = false;
+    if (leituraAtual_.produtoAoSair == leituraAtual_.produtoAoEntrar) return;
+    if (semEtiqueta) estado_.erro = false;
     if (!propondoProduto_ && ValidaEtiquetaProduto(TCampoEstacao::Produto, tela_.TextoID())) {
         tela_.DefineTextoProduto({});
         tela_.Foco(TCampoEstacao::Produto);
-        estado.Pesando = false;
+        estado_.Pesando = false;
         return;
     }
-    produtoImprimeEtiqueta = false;
-    const QString codigo = LeituraAtual.produtoAoSair;
-    const bool dados = DadosEtiquetaAbertos();
-    Q_Produto.bind(QStringLiteral("codigo_produto"), FieldType::Text, codigo)
-        .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, OrdemProducao())
-        .bind(QStringLiteral("tipo"), FieldType::Integer,
-              dados ? Q_DadosEtiqueta.field(QStringLiteral("TIPO")).value() : QVariant())
-        .bind(QStringLiteral("id_especie_gado"), FieldType::Integer,
-              dados ? Q_DadosEtiqueta.field(QStringLiteral("ID_ESPECIE")).value() : QVariant());
-    Q_Produto.open();
+    const QString codigo = leituraAtual_.produtoAoSair;
+    produto_.Abre(codigo, OrdemProducao(), DadoEtiqueta(QStringLiteral("TIPO")),
+                  DadoEtiqueta(QStringLiteral("ID_ESPECIE")));
     if (codigo.isEmpty()) {
         tela_.DefineDescricaoProduto({});
         tela_.DefineMensagem({});
@@ -187,17 +267,17 @@ void TEstacao::edtProdutoExit() {
         tela_.ExibeMensagemPadrao(
             QCoreApplication::translate("U_Estacao", regras.textoNaoEncontrado), 24, true);
         if (regras.naoEncontradoRecomeca) tela_.DefineTextoProduto({});
-        if (regras.naoEncontradoRecomeca || semEtiqueta) estado.Pesando = false;
+        if (regras.naoEncontradoRecomeca || semEtiqueta) estado_.Pesando = false;
         tela_.Foco(TCampoEstacao::Produto);
         tela_.DefineDescricaoProduto({});
-        estado.erro = true;
-    } else if (Q_Produto.field(QStringLiteral("PESO_BRUTO")).asFloat() == 0) {
+        estado_.erro = true;
+    } else if (produto_.Campo(QStringLiteral("PESO_BRUTO")).asFloat() == 0) {
         tela_.ExibeMensagemPadrao(U_Estacao::tr("Produto sem Peso Bruto Informado no "
                                                 "cadastro!\rAcesse o cadastro de Produtos e "
                                                 "informe o Peso Bruto"),
                                   22, true);
-        estado.erro = true;
-        if (semEtiqueta) estado.Pesando = false;
+        estado_.erro = true;
+        if (semEtiqueta) estado_.Pesando = false;
     } else if (!aceitaProduto()) {
         return;  // the tare refused it, silently
     }
@@ -205,84 +285,50 @@ void TEstacao::edtProdutoExit() {
 }
 
 void TEstacao::MostraEspera() {
-    tela_.DefineMensagem(!estado.erro && estado.Pesando
+    tela_.DefineMensagem(!estado_.erro && estado_.Pesando
                              ? U_Estacao::tr("Aguardando Pesagem Produto...")
                              : QString());
 }
 
 bool TEstacao::aceitaProduto() {
-    tela_.DefineDescricaoProduto(Q_Produto.field(QStringLiteral("DESCRICAO")).asString());
-    LeituraAtual.diasValidade =
-        static_cast<int32_t>(Q_Produto.field(QStringLiteral("DIAS_VALIDADE")).asInteger());
+    tela_.DefineDescricaoProduto(produto_.Campo(QStringLiteral("DESCRICAO")).asString());
+    leituraAtual_.diasValidade =
+        static_cast<int32_t>(produto_.Campo(QStringLiteral("DIAS_VALIDADE")).asInteger());
     // The parameter is a percentage of the product's standard gross weight.
-    estado.PesoMinimoNovaPesagem =
+    estado_.PesoMinimoNovaPesagem =
         contexto_.Parametro(QStringLiteral("LIMITE_PESO_MINIMO_QUARTEIO")).toDouble() / 100 *
-        Q_Produto.field(QStringLiteral("PESO_BRUTO")).asFloat();
-    produtoImprimeEtiqueta =
-        Q_Produto.field(QStringLiteral("IMPRIME_ETIQUETA_QUARTEIO")).asInteger() == 1;
+        produto_.Campo(QStringLiteral("PESO_BRUTO")).asFloat();
+    produto_.Aceito();
     if (perfil_.produto.qualquerItemDaOrdem) VerificaControlePecas();
     if (!perfil_.produto.taraSoComProdutoEditavel) {
         if (!CalculaTara()) return false;
-        if (pesagemAberta_) estado.Pesando = true;
+        if (pesagemAberta_) estado_.Pesando = true;
     } else if (tela_.ProdutoEditavel()) {
         if (!CalculaTara()) return false;
-        if (pesagemAberta_ && !estado.erro) estado.Pesando = true;
+        if (pesagemAberta_ && !estado_.erro) estado_.Pesando = true;
     }
-    abreMotivosProduto();
+    produto_.AbreMotivos(
+        produto_.Campo(QStringLiteral("SEQUENCIAL_PRODUTO")).asFloat(),
+        contexto_.Parametro(QStringLiteral("UTILIZA_BLOQ_MOT_DESCLAS_QUART")).toDouble() != 0);
     return true;
 }
 
-void TEstacao::abreMotivosProduto() {
-    const bool porMotivo =
-        contexto_.Parametro(QStringLiteral("UTILIZA_BLOQ_MOT_DESCLAS_QUART")).toDouble() != 0;
-    TQuery& motivos =
-        porMotivo ? Q_MotivoDesclassificacaoProduto : Q_ParametroQuarteioProdutoMotivo;
-    motivos.bind(QStringLiteral("sequencial_produto"), FieldType::Integer,
-                 Q_Produto.field(QStringLiteral("SEQUENCIAL_PRODUTO")).value());
-    motivos.open();
-}
-
 bool TEstacao::CalculaTara() {
-    Q_Tara.bind(QStringLiteral("p_codigo_produto"), FieldType::Text, tela_.TextoProduto().trimmed())
-        .bind(QStringLiteral("p_qtd_pc"), FieldType::Integer, 1)
-        .bind(QStringLiteral("p_qtd_cx"), FieldType::Integer, 1);
-    Q_Tara.open();
-    if (Q_Tara.isEmpty()) return false;
-    valor_tara = Q_Tara.field(QStringLiteral("TARA_TOTAL")).asFloat();
-    if (valor_tara < 0) {
-        tela_.CaixaAviso(U_Estacao::tr(
-            "ATENÇÃO! Valor da tara do produto não pode ser menor que zero! Verifique no cadastro "
-            "do produto as embalagens cadastradas, embalagem individual e coletiva"));
-        return false;
+    switch (produto_.CalculaTara(tela_.TextoProduto().trimmed())) {
+        case TProdutoEstacao::TTara::SemCadastro:
+            return false;
+        case TProdutoEstacao::TTara::Negativa:
+            tela_.CaixaAviso(U_Estacao::tr(
+                "ATENÇÃO! Valor da tara do produto não pode ser menor que zero! Verifique no "
+                "cadastro do produto as embalagens cadastradas, embalagem individual e coletiva"));
+            return false;
+        case TProdutoEstacao::TTara::Calculada:
+            break;
     }
-    tara_produto = valor_tara;
-    tara_caixa = Q_Tara.field(QStringLiteral("PESO_EMBALAGEM")).asFloat();
-    tara_embalagem = Q_Tara.field(QStringLiteral("EMBALAGEM_INDIVIDUAL")).asFloat() +
-                     Q_Tara.field(QStringLiteral("EMBALAGEM_COLETIVA")).asFloat();
-    p_pesoCarretilha = 0;
-    p_pesoGancheira = 0;
-    if (ProdutoAberto() &&
-        Q_Produto.field(QStringLiteral("TIPO_CLASSIFICACAO")).asString() == QStringLiteral("CCO")) {
-        const auto taraDe = [&](const QString& coluna) {
-            const double doProduto = Q_Produto.field(coluna).asFloat();
-            return doProduto > 0 ? doProduto : contexto_.Parametro(coluna).toDouble();
-        };
-        p_pesoCarretilha = taraDe(QStringLiteral("TARA_CARRETILHA"));
-        if (Q_Produto.field(QStringLiteral("UTILIZA_GANCHEIRA")).asInteger() == 1)
-            p_pesoGancheira = taraDe(QStringLiteral("TARA_GANCHEIRA"));
-    }
-    tela_.DefineTara(valor_tara + p_pesoCarretilha + p_pesoGancheira);
+    tela_.DefineTara(produto_.TaraMostrada());
     return true;
 }
 
 void TEstacao::edtTaraExit() {
-    valor_tara = tela_.ValorTara().value_or(0);
-}
-
-bool TEstacao::produtoNaOrdem(const QString& codigo) const {
-    TQuery q(kDataBase, kSqlProdutoNaOrdem);
-    q.bind(QStringLiteral("sequencial_produto"), FieldType::Float, SequencialProduto(codigo))
-        .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, OrdemProducao());
-    q.open();
-    return !q.isEmpty();
+    produto_.DefineTara(tela_.ValorTara().value_or(0));
 }

@@ -161,7 +161,7 @@ bool TReimpressaoEstacao::UltimaEtiqueta() {
                c.dataMovimento.isValid() ? QVariant(c.dataMovimento) : QVariant())
             .bind(QStringLiteral("id_linha_producao"), FieldType::Integer, c.IdLinha());
     q.bind(QStringLiteral("imprime_etiqueta"), FieldType::Integer,
-           estacao_.ProcessoEtiquetaProduto ? 1 : 0)
+           estacao_.ProcessoEtiquetaProduto() ? 1 : 0)
         .bind(
             QStringLiteral("origem"), FieldType::Text,
             perfil.estorno.ultimaEtiquetaDaOrigem ? QString(perfil.confirmacao.origem) : QString())
@@ -197,7 +197,7 @@ bool TReimpressaoEstacao::UltimaEtiqueta() {
 TCodigoEstoque TReimpressaoEstacao::NumeroCaixaDoCodigo(const QString& codigo) {
     const QString texto = codigo.trimmed();
     const int tamanho = static_cast<int>(texto.size());
-    TQuery& itens = estacao_.Q_ParametoCodigoBarras;
+    const TQuery& itens = estacao_.ParametrosCodigoBarras();
     estacao_.LocalizaParametros(tamanho, QString());
     if (itens.isEmpty()) return {};
     estacao_.LocalizaParametros(tamanho, QStringLiteral("NUMERO_CAIXA"));
@@ -251,7 +251,7 @@ QVariant TReimpressaoEstacao::UltimoPallet() {
         .bind(QStringLiteral("linha_producao"), FieldType::Integer, c.IdLinha())
         .bind(QStringLiteral("origem"), FieldType::Text,
               QString(estacao_.perfil().confirmacao.origem))
-        .bind(QStringLiteral("nome_terminal"), FieldType::Text, estacao_.nomeTerminal)
+        .bind(QStringLiteral("nome_terminal"), FieldType::Text, estacao_.NomeTerminal())
         .bind(QStringLiteral("data_movimentacao"), FieldType::Unknown,
               c.dataMovimento.isValid() ? QVariant(c.dataMovimento) : QVariant());
     q.open();

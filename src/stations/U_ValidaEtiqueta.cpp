@@ -4,7 +4,6 @@
 #include "core/U_Formatos.h"
 #include "core/U_Funcoes.h"
 #include "stations/U_CodigoEtiqueta.h"
-#include "stations/U_ConsultasEstacao.h"
 #include "stations/U_Estacao.h"
 
 #include <QCoreApplication>
@@ -17,39 +16,6 @@ struct U_ValidaEtiqueta {
 };
 
 constexpr int kTamanhoAlerta = 18;
-
-// The carcass of a label: not classified, or the product its side was classified into.
-const QString kSqlDadosEtiqueta = QStringLiteral(
-    "select r.data_abate, r.id_especie, e.descricao descricao_especie, r.id_lote_abate, "
-    "       r.sequencia_abate, :banda::integer banda, "
-    "       case :tipo::integer when 1 then 'Traseiro' when 2 then 'Ponta de Agulha' "
-    "            else 'Dianteiro' end descricao_tipo, "
-    "       e.sequencial_produto, p.codigo_produto, p.descricao descricao_produto, "
-    "       :tipo::integer tipo, e.sexo, r.id_registro_abate, "
-    "       null::varchar descricao_produto_estoque, 0 sequencial_produto_carcaca, "
-    "       null::varchar descricao_grupo "
-    "  from vorta_pec.registro_abate r "
-    "  join vorta_pec.especie_gado e on e.id_especie_gado = r.id_especie "
-    "  join vorta_pec.carcaca_pesagem cp on cp.id_carcaca_pesagem = r.id_carcaca_pesagem "
-    "  left join vorta_ven.produto p on p.sequencial_produto = e.sequencial_produto "
-    " where r.id_registro_abate = :id_registro_abate "
-    "   and cp.sequencial_produto_carcaca_1 is null and cp.sequencial_produto_carcaca_2 is null "
-    "union all "
-    "select r.data_abate, r.id_especie, e.descricao, r.id_lote_abate, r.sequencia_abate, "
-    "       :banda::integer, "
-    "       case :tipo::integer when 1 then 'Traseiro' when 2 then 'Ponta de Agulha' "
-    "            else 'Dianteiro' end, "
-    "       e.sequencial_produto, p.codigo_produto, p.descricao, :tipo::integer, e.sexo, "
-    "       r.id_registro_abate, substr(p.codigo_produto || ' - ' || p.descricao, 1, 80), "
-    "       p.sequencial_produto, g.codigo_grupo || ' - ' || g.descricao "
-    "  from vorta_pec.registro_abate r "
-    "  join vorta_pec.especie_gado e on e.id_especie_gado = r.id_especie "
-    "  join vorta_pec.carcaca_pesagem cp on cp.id_carcaca_pesagem = r.id_carcaca_pesagem "
-    "  join vorta_ven.produto p on p.sequencial_produto = "
-    "       case :banda::integer when 1 then cp.sequencial_produto_carcaca_1 "
-    "            when 2 then cp.sequencial_produto_carcaca_2 end "
-    "  left join vorta_pcp.grupo g on g.id_grupo = p.id_grupo "
-    " where r.id_registro_abate = :id_registro_abate");
 
 // The latest conference weighing of the side, and whether any of them was released.
 const QString kSqlConferencia = QStringLiteral(
@@ -141,11 +107,6 @@ QString textoPeso(double peso) {
 
 }  // namespace
 
-void TEstacao::PreparaConsultasEtiqueta() {
-    Q_DadosEtiqueta.setSql(kSqlDadosEtiqueta);
-    Q_ParametoCodigoBarras.setSql(SqlParametroCodigoBarras());
-}
-
 void TEstacao::ComDataPacketLeitorPacket(const QString& pacote) {
     CodBarra = pacote.trimmed();
     if (CodBarra.isEmpty()) return;
@@ -158,7 +119,7 @@ void TEstacao::ComDataPacketLeitorPacket(const QString& pacote) {
         porta.LimpaBuffers();
         porta.DiscardNull = false;
     }
-    if (perfil_.etiqueta.leEtiqueta || !estado.Estorno) tela_.DefineMensagem({});
+    if (perfil_.etiqueta.leEtiqueta || !estado_.Estorno) tela_.DefineMensagem({});
 }
 
 void TEstacao::TrataCodigoLido() {
@@ -177,28 +138,25 @@ void TEstacao::edtManualIDExit() {
     CodBarra = texto;
     if (perfil_.etiqueta.etiquetaArmaLeituras) {
         // A label on the hook rack arms the readings; the product is checked again.
-        estado.erro = false;
-        estado.Pesando = true;
-        LeituraAtual.produtoAoEntrar.clear();
+        estado_.erro = false;
+        estado_.Pesando = true;
+        leituraAtual_.produtoAoEntrar.clear();
     }
     if (CodBarra == QStringLiteral("PA")) {
-        LeituraAtual.tipoPeca = 9;
-        LeituraAtual.etiquetaLida = true;
+        leituraAtual_.tipoPeca = 9;
+        leituraAtual_.etiquetaLida = true;
         return;
     }
     if (tela_.ManualID() && CodBarra.size() < kTamanhoEtiqueta) {
         const auto tamanho = static_cast<int>(CodBarra.size());
         LocalizaParametros(tamanho, QStringLiteral("NUMERO_CAIXA"));
-        const qlonglong digitos =
-            Q_ParametoCodigoBarras.isEmpty()
-                ? 0
-                : Q_ParametoCodigoBarras.field(QStringLiteral("QTD_DIGITOS")).asInteger();
+        const qlonglong digitos = dadosEtiqueta_.DigitosDoItem();
         if (digitos != tamanho) {
             qtd_dig = kTamanhoEtiqueta - tamanho;
             tela_.DefineTextoID(CompletaCodigoManual(CodBarra));
         } else {
-            LeituraAtual.tipoPeca = 0;
-            LeituraAtual.etiquetaLida = true;
+            leituraAtual_.tipoPeca = 0;
+            leituraAtual_.etiquetaLida = true;
         }
     }
     if (ValidaEtiquetaProduto(TCampoEstacao::ID, tela_.TextoID())) {
@@ -209,28 +167,21 @@ void TEstacao::edtManualIDExit() {
 }
 
 void TEstacao::LocalizaParametros(int campo_chave, const QString& coluna_relacionada) {
-    // The reading and its confirmation ask for the same items: read once for both.
-    if (Q_ParametoCodigoBarras.isOpen() && parametrosCodigoBarras_.first == campo_chave &&
-        parametrosCodigoBarras_.second == coluna_relacionada)
-        return;
-    parametrosCodigoBarras_ = {campo_chave, coluna_relacionada};
-    Q_ParametoCodigoBarras.bind(QStringLiteral("campo_chave"), FieldType::Integer, campo_chave)
-        .bind(QStringLiteral("coluna_relacionada"), FieldType::Text, coluna_relacionada);
-    Q_ParametoCodigoBarras.open();
+    dadosEtiqueta_.LocalizaParametros(campo_chave, coluna_relacionada);
 }
 
 bool TEstacao::ValidaEtiquetaProduto(TCampoEstacao origem, const QString& etiqueta) {
     const QString codigo = etiqueta.trimmed();
     if (codigo.isEmpty()) return false;
     guarda_.LeituraIniciada();
-    LeituraAtual.produtoAoEntrar.clear();
+    leituraAtual_.produtoAoEntrar.clear();
     bool erro = false;
     const TRegrasEtiqueta& regras = perfil_.etiqueta;
     // These refusals also stop the readings (the hook rack's label armed them).
     const auto alerta = [&](const QString& texto, int painel) {
         tela_.ExibeAlertaLinhas(texto, painel, kTamanhoAlerta);
         erro = true;
-        estado.Pesando = false;
+        estado_.Pesando = false;
     };
     if (codigo[0].toUpper() != u'R')
         alerta(traduz(regras.textoNaoRastreabilidade).arg(codigo), kTamanhoAlerta);
@@ -245,7 +196,7 @@ bool TEstacao::ValidaEtiquetaProduto(TCampoEstacao origem, const QString& etique
         alerta(traduz(regras.textoTipoRecusado), regras.tamanhoPainelRecusas);
     contexto_.ReleParametros(contexto_.CodigoEmpresa());
     if (erro) {
-        estado.erro = true;
+        estado_.erro = true;
         return true;
     }
     const QString notado = AplicaPadraoBanda(
@@ -259,7 +210,7 @@ bool TEstacao::ValidaEtiquetaProduto(TCampoEstacao origem, const QString& etique
     if (DadosEtiquetaAbertos()) guarda_.EtiquetaLida(e.idRegistroAbate, e.banda, e.tipoPeca);
     if (!ordemDaMateriaPrima()) erro = true;
     const QString produto = tela_.TextoProduto().trimmed();
-    if (!erro && !produto.isEmpty() && !produtoNaOrdem(produto))
+    if (!erro && !produto.isEmpty() && !produto_.NaOrdem(produto, OrdemProducao()))
         alerta(U_ValidaEtiqueta::tr("\rOperação não permitida! O produto %1 não está cadastrado "
                                     "na \rOP %2!")
                    .arg(BuscaValor(QStringLiteral("VORTA_VEN.PRODUTO"), QStringLiteral("DESCRICAO"),
@@ -274,7 +225,7 @@ bool TEstacao::ValidaEtiquetaProduto(TCampoEstacao origem, const QString& etique
     if (regras.propoeCandidato && tela_.TextoProduto().trimmed().isEmpty())
         proposto = propoeCandidato(origem) || proposto;
     regrasDoProduto(proposto ? TCampoEstacao::Produto : origem, erro);
-    estado.erro = erro;
+    estado_.erro = erro;
     return erro;
 }
 
@@ -315,29 +266,16 @@ bool TEstacao::regraConferencia(const TEtiquetaRastreabilidade& e) {
 }
 
 void TEstacao::abreDadosEtiqueta(const TEtiquetaRastreabilidade& e) {
-    Q_DadosEtiqueta
-        .bind(QStringLiteral("id_registro_abate"), FieldType::Integer,
-              QVariant::fromValue(e.idRegistroAbate))
-        .bind(QStringLiteral("banda"), FieldType::Integer, e.banda)
-        .bind(QStringLiteral("tipo"), FieldType::Integer, e.tipoPeca);
-    Q_DadosEtiqueta.open();
-    tela_.MostraDadosEtiqueta(&Q_DadosEtiqueta);
-    const double tipo =
-        Q_DadosEtiqueta.isEmpty() ? 0 : Q_DadosEtiqueta.field(QStringLiteral("TIPO")).asFloat();
-    const double especie = Q_DadosEtiqueta.isEmpty()
-                               ? 0
-                               : Q_DadosEtiqueta.field(QStringLiteral("ID_ESPECIE")).asFloat();
+    dadosEtiqueta_.Abre(e.idRegistroAbate, e.banda, e.tipoPeca);
+    tela_.MostraDadosEtiqueta(&dadosEtiqueta_.Dados());
     // Same piece type and species as the last label: the chosen product stays.
-    if (!perfil_.etiqueta.propoeCandidato) return;
-    if (tipo == vtipoPecaOld && especie == vidEspecieOld) return;
-    vtipoPecaOld = tipo;
-    vidEspecieOld = especie;
+    if (!perfil_.etiqueta.propoeCandidato || !dadosEtiqueta_.OutraCarcaca()) return;
     tela_.DefineTextoProduto({});
     tela_.DefineDescricaoProduto({});
 }
 
 QVariant TEstacao::DadoEtiqueta(const QString& coluna) const {
-    return DadosEtiquetaAbertos() ? Q_DadosEtiqueta.field(coluna).value() : QVariant();
+    return dadosEtiqueta_.Dado(coluna);
 }
 
 bool TEstacao::ordemDaMateriaPrima() {
@@ -359,7 +297,7 @@ bool TEstacao::ordemDaMateriaPrima() {
     }
     if (texto.isEmpty()) return true;
     tela_.ExibeAlertaLinhas(texto, kTamanhoAlerta, kTamanhoAlerta);
-    estado.Pesando = false;
+    estado_.Pesando = false;
     return false;
 }
 
@@ -437,7 +375,7 @@ void TEstacao::regrasDoProduto(TCampoEstacao origem, bool& erro) {
                                  "Parâmetros do Quarteio do Produto."),
             perfil_.etiqueta.tamanhoPainelRecusas, kTamanhoAlerta);
         erro = true;
-        estado.Pesando = false;
+        estado_.Pesando = false;
         return;
     }
     if (q.field(QStringLiteral("IGNORAR_SEXO")).asInteger() != 1 &&
@@ -447,7 +385,7 @@ void TEstacao::regrasDoProduto(TCampoEstacao origem, bool& erro) {
                                                      "espécie de gado da matéria-prima!"),
                                 perfil_.etiqueta.tamanhoPainelRecusas, kTamanhoAlerta);
         erro = true;
-        estado.Pesando = false;
+        estado_.Pesando = false;
         return;
     }
     if (origem != TCampoEstacao::ID) return;

@@ -5,9 +5,8 @@
 #include "devices/U_DispositivosEstacao.h"
 #include "devices/U_PortaComunicacao.h"
 #include "devices/U_RotinaBalanca.h"
-#include "stations/U_PerfilEstacao.h"
 #include "tests/devices/Auxiliares.h"
-#include "tests/devices/EstacaoTeste.h"
+#include "tests/support/QuadroEstacao.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -202,23 +201,17 @@ protected:
 };
 
 // One station reads its scale through either link the same way: whole frames, start and stop
-// kept, however the bytes were cut on the way, and on to the weighing routine.
+// kept, however the bytes were cut on the way, and on to the scale's reading.
 TEST_P(LigacaoBalanca, LeituraGenericaEmQuadrosInteiros) {
     const std::unique_ptr<ExtremoBalanca> extremo = GetParam().cria();
     TDispositivosEstacao d;
     d.Configura(extremo->parametros());
     TBalanca objBalanca;
     ConfiguraBalanca(objBalanca, d.parametroPeriferico());
-    EstacaoTeste estacao;
-    estacao.tara = 0.5;
-    estacao.estado.Pesando = true;
-    estacao.estado.Nova_Pesagem = true;
-    estacao.estado.PesoMinimoNovaPesagem = 10;
-    TLeituraGenerica leitura(estacao, objBalanca, PerfilEstacao(TTipoEstacao::Quarteio).leitura);
     QStringList mensagens;
     QObject::connect(&d, &TDispositivosEstacao::LeituraBalanca, [&](const QString& m) {
         mensagens << m;
-        leitura.LeituraGenerica(m);
+        objBalanca.processarString(m);
     });
     ASSERT_TRUE(d.AbreBalanca(false));
     ASSERT_TRUE(d.LigacaoBalanca()->Aberta());
@@ -233,9 +226,8 @@ TEST_P(LigacaoBalanca, LeituraGenericaEmQuadrosInteiros) {
         << qPrintable(mensagens.join(u'|'));
     EXPECT_EQ(mensagens,
               (QStringList{QuadroEstacao(3, false), QuadroEstacao(12.5), QuadroEstacao(12.5)}));
-    EXPECT_TRUE(estacao.lampada);
-    EXPECT_EQ(estacao.bruto, QStringLiteral("12.500"));
-    EXPECT_DOUBLE_EQ(estacao.estado.pesoLiquido, 12.0);
+    EXPECT_TRUE(objBalanca.PesoEstavel());
+    EXPECT_DOUBLE_EQ(objBalanca.Peso(), 12.5);
 
     // Flagged without serial ports: a serial scale is neither heard nor closed; a network one is.
     TParametrizacaoPeriferico semPorta = d.parametroPeriferico();
@@ -293,57 +285,6 @@ INSTANTIATE_TEST_SUITE_P(
                                   [] { return std::unique_ptr<ExtremoBalanca>(new ExtremoRede); },
                                   false}),
     [](const ::testing::TestParamInfo<CasoLigacao>& caso) { return std::string(caso.param.nome); });
-
-// Moving frames, then unreadable ones (malformed, over-range), never make a weight stable:
-// the repetition rule counts valid frames only. A valid frame after the garbage is the barrier
-// before asserting nothing was confirmed; valid stable frames then confirm once.
-TEST_F(Dispositivos, QuadrosInvalidosNuncaConfirmam) {
-    for (const TTipoEstacao tipo : {TTipoEstacao::Quarteio, TTipoEstacao::Gancheira}) {
-        SCOPED_TRACE(static_cast<int>(tipo));
-        Simulador balanca(kScaleSim, {QStringLiteral("--rate"), QStringLiteral("0")});
-        DefineMapaPortas({{QStringLiteral("COM1"), balanca.dispositivo()}});
-        TParametrizacaoPeriferico p = estacaoSerial(QStringLiteral("COM1"));
-        p.UtilizaEstabilizacaoBalanca = 0;  // the demo workstation's rule: repeated weights
-        p.QuantidadeVerificacaoPeso = 3;
-        TDispositivosEstacao d;
-        d.Configura(p);
-        TBalanca objBalanca;
-        ConfiguraBalanca(objBalanca, p);
-        EstacaoTeste estacao;
-        estacao.automatica = true;
-        estacao.estado.Pesando = true;
-        estacao.estado.Nova_Pesagem = true;
-        estacao.estado.PesoMinimoNovaPesagem = 5;
-        const TPerfilEstacao& perfil = PerfilEstacao(tipo);
-        TLeituraGenerica leitura(estacao, objBalanca, perfil.leitura);
-        QStringList mostrados;
-        estacao.aoMostrar = [&] { mostrados << estacao.bruto; };
-        double confirmado = 0;
-        estacao.aoConfirmar = [&] { confirmado = estacao.estado.pesoLiquido; };
-        QObject::connect(&d, &TDispositivosEstacao::LeituraBalanca,
-                         [&](const QString& m) { leitura.LeituraGenerica(m); });
-        ASSERT_TRUE(d.AbreBalanca(false));
-
-        balanca.envia("raw \\x02080000M\\x03");
-        for (const char* lixo : {"\\x02@@@@@@M\\x03", "\\x02-80000M\\x03", "\\x02 8 000M\\x03"})
-            balanca.envia(QByteArray("raw ") + lixo);
-        balanca.envia("raw \\x02" + QByteArray(300, '9') + "\\x03");
-        balanca.envia("raw \\x02079990M\\x03");
-        ASSERT_TRUE(EsperaAte([&] { return estacao.bruto == QStringLiteral("79.990"); }))
-            << qPrintable(mostrados.join(u'|'));
-        EXPECT_EQ(estacao.confirmacoes, 0);
-        EXPECT_FALSE(estacao.lampada);
-        // The unreadable frames kept the last weight on the panel.
-        EXPECT_EQ(mostrados,
-                  (QStringList(5, QStringLiteral("80.000")) << QStringLiteral("79.990")));
-
-        for (int i = 0; i < 4; ++i) balanca.envia("raw \\x02078650S\\x03");
-        ASSERT_TRUE(EsperaAte([&] { return estacao.confirmacoes == 1; }))
-            << qPrintable(mostrados.join(u'|'));
-        EXPECT_DOUBLE_EQ(confirmado, 78.65);
-        d.FechaBalanca();
-    }
-}
 
 struct CasoFormato {
     const char* nome;

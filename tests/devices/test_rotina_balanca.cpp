@@ -2,7 +2,6 @@
 
 #include "devices/U_RotinaBalanca.h"
 #include "tests/devices/Auxiliares.h"
-#include "tests/devices/EstacaoTeste.h"
 
 #include <gtest/gtest.h>
 

@@ -118,8 +118,8 @@ TEST_F(CorteMenorTelaTest, TecladoBalancaELeitorPesamNaGancheiraESemEla) {
     const double avulso = e.estacao().gancheira().Pallet();
     // The rack leaves the scale: once it reads stable and empty, that is the new reference.
     balanca->envia("settle 0 100");
-    ASSERT_TRUE(EsperaAte([&] { return !e.estacao().estado.pesandoNovoPallet; }));
-    EXPECT_EQ(e.estacao().estado.pesoGancheiraOLD, 0);
+    ASSERT_TRUE(EsperaAte([&] { return !e.estacao().Estado().pesandoNovoPallet; }));
+    EXPECT_EQ(e.estacao().Estado().pesoGancheiraOLD, 0);
     balanca->envia("settle 4.25 100");
     ASSERT_TRUE(EsperaAte([&] { return e.LedConfirma()->Ligada(); }))
         << qPrintable(e.txtPesoBruto()->text());

@@ -128,7 +128,7 @@ TEST_F(DialogosGancheiraTest, CtrlF2EstornaAUltimaPesagemDeOutroUsuario) {
     const QString id =
         pesagem(QStringLiteral("G1000000001"), 1004, 1, u'G', QStringLiteral("outro"));
     abreEstacao();
-    ASSERT_FALSE(estacao->estacao().estado.Estorno);
+    ASSERT_FALSE(estacao->estacao().Estado().Estorno);
     ASSERT_TRUE(estacao->LocalizaLinhaGrade(QStringLiteral("ID_QUARTEIO"), id.toDouble()));
     RespostaModal dialogo([&](QWidget* w) {
         const auto fecha = fechaNoFim(w);
@@ -150,7 +150,7 @@ TEST_F(DialogosGancheiraTest, CtrlF2EstornaAUltimaPesagemDeOutroUsuario) {
     tecla(*estacao, Qt::Key_F2, Qt::ControlModifier);
     ASSERT_TRUE(dialogo.visto());
     EXPECT_TRUE(estornada(id));
-    EXPECT_TRUE(estacao->estacao().estado.Estorno);
+    EXPECT_TRUE(estacao->estacao().Estado().Estorno);
     // The grid was read again without it.
     EXPECT_FALSE(estacao->LocalizaLinhaGrade(QStringLiteral("ID_QUARTEIO"), id.toDouble()));
 }
@@ -219,7 +219,7 @@ TEST_F(DialogosGancheiraTest, CtrlF2RecusaEtiquetasDeOutraOrigemLinhaOuOrdem) {
         });
         tecla(*estacao, Qt::Key_F2, Qt::ControlModifier);
         ASSERT_TRUE(dialogo.visto()) << qPrintable(caso.caixa);
-        EXPECT_FALSE(estacao->estacao().estado.Estorno);
+        EXPECT_FALSE(estacao->estacao().Estado().Estorno);
     }
     EXPECT_EQ(pesagensEmPe(), antes);
 }

@@ -93,6 +93,21 @@ TEST_F(PesagemGancheiraTest, SemOrdemAtivaNenhumaEstacaoAbre) {
     EXPECT_EQ(resposta.vezes(), 0);
 }
 
+// A login without lines is told so; no station opens.
+TEST_F(PesagemGancheiraTest, SemLinhaDoUsuarioNenhumaEstacaoAbre) {
+    testDb.exec(QStringLiteral("delete from vorta_pcp.usuario_linha_producao"));
+    TF_PesagemGancheira lista;
+    lista.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lista));
+    RespostaGancheira resposta;
+    RespostaModal aviso;
+    lista.btnPesagem->click();
+    ASSERT_TRUE(EsperaAte([&] { return aviso.visto(); }));
+    EXPECT_TRUE(aviso.contem(QStringLiteral("Nenhuma Linha de Produção liberada para o usuário!")))
+        << qPrintable(aviso.texto());
+    EXPECT_EQ(resposta.vezes(), 0);
+}
+
 TEST_F(PesagemGancheiraTest, LeitorTecladoEBalancaLevamAPecaAteOBotaoAceso) {
     TF_PesagemGancheira lista;
     lista.show();

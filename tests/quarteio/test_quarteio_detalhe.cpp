@@ -196,7 +196,7 @@ TEST_F(EstacaoQuarteioTest, CaptionsKeysAndABlockedAddress) {
 
         // F5 clicks "Confirma" only when it is released (lamp on). A reversal dialog at work
         // makes the station ignore the click itself: only the key is under test here.
-        e.estacao().estado.Estorno = true;
+        e.estacao().EntraEmEstorno();
         int cliques = 0;
         QObject::connect(e.btnConfirma(), &QPushButton::clicked, [&] { ++cliques; });
         tecla(e, Qt::Key_F5);
@@ -206,7 +206,7 @@ TEST_F(EstacaoQuarteioTest, CaptionsKeysAndABlockedAddress) {
         tecla(e, Qt::Key_F5);
         EXPECT_EQ(cliques, 1);
         e.LiberaConfirmacao(false);
-        e.estacao().estado.Estorno = false;
+        e.estacao().SaiDoEstorno();
 
         // A blocked address: its reason, and the focus stays on the combo, whichever key left.
         for (const Qt::Key saida : {Qt::Key_F3, Qt::Key_Tab}) {

@@ -126,7 +126,7 @@ TEST_F(EstornoQuarteioTest, CtrlF2EstornaPeloLeitorEPeloNumero) {
         EXPECT_TRUE(aviso->contem(QStringLiteral("ultrapassou o limite de 30 segundos")))
             << qPrintable(aviso->texto());
         EXPECT_TRUE(d->isVisible());
-        EXPECT_FALSE(estacao->estacao().estado.Estorno);
+        EXPECT_FALSE(estacao->estacao().Estado().Estorno);
 
         // The label just produced: reversed, and the dialog closes.
         testDb.exec(QStringLiteral("update vorta_pcp.lote_entrada set data_etiqueta = "

@@ -192,3 +192,20 @@ TEST(TComboLookup, CloseUpSeesTheRowChosenInTheList) {
     EXPECT_EQ(vistas.front().toInt(), 12);
     EXPECT_EQ(combo->Chave().toInt(), 12);
 }
+
+TEST(TComboLookup, UmaEntradaLongaApareceInteiraNaListaENaDica) {
+    QWidget janela;
+    auto* combo = new TComboLookup(&janela);
+    combo->setFixedWidth(120);
+    const QString longa = QStringLiteral("CÂMARA 01 - TRILHO 03 - SAÍDA DA DESOSSA PARA EXPEDIÇÃO");
+    combo->addItem(QStringLiteral("CÂMARA 01"), 1);
+    combo->addItem(longa, 2);
+    mostra(&janela);
+    combo->setCurrentIndex(1);
+    EXPECT_EQ(combo->toolTip(), longa);
+    combo->showPopup();
+    QAbstractItemView* lista = combo->view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lista->isVisible(); }));
+    EXPECT_GE(lista->viewport()->width(), lista->fontMetrics().horizontalAdvance(longa));
+    combo->hidePopup();
+}

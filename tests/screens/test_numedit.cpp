@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -108,7 +109,10 @@ TEST_F(NumEditTest, LeavingOutOfRangeKeepsTheFocus) {
     EXPECT_EQ(edt->selectedText(), edt->text());
     edt->SetValue(10);  // the bound itself is valid
     outro->setFocus(Qt::TabFocusReason);
-    QTest::qWait(20);
+    // A refusal would take the focus back on a zero timer: one queued after it is the barrier.
+    bool barreira = false;
+    QTimer::singleShot(0, [&] { barreira = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return barreira; }, 2000));
     EXPECT_EQ(QApplication::focusWidget(), outro);
     EXPECT_EQ(saidas, 1);
 }

@@ -100,7 +100,7 @@ struct EstacaoDemo : ::testing::Test {
                   const std::function<void(TTelaSemJanela&)>& ajusta = {}) {
         digita(etiqueta);
         if (ajusta) ajusta(tela);
-        estacao->estado.pesoLiquido = liquido;
+        estacao->PesoNaBalanca(liquido);
         tela.lampada = true;
         estacao->btnConfirmaClick();
     }

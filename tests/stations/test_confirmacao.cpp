@@ -59,7 +59,7 @@ TEST_F(Confirmacao, GravaAPesagemOLoteEImprimeAEtiqueta) {
     // The station is ready for the next piece, keeping the product.
     EXPECT_EQ(tela.sonsOK, 1);
     EXPECT_FALSE(tela.lampada);
-    EXPECT_FALSE(estacao->estado.Nova_Pesagem);
+    EXPECT_FALSE(estacao->Estado().Nova_Pesagem);
     EXPECT_EQ(tela.id, QString());
     EXPECT_EQ(tela.produto, QStringLiteral("2001"));
 
@@ -178,7 +178,7 @@ TEST_F(Confirmacao, RecusasNaoGravamNada) {
                 << qPrintable(texto);
         EXPECT_EQ(tela.mensagens.back().tamanho, c.tamanho);
         EXPECT_EQ(pesagens(), antes);
-        EXPECT_FALSE(estacao->estado.Nova_Pesagem);  // disarmed: the piece leaves the scale
+        EXPECT_FALSE(estacao->Estado().Nova_Pesagem);  // disarmed: the piece leaves the scale
         if (!c.desfaz.isEmpty()) testDb.exec(c.desfaz);
     }
     // Exactly on the maximum is accepted.
@@ -204,7 +204,7 @@ TEST_F(Confirmacao, PontaDeAgulhaOuQuartoTraseiro) {
                              "quarto traseiro dessa carcaça."));
     EXPECT_EQ(pesagensDaPeca(4000407, 2, 1), 0);
     // Automatic weighing does not repeat the refusal while the piece stays on the scale.
-    EXPECT_FALSE(estacao->estado.Nova_Pesagem);
+    EXPECT_FALSE(estacao->Estado().Nova_Pesagem);
 }
 
 // A write that fails leaves no row at all, and the operator reads the database's words.
@@ -291,15 +291,15 @@ TEST_F(Confirmacao, IdiomaDoLayoutSegueAMudanca) {
     confirma(kTraseiro7, 80);
     ASSERT_EQ(pesagensDaPeca(4000407, 1, 1), 1) << qPrintable(tela.textos().join(u'\n'));
     // The station's layout (its id, not its active flag), whose language the first lot carries.
-    EXPECT_DOUBLE_EQ(estacao->id_layout,
+    EXPECT_DOUBLE_EQ(estacao->IdLayout(),
                      contexto.Parametro(QStringLiteral("LAYOUT_QUARTEIO")).toDouble());
     ASSERT_EQ(testDb.scalar(lote.arg(1)),
               testDb.scalar(QStringLiteral("select coalesce(id_idioma::text, '-') from "
                                            "vorta_ven.layout_exp where id_layout_exp = %1")
-                                .arg(estacao->id_layout)));
+                                .arg(estacao->IdLayout())));
     testDb.exec(
         QStringLiteral("update vorta_ven.layout_exp set id_idioma = 3 where id_layout_exp = %1")
-            .arg(estacao->id_layout));
+            .arg(estacao->IdLayout()));
     tela.mensagens.clear();
     confirma(QStringLiteral("R0000004000407B1"), 78);
     ASSERT_EQ(pesagensDaPeca(4000407, 1, 2), 1) << qPrintable(tela.textos().join(u'\n'));
@@ -326,7 +326,7 @@ TEST_F(Confirmacao, FalhaAoPrepararAEtiquetaDepoisDaGravacaoEhAvisada) {
                                                         "%1 não foi impressa!\rImprima a 2ª via "
                                                         "da etiqueta.")
                                              .arg(caixa)});
-    EXPECT_FALSE(estacao->estado.erro);
+    EXPECT_FALSE(estacao->Estado().erro);
     EXPECT_FALSE(tela.lampada);
     EXPECT_TRUE(tela.id.isEmpty());
     testDb.exec(

@@ -61,13 +61,13 @@ TEST_F(ConfirmacaoGancheira, OPrimeiroPesoGravaOPalletEOsSeguintesSeJuntamAEle) 
                   "on l.id_lote_entrada = q.id_lote_entrada where q.id_registro_abate = 4000407 "
                   "and q.banda = 1 and q.data_estorno is null")
                   .arg(pallet)
-                  .arg(estacao->valor_tara)),
+                  .arg(estacao->produto().Tara())),
         QStringLiteral("G|Q|2|1|10.500|t|t|t|0|1|1.000"));
     EXPECT_FALSE(estacao->gancheira().IniciandoNovoPallet());
     EXPECT_EQ(tela.contador, QStringLiteral("1"));
     // The next piece is weighed against the rack with this one on it; the inputs stay locked.
-    const double bruto = 10.5 + estacao->valor_tara;
-    EXPECT_DOUBLE_EQ(estacao->estado.pesoGancheiraOLD, bruto);
+    const double bruto = 10.5 + estacao->produto().Tara();
+    EXPECT_DOUBLE_EQ(estacao->Estado().pesoGancheiraOLD, bruto);
     EXPECT_FALSE(tela.enderecoETaraLiberados);
     EXPECT_FALSE(tela.produtoLiberado);
     EXPECT_FALSE(tela.lampada);
@@ -92,7 +92,7 @@ TEST_F(ConfirmacaoGancheira, OPrimeiroPesoGravaOPalletEOsSeguintesSeJuntamAEle) 
                            .arg(pallet)),
               2);
     EXPECT_EQ(tela.contador, QStringLiteral("2"));
-    EXPECT_DOUBLE_EQ(estacao->estado.pesoGancheiraOLD, bruto + 11.25);
+    EXPECT_DOUBLE_EQ(estacao->Estado().pesoGancheiraOLD, bruto + 11.25);
     recebidas = etiquetas(3);
     ASSERT_EQ(recebidas.size(), 3);
     EXPECT_FALSE(recebidas[2].contains("GANCHEIRA N"));
@@ -200,7 +200,7 @@ TEST_F(ConfirmacaoGancheira, RecusasDaGancheiraNaoGravamNada) {
         EXPECT_TRUE(tela.mensagens.back().texto.startsWith(c.mensagem))
             << qPrintable(tela.textos().join(u'\n'));
         EXPECT_EQ(tela.mensagens.back().tamanho, c.tamanho);
-        EXPECT_FALSE(estacao->estado.Pesando);
+        EXPECT_FALSE(estacao->Estado().Pesando);
         EXPECT_FALSE(tela.lampada);
         EXPECT_EQ(pallets(estacao->gancheira().Pallet()), 0);
         // The demo plant as it was for the next case.
@@ -231,8 +231,8 @@ TEST_F(ConfirmacaoGancheira, ProdutoQueNaoMovimentaEstoqueNaoEEncontrado) {
     ASSERT_FALSE(tela.mensagens.empty());
     EXPECT_EQ(tela.mensagens.back().texto, QStringLiteral("Produto não Encontrado!"));
     EXPECT_EQ(tela.produto, QString());
-    EXPECT_TRUE(estacao->estado.erro);
-    estacao->estado.pesoLiquido = 10.5;
+    EXPECT_TRUE(estacao->Estado().erro);
+    estacao->PesoNaBalanca(10.5);
     tela.lampada = true;
     estacao->btnConfirmaClick();
     EXPECT_EQ(pesagensDaPeca(4000407, 2, 1), 0);
@@ -251,7 +251,7 @@ TEST_F(ConfirmacaoGancheira, ProdutoSemEtiquetaLidaNaoEVerificado) {
     estacao->edtProdutoExit();
     EXPECT_TRUE(tela.mensagens.empty()) << qPrintable(tela.textos().join(u'\n'));
     EXPECT_EQ(tela.produto, QStringLiteral("2005"));
-    EXPECT_FALSE(estacao->estado.erro);
+    EXPECT_FALSE(estacao->Estado().erro);
 }
 
 // A check that failed since the label was read still refuses the next F5, even with a good
@@ -264,13 +264,13 @@ TEST_F(ConfirmacaoGancheira, FalhaAnteriorRecusaAConfirmacao) {
     estacao->edtProdutoEnter();
     tela.DefineTextoProduto(QStringLiteral("999999"));
     estacao->edtProdutoExit();
-    ASSERT_TRUE(estacao->estado.erro);
+    ASSERT_TRUE(estacao->Estado().erro);
     tela.DefineTextoProduto(QStringLiteral("2005"));
-    estacao->estado.pesoLiquido = 10.5;
+    estacao->PesoNaBalanca(10.5);
     tela.lampada = true;
     estacao->btnConfirmaClick();
     EXPECT_EQ(pesagensDaPeca(4000407, 2, 1), 0);
-    EXPECT_FALSE(estacao->estado.erro);
+    EXPECT_FALSE(estacao->Estado().erro);
 
     tela.mensagens.clear();
     confirma(kPonta7A, 10.5);

@@ -20,7 +20,7 @@ struct CorteMenor : EstacaoDemo {
     }
     // The piece on the scale weighs `liquido`, the lamp lit; F5.
     void pesa(double liquido) {
-        estacao->estado.pesoLiquido = liquido;
+        estacao->PesoNaBalanca(liquido);
         tela.lampada = true;
         estacao->btnConfirmaClick();
     }
@@ -72,14 +72,14 @@ TEST_F(CorteMenor, NaGancheiraAsPecasPesamPorDiferencaNumPalletAguardandoAlocaca
                         .arg(id)),
               QStringLiteral("C|Q|10.500|2.000|-|-|-|t|2004|t|1.000|-|-|0|1"));
     // The next piece on the rack weighs against 12.500; the inputs stay locked with the product.
-    EXPECT_DOUBLE_EQ(estacao->estado.pesoGancheiraOLD, 12.5);
+    EXPECT_DOUBLE_EQ(estacao->Estado().pesoGancheiraOLD, 12.5);
     EXPECT_FALSE(tela.produtoLiberado);
     EXPECT_FALSE(tela.enderecoETaraLiberados);
     EXPECT_EQ(tela.produto, QStringLiteral("3002"));
     EXPECT_FALSE(estacao->gancheira().IniciandoNovoPallet());
     pesa(7.5);  // 20.000 gross
     ASSERT_TRUE(tela.mensagens.empty()) << qPrintable(tela.textos().join(u'\n'));
-    EXPECT_DOUBLE_EQ(estacao->estado.pesoGancheiraOLD, 20);
+    EXPECT_DOUBLE_EQ(estacao->Estado().pesoGancheiraOLD, 20);
     EXPECT_EQ(contagem(QStringLiteral("select count(*) from vorta_pcp.quarteio where id_pallet = "
                                       "%1")
                            .arg(id)),
@@ -112,7 +112,7 @@ TEST_F(CorteMenor, SemGancheiraCadaPecaEUmPalletDeSi) {
     // The inputs are unlocked again at once, the product kept; the tare is the reference.
     EXPECT_TRUE(tela.produtoLiberado);
     EXPECT_EQ(tela.produto, QStringLiteral("3001"));
-    EXPECT_DOUBLE_EQ(estacao->estado.pesoGancheiraOLD, 0);
+    EXPECT_DOUBLE_EQ(estacao->Estado().pesoGancheiraOLD, 0);
     pesa(1.3);
     ASSERT_TRUE(tela.mensagens.empty()) << qPrintable(tela.textos().join(u'\n'));
     for (double id : {primeiro, segundo}) {
@@ -263,7 +263,7 @@ TEST_F(CorteMenor, OLeitorNaoPreencheCampoNenhum) {
     estacao->ComDataPacketLeitorPacket(QStringLiteral("R0000004000407A1\r"));
     EXPECT_TRUE(tela.id.isEmpty());
     EXPECT_EQ(tela.produto, QStringLiteral("3002"));
-    EXPECT_EQ(estacao->CodBarra, QStringLiteral("R0000004000407A1"));
+    EXPECT_EQ(estacao->CodigoLido(), QStringLiteral("R0000004000407A1"));
 }
 
 // F11 reprints an older label while the screen's box column answers the order's newest

@@ -15,10 +15,10 @@ TEST_F(EstacaoDemo, AbreComOsParametrosDaPlantaESemAvisos) {
     EXPECT_EQ(tela.enderecos, 7);  // the active addresses of the production chambers
     EXPECT_EQ(estacao->endereco().CodigoAlmoxarifado(), 10);
     EXPECT_TRUE(tela.botoesEtiqueta);
-    EXPECT_TRUE(estacao->ProcessoEtiqueta);
+    EXPECT_TRUE(estacao->ProcessoEtiqueta());
     EXPECT_TRUE(tela.pesagemAberta);
-    EXPECT_TRUE(estacao->estado.Nova_Pesagem);
-    EXPECT_FALSE(estacao->estado.Pesando);  // until a label and a product are accepted
+    EXPECT_TRUE(estacao->Estado().Nova_Pesagem);
+    EXPECT_FALSE(estacao->Estado().Pesando);  // until a label and a product are accepted
 }
 
 TEST_F(EstacaoDemo, SemParametrosAvisaEAbreAssimMesmo) {
@@ -77,7 +77,7 @@ TEST_F(EstacaoDemo, EtiquetasRecusadasNaLeitura) {
         EXPECT_EQ(tela.id, QString()) << qPrintable(c.codigo);
         EXPECT_EQ(tela.produto, QString());
         EXPECT_FALSE(tela.produtoLiberado);
-        EXPECT_FALSE(estacao->estado.Pesando);
+        EXPECT_FALSE(estacao->Estado().Pesando);
     }
 }
 
@@ -95,8 +95,8 @@ TEST_F(EstacaoDemo, EtiquetaAceitaPropoeOProdutoEArmaAPesagem) {
     // Stockinette 0.150 plus the parameters' trolley 1.200 (a bone-in quarter).
     EXPECT_DOUBLE_EQ(*tela.tara, 1.35);
     // Half (the parameter, 50 %) of the standard gross weight 72.150.
-    EXPECT_DOUBLE_EQ(estacao->estado.PesoMinimoNovaPesagem, 36.075);
-    EXPECT_TRUE(estacao->estado.Pesando);
+    EXPECT_DOUBLE_EQ(estacao->Estado().PesoMinimoNovaPesagem, 36.075);
+    EXPECT_TRUE(estacao->Estado().Pesando);
     EXPECT_EQ(tela.mensagem, QStringLiteral("Aguardando Pesagem Produto..."));
 
     // Same piece type and species: the product stays. Another type: cleared and proposed again.
@@ -114,7 +114,7 @@ TEST_F(EstacaoDemo, EtiquetaAceitaPropoeOProdutoEArmaAPesagem) {
         tela.mensagens[0].texto.startsWith(QStringLiteral("\rAtenção!O Produto 1101 - "
                                                           "CARCAÇA BOVINA MACHO")));
     EXPECT_EQ(tela.produto, QString());
-    EXPECT_FALSE(estacao->estado.Pesando);
+    EXPECT_FALSE(estacao->Estado().Pesando);
 }
 
 TEST_F(EstacaoDemo, ProdutoSemPesoBrutoETaraNegativa) {
@@ -129,21 +129,22 @@ TEST_F(EstacaoDemo, ProdutoSemPesoBrutoETaraNegativa) {
                                                       "cadastro!\rAcesse o cadastro de Produtos e "
                                                       "informe o Peso Bruto"));
     EXPECT_EQ(tela.mensagens[0].tamanho, 22);
-    EXPECT_FALSE(estacao->estado.Pesando);
+    EXPECT_FALSE(estacao->Estado().Pesando);
 
     // A negative packaging tare stops the product silently after its warning: nothing armed.
     testDb.exec(
         QStringLiteral("update vorta_ven.produto set peso_liquido = 72, "
                        "embalagem_individual = -1 where codigo_produto = '2001'"));
     tela.mensagens.clear();
+    tela.DefineTextoProduto({});  // the field changed from empty to the product
     estacao->edtProdutoEnter();
-    estacao->LeituraAtual.produtoAoEntrar.clear();  // as if the field had been changed
+    tela.DefineTextoProduto(QStringLiteral("2001"));
     estacao->edtProdutoExit();
     ASSERT_EQ(tela.mensagens.size(), 1u) << qPrintable(tela.textos().join(u'\n'));
     EXPECT_EQ(tela.mensagens[0].tipo, Tipo::Aviso);
     EXPECT_TRUE(tela.mensagens[0].texto.startsWith(
         QStringLiteral("ATENÇÃO! Valor da tara do produto não pode ser menor que zero!")));
-    EXPECT_FALSE(estacao->estado.Pesando);
+    EXPECT_FALSE(estacao->Estado().Pesando);
 }
 
 TEST_F(EstacaoDemo, EnderecoBloqueadoSegueOFoco) {
@@ -192,14 +193,12 @@ TEST_F(EstacaoDemo, EtiquetasRecusadasNaConfirmacao) {
         {QStringLiteral("R40004071"), QStringLiteral("2001"),
          QStringLiteral("Código de Barras Inválido!"), 24, true},
     };
-    estacao->estado.pesoLiquido = 80;  // a piece on the scale
+    estacao->PesoNaBalanca(80);  // a piece on the scale
     for (const auto& c : casos) {
         tela.mensagens.clear();
         tela.id = c.codigo;
         tela.produto = c.produto;
-        estacao->Q_MotivoDesclassificacaoProduto.bind(QStringLiteral("sequencial_produto"),
-                                                      FieldType::Integer, 21);
-        estacao->Q_MotivoDesclassificacaoProduto.open();
+        estacao->produto().AbreMotivos(21, true);
         estacao->btnConfirmaClick();
         ASSERT_EQ(tela.mensagens.size(), 1u)
             << qPrintable(c.codigo) << qPrintable(tela.textos().join(u'\n'));
@@ -215,14 +214,12 @@ TEST_F(EstacaoDemo, LinhaDeAbateDeCadaBandaNaConfirmacao) {
     testDb.exec(
         QStringLiteral("insert into vorta_pcp.parametro_quarteio_linha "
                        "(sequencial_produto, id_linha_abate) values (21, 1)"));
-    estacao->estado.pesoLiquido = 80;
+    estacao->PesoNaBalanca(80);
     const auto confirmaLado = [&](const QString& codigo) {
         tela.mensagens.clear();
         tela.id = codigo;
         tela.produto = QStringLiteral("2001");
-        estacao->Q_MotivoDesclassificacaoProduto.bind(QStringLiteral("sequencial_produto"),
-                                                      FieldType::Integer, 21);
-        estacao->Q_MotivoDesclassificacaoProduto.open();
+        estacao->produto().AbreMotivos(21, true);
         estacao->btnConfirmaClick();
         return tela.textos().join(u'\n');
     };
@@ -243,7 +240,7 @@ TEST_F(EstacaoDemo, BalancaELeitorConduzemAEstacao) {
     abre(&balanca, &leitor);
     tela.automatica = true;
     leitor.envia(kTraseiro7.toLatin1());
-    ASSERT_TRUE(EsperaAte([&] { return estacao->estado.Pesando; }))
+    ASSERT_TRUE(EsperaAte([&] { return estacao->Estado().Pesando; }))
         << qPrintable(tela.textos().join(u'\n'));
     EXPECT_EQ(tela.produto, QStringLiteral("2001"));
     // The panel follows the scale: gross, the tare, net.
@@ -259,7 +256,7 @@ TEST_F(EstacaoDemo, BalancaELeitorConduzemAEstacao) {
     EXPECT_EQ(testDb.scalar(QStringLiteral("select peso from vorta_pcp.quarteio where "
                                            "id_registro_abate = 4000407 and tipo_peca = 1")),
               QStringLiteral("79.900"));
-    EXPECT_FALSE(estacao->estado.Nova_Pesagem);  // the piece must leave the scale first
+    EXPECT_FALSE(estacao->Estado().Nova_Pesagem);  // the piece must leave the scale first
     // Every stable frame would confirm again without that guard: a few of them reach the
     // station (its scale framer is the barrier) and nothing more is confirmed.
     int quadros = 0;
@@ -294,7 +291,7 @@ TEST_F(EstacaoDemo, PecaTrocadaAntesDaConfirmacaoPedeANovaLeitura) {
     Simulador leitor(kReaderSim, {});
     abre(&balanca, &leitor);
     leitor.envia(kTraseiro7.toLatin1());
-    ASSERT_TRUE(EsperaAte([&] { return estacao->estado.Pesando; }))
+    ASSERT_TRUE(EsperaAte([&] { return estacao->Estado().Pesando; }))
         << qPrintable(tela.textos().join(u'\n'));
     balanca.envia("settle 98.75 10");
     ASSERT_TRUE(EsperaAte([&] { return tela.lampada; }));
@@ -306,7 +303,7 @@ TEST_F(EstacaoDemo, PecaTrocadaAntesDaConfirmacaoPedeANovaLeitura) {
                                             "etiqueta novamente."));
     EXPECT_EQ(tela.id, QString());
     EXPECT_FALSE(tela.lampada);
-    EXPECT_FALSE(estacao->estado.Pesando);
+    EXPECT_FALSE(estacao->Estado().Pesando);
     // The next piece and F5 without a new reading: the button is off, nothing is stored.
     balanca.envia("settle 112.40 10");
     tela.ClicaConfirma();  // F5: the button is off

@@ -155,14 +155,14 @@ TEST_F(Estorno, UltimaPesagemEstornadaLiberaAPeca) {
     bool bloqueada = false;
     tela.aoMostrarMensagem = [&](const TTelaSemJanela::Mensagem& m) {
         if (m.tipo == Tipo::Pergunta)
-            bloqueada = estacao->estado.Estorno && !estacao->estado.Pesando;
+            bloqueada = estacao->Estado().Estorno && !estacao->Estado().Pesando;
     };
-    estacao->estado.Pesando = false;
+    estacao->SuspendeLeituras();
     tela.respostaPergunta = false;
     EXPECT_EQ(estorno.Estorna(true, 0, etiqueta), TResultadoEstorno::NaoConfirmado);
     EXPECT_TRUE(bloqueada);
-    EXPECT_FALSE(estacao->estado.Estorno);
-    EXPECT_TRUE(estacao->estado.Pesando);
+    EXPECT_FALSE(estacao->Estado().Estorno);
+    EXPECT_TRUE(estacao->Estado().Pesando);
     EXPECT_FALSE(estornada(id));
 
     // A failing statement releases the readings too.
@@ -175,8 +175,8 @@ TEST_F(Estorno, UltimaPesagemEstornadaLiberaAPeca) {
     bloqueada = false;
     EXPECT_THROW(estorno.Estorna(true, 0, etiqueta), DatabaseError);
     EXPECT_TRUE(bloqueada);
-    EXPECT_FALSE(estacao->estado.Estorno);
-    EXPECT_TRUE(estacao->estado.Pesando);
+    EXPECT_FALSE(estacao->Estado().Estorno);
+    EXPECT_TRUE(estacao->Estado().Pesando);
     EXPECT_FALSE(estornada(id));
     testDb.exec(QStringLiteral("drop trigger recusa on vorta_pcp.quarteio"));
 
@@ -188,7 +188,7 @@ TEST_F(Estorno, UltimaPesagemEstornadaLiberaAPeca) {
                                                          "sucesso!")}));
     EXPECT_EQ(tela.mensagens.back().tamanho, 20);
     EXPECT_EQ(tela.atualizacoesGrade, grade + 1);
-    EXPECT_FALSE(estacao->estado.Estorno);
+    EXPECT_FALSE(estacao->Estado().Estorno);
     EXPECT_EQ(testDb.scalar(QStringLiteral("select concat_ws('|', usuario_estorno, "
                                            "data_estorno > localtimestamp - interval '1 minute') "
                                            "from vorta_pcp.quarteio where id_quarteio = %1")
@@ -341,7 +341,7 @@ TEST_F(Estorno, LimiteDeTempoDaUltimaPesagemEDaUltimaEtiqueta) {
     EXPECT_EQ(tela.textos().last(), inicio + quando + u'!');
     EXPECT_EQ(tela.mensagens.back().tipo, Tipo::Atencao);
     EXPECT_FALSE(estornada(id));
-    EXPECT_FALSE(estacao->estado.Estorno);
+    EXPECT_FALSE(estacao->Estado().Estorno);
 
     tela.mensagens.clear();
     TReimpressaoEstacao reimpressao(*estacao);

@@ -50,7 +50,7 @@ TEST_F(GancheiraDemo, EtiquetasRecusadasNaLeituraComOsTextosDaGancheira) {
         EXPECT_EQ(tela.mensagens[0].texto, c.mensagem);
         EXPECT_EQ(tela.mensagens[0].tipo, Tipo::AlertaLinhas);
         EXPECT_EQ(tela.mensagens[0].tamanho, c.painel) << qPrintable(c.codigo);
-        EXPECT_FALSE(estacao->estado.Pesando) << qPrintable(c.codigo);
+        EXPECT_FALSE(estacao->Estado().Pesando) << qPrintable(c.codigo);
         EXPECT_FALSE(tela.produtoLiberado) << qPrintable(c.codigo);
         EXPECT_EQ(tela.dadosEtiqueta, QString());
     }
@@ -65,8 +65,8 @@ TEST_F(GancheiraDemo, PontaDeAgulhaAceitaArmaALeituraEPropoeOProduto) {
     EXPECT_EQ(tela.dadosEtiqueta, QStringLiteral("Ponta de Agulha"));
     EXPECT_EQ(tela.produto, QStringLiteral("2005"));
     EXPECT_TRUE(tela.produtoLiberado);
-    EXPECT_TRUE(estacao->estado.Pesando);
-    EXPECT_FALSE(estacao->estado.erro);
+    EXPECT_TRUE(estacao->Estado().Pesando);
+    EXPECT_FALSE(estacao->Estado().erro);
 
     // The search needs a read label first.
     estacao->LimpaLeitura(false);
@@ -74,7 +74,7 @@ TEST_F(GancheiraDemo, PontaDeAgulhaAceitaArmaALeituraEPropoeOProduto) {
     EXPECT_EQ(estacao->IniciaPesquisaProduto(), QString());
     ASSERT_EQ(tela.mensagens.size(), 1u);
     EXPECT_EQ(tela.mensagens[0].texto, QStringLiteral("É Necessário Informar a Etiqueta!"));
-    EXPECT_FALSE(estacao->estado.Pesando);
+    EXPECT_FALSE(estacao->Estado().Pesando);
 
     // A product not found is cleared and stops the readings.
     digita(kPonta7);
@@ -85,7 +85,7 @@ TEST_F(GancheiraDemo, PontaDeAgulhaAceitaArmaALeituraEPropoeOProduto) {
     EXPECT_EQ(tela.mensagens.back().texto, QStringLiteral("\rOperação não permitida! O produto  "
                                                           "não está cadastrado na \rOP 1004!"));
     EXPECT_EQ(tela.produto, QString());
-    EXPECT_FALSE(estacao->estado.Pesando);
+    EXPECT_FALSE(estacao->Estado().Pesando);
 }
 
 TEST_F(GancheiraDemo, F6ComecaUmaGancheiraOuContinuaAQueEstaNaBalanca) {
@@ -99,8 +99,8 @@ TEST_F(GancheiraDemo, F6ComecaUmaGancheiraOuContinuaAQueEstaNaBalanca) {
     EXPECT_EQ(tela.pallet, QString::number(static_cast<qint64>(estacao->gancheira().Pallet())));
     EXPECT_EQ(tela.contador, QStringLiteral("0"));
     EXPECT_TRUE(estacao->gancheira().IniciandoNovoPallet());
-    EXPECT_TRUE(estacao->estado.pesandoNovoPallet);
-    EXPECT_DOUBLE_EQ(estacao->estado.pesoGancheiraOLD, 0);
+    EXPECT_TRUE(estacao->Estado().pesandoNovoPallet);
+    EXPECT_DOUBLE_EQ(estacao->Estado().pesoGancheiraOLD, 0);
     EXPECT_TRUE(tela.enderecoETaraLiberados);
     EXPECT_TRUE(tela.produtoLiberado);
     EXPECT_EQ(tela.produto, QString());
@@ -113,7 +113,6 @@ TEST_F(GancheiraDemo, F6ComecaUmaGancheiraOuContinuaAQueEstaNaBalanca) {
     tela.linhaPallet.define(QStringLiteral("PESO_LIQUIDO"), 30.45);
     tela.liquido = QStringLiteral("30.500");
     tela.tara = 2.0;
-    estacao->estado.PesoMinimoNovaPesagem = 5;
     tela.respostaPergunta = false;
     estacao->btnGancheiraClick();
     ASSERT_EQ(tela.mensagens.back().tipo, Tipo::Pergunta);
@@ -127,9 +126,9 @@ TEST_F(GancheiraDemo, F6ComecaUmaGancheiraOuContinuaAQueEstaNaBalanca) {
     EXPECT_DOUBLE_EQ(estacao->gancheira().Pallet(), 77);
     EXPECT_EQ(tela.contador, QStringLiteral("3"));
     EXPECT_FALSE(estacao->gancheira().IniciandoNovoPallet());
-    EXPECT_FALSE(estacao->estado.pesandoNovoPallet);
+    EXPECT_FALSE(estacao->Estado().pesandoNovoPallet);
     // The gross weight on the scale: tare field plus the weight shown.
-    EXPECT_DOUBLE_EQ(estacao->estado.pesoGancheiraOLD, 32.5);
+    EXPECT_DOUBLE_EQ(estacao->Estado().pesoGancheiraOLD, 32.5);
 
     // Beyond the tolerance the scale carries something else: a new rack, no question.
     tela.mensagens.clear();
@@ -237,7 +236,7 @@ TEST_F(GancheiraDemo, PecaRetiradaAntesDaConfirmacaoPedeANovaLeitura) {
         << qPrintable(tela.bruto);
     EXPECT_EQ(tela.mensagem, QStringLiteral("A peça saiu da balança antes da confirmação. Leia a "
                                             "etiqueta novamente."));
-    EXPECT_FALSE(estacao->estado.Pesando);
+    EXPECT_FALSE(estacao->Estado().Pesando);
     balanca.envia("settle 38 50");
     tela.ClicaConfirma();  // F5: the button is off
     EXPECT_EQ(tela.confirmacoes, 0);

@@ -91,7 +91,7 @@ TEST_F(GuardaEstacao, EtiquetaTrocadaRecusadaOuLiberadaPeloAprovador) {
             EXPECT_EQ(tela.mensagens.back().texto, c.recusa);
         EXPECT_EQ(gravadas(kTraseiro12), QString());
         EXPECT_EQ(lotes(), lotesAntes);
-        EXPECT_FALSE(estacao->estado.Nova_Pesagem);  // disarmed: the piece leaves the scale
+        EXPECT_FALSE(estacao->Estado().Nova_Pesagem);  // disarmed: the piece leaves the scale
     }
     AguardaGeradoresEtiqueta(10000);
     EXPECT_TRUE(impressora.impressora().Recebidos().empty());
@@ -163,7 +163,7 @@ TEST_F(GuardaEstacao, SemPesoQuenteOuSemFaixasPesaComoAntes) {
         digita(kTraseiro12);
         contaLeiturasDaFaixa();
         leiturasDaFaixa = 0;
-        estacao->estado.pesoLiquido = kTraseiroDoBoi;
+        estacao->PesoNaBalanca(kTraseiroDoBoi);
         tela.lampada = true;
         estacao->btnConfirmaClick();
         dm.Database1.StatementLog = nullptr;

@@ -2,7 +2,7 @@
 
 #include "stations/U_PerfilEstacao.h"
 #include "tests/devices/Auxiliares.h"
-#include "tests/devices/EstacaoTeste.h"
+#include "tests/stations/EstacaoTeste.h"
 
 #include <gtest/gtest.h>
 

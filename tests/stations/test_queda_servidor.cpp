@@ -91,7 +91,7 @@ TEST(QuedaServidor, CadaPecaGravadaUmaVezOuRecusadaComAviso) {
             try {
                 tela.DefineTextoID(peca);
                 estacao.edtManualIDExit();
-                estacao.estado.pesoLiquido = 80;
+                estacao.PesoNaBalanca(80);
                 tela.lampada = true;
                 estacao.btnConfirmaClick();
             } catch (const std::exception& e) {

@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
             try {
                 tela.DefineTextoID(partes[0]);
                 estacao.edtManualIDExit();
-                estacao.estado.pesoLiquido = partes[1].toDouble();
+                estacao.PesoNaBalanca(partes[1].toDouble());
                 tela.lampada = true;
                 estacao.btnConfirmaClick();
             } catch (...) {

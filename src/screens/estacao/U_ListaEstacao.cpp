@@ -177,6 +177,13 @@ bool TF_ListaEstacao::ExigeData(const QString& mensagem) {
 
 void TF_ListaEstacao::btnPesagemClick() {
     if (!ExigeData(definicao_.semData)) return;
+    // A login without lines has none to weigh on.
+    if (!Q_Linha.isOpen() || Q_Linha.eof()) {
+        ExibeMensagemPadrao(tr("Não é possível iniciar a pesagem! \rNenhuma Linha de Produção "
+                               "liberada para o usuário!"),
+                            27, true);
+        return;
+    }
     // Parameters, scale row, reversal rights and the line's running order, read afresh.
     contexto_ = CarregaContextoEstacao(TRegistro::LinhaAtual(Q_Linha), DataMovimento(),
                                        contexto_.nomeTerminal, definicao_.gancheira);

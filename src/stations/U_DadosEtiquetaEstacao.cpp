@@ -1,0 +1,91 @@
+#include "stations/U_DadosEtiquetaEstacao.h"
+
+#include "core/U_Funcoes.h"
+#include "stations/U_ConsultasEstacao.h"
+
+namespace {
+
+// The carcass of a label: not classified, or the product its side was classified into.
+const QString kSqlDadosEtiqueta = QStringLiteral(
+    "select r.data_abate, r.id_especie, e.descricao descricao_especie, r.id_lote_abate, "
+    "       r.sequencia_abate, :banda::integer banda, "
+    "       case :tipo::integer when 1 then 'Traseiro' when 2 then 'Ponta de Agulha' "
+    "            else 'Dianteiro' end descricao_tipo, "
+    "       e.sequencial_produto, p.codigo_produto, p.descricao descricao_produto, "
+    "       :tipo::integer tipo, e.sexo, r.id_registro_abate, "
+    "       null::varchar descricao_produto_estoque, 0 sequencial_produto_carcaca, "
+    "       null::varchar descricao_grupo "
+    "  from vorta_pec.registro_abate r "
+    "  join vorta_pec.especie_gado e on e.id_especie_gado = r.id_especie "
+    "  join vorta_pec.carcaca_pesagem cp on cp.id_carcaca_pesagem = r.id_carcaca_pesagem "
+    "  left join vorta_ven.produto p on p.sequencial_produto = e.sequencial_produto "
+    " where r.id_registro_abate = :id_registro_abate "
+    "   and cp.sequencial_produto_carcaca_1 is null and cp.sequencial_produto_carcaca_2 is null "
+    "union all "
+    "select r.data_abate, r.id_especie, e.descricao, r.id_lote_abate, r.sequencia_abate, "
+    "       :banda::integer, "
+    "       case :tipo::integer when 1 then 'Traseiro' when 2 then 'Ponta de Agulha' "
+    "            else 'Dianteiro' end, "
+    "       e.sequencial_produto, p.codigo_produto, p.descricao, :tipo::integer, e.sexo, "
+    "       r.id_registro_abate, substr(p.codigo_produto || ' - ' || p.descricao, 1, 80), "
+    "       p.sequencial_produto, g.codigo_grupo || ' - ' || g.descricao "
+    "  from vorta_pec.registro_abate r "
+    "  join vorta_pec.especie_gado e on e.id_especie_gado = r.id_especie "
+    "  join vorta_pec.carcaca_pesagem cp on cp.id_carcaca_pesagem = r.id_carcaca_pesagem "
+    "  join vorta_ven.produto p on p.sequencial_produto = "
+    "       case :banda::integer when 1 then cp.sequencial_produto_carcaca_1 "
+    "            when 2 then cp.sequencial_produto_carcaca_2 end "
+    "  left join vorta_pcp.grupo g on g.id_grupo = p.id_grupo "
+    " where r.id_registro_abate = :id_registro_abate");
+
+}  // namespace
+
+TDadosEtiquetaEstacao::TDadosEtiquetaEstacao()
+    : Q_DadosEtiqueta(kDataBase, kSqlDadosEtiqueta),
+      Q_ParametoCodigoBarras(kDataBase, SqlParametroCodigoBarras()) {}
+
+void TDadosEtiquetaEstacao::Abre(qint64 idRegistroAbate, int banda, int tipoPeca) {
+    Q_DadosEtiqueta
+        .bind(QStringLiteral("id_registro_abate"), FieldType::Integer,
+              QVariant::fromValue(idRegistroAbate))
+        .bind(QStringLiteral("banda"), FieldType::Integer, banda)
+        .bind(QStringLiteral("tipo"), FieldType::Integer, tipoPeca);
+    Q_DadosEtiqueta.open();
+}
+
+void TDadosEtiquetaEstacao::Fecha() {
+    Q_DadosEtiqueta.close();
+}
+
+QVariant TDadosEtiquetaEstacao::Dado(const QString& coluna) const {
+    return Abertos() ? Q_DadosEtiqueta.field(coluna).value() : QVariant();
+}
+
+bool TDadosEtiquetaEstacao::OutraCarcaca() {
+    const double tipo =
+        Q_DadosEtiqueta.isEmpty() ? 0 : Q_DadosEtiqueta.field(QStringLiteral("TIPO")).asFloat();
+    const double especie = Q_DadosEtiqueta.isEmpty()
+                               ? 0
+                               : Q_DadosEtiqueta.field(QStringLiteral("ID_ESPECIE")).asFloat();
+    if (tipo == vtipoPecaOld && especie == vidEspecieOld) return false;
+    vtipoPecaOld = tipo;
+    vidEspecieOld = especie;
+    return true;
+}
+
+void TDadosEtiquetaEstacao::LocalizaParametros(int campo_chave, const QString& coluna_relacionada) {
+    // The reading and its confirmation ask for the same items: read once for both.
+    if (Q_ParametoCodigoBarras.isOpen() && parametrosCodigoBarras_.first == campo_chave &&
+        parametrosCodigoBarras_.second == coluna_relacionada)
+        return;
+    parametrosCodigoBarras_ = {campo_chave, coluna_relacionada};
+    Q_ParametoCodigoBarras.bind(QStringLiteral("campo_chave"), FieldType::Integer, campo_chave)
+        .bind(QStringLiteral("coluna_relacionada"), FieldType::Text, coluna_relacionada);
+    Q_ParametoCodigoBarras.open();
+}
+
+qlonglong TDadosEtiquetaEstacao::DigitosDoItem() const {
+    return Q_ParametoCodigoBarras.isEmpty()
+               ? 0
+               : Q_ParametoCodigoBarras.field(QStringLiteral("QTD_DIGITOS")).asInteger();
+}

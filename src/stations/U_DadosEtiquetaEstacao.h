@@ -1,0 +1,42 @@
+#pragma once
+// The label being read: the carcass data the station shows for its side and piece, and the
+// plant's label-code items of a code length. It owns their statements; the station's reading
+// and confirmation ask it.
+
+#include "core/Query.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <utility>
+
+class TDadosEtiquetaEstacao {
+public:
+    TDadosEtiquetaEstacao();
+
+    // The carcass of the side and piece (the product its side was classified into, if any).
+    void Abre(qint64 idRegistroAbate, int banda, int tipoPeca);
+    void Fecha();
+    bool Abertos() const { return Q_DadosEtiqueta.isOpen() && !Q_DadosEtiqueta.isEmpty(); }
+    // A column of the carcass data; null while they are not loaded.
+    QVariant Dado(const QString& coluna) const;
+    // What the screen's carcass group shows.
+    const TQuery& Dados() const { return Q_DadosEtiqueta; }
+    // Whether the piece type and species differ from the last carcass asked (which this one
+    // becomes): a product proposed for the last one no longer fits.
+    bool OutraCarcaca();
+
+    // The items of codes of that length (and that related column): read once for a reading and
+    // its confirmation, afresh after Fecha.
+    void LocalizaParametros(int campo_chave, const QString& coluna_relacionada);
+    void FechaParametros() { Q_ParametoCodigoBarras.close(); }
+    const TQuery& ParametrosCodigoBarras() const { return Q_ParametoCodigoBarras; }
+    // The digits of the item found; 0 when none.
+    qlonglong DigitosDoItem() const;
+
+private:
+    TQuery Q_DadosEtiqueta;
+    TQuery Q_ParametoCodigoBarras;
+    std::pair<int, QString> parametrosCodigoBarras_;  // what Q_ParametoCodigoBarras holds
+    double vtipoPecaOld = 0, vidEspecieOld = 0;
+};
