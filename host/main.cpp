@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include "core/Database.h"
+#include "core/U_Funcoes.h"
 #include "labels/U_EtiquetaZPL.h"
 #include "labels/U_ParametrosLayout.h"
 #include "labels/visualizacao/U_VisualizacaoZpl.h"
@@ -68,7 +69,12 @@ using Conn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
 
 Conn connect() {
     // No conninfo of our own: PGHOST, PGPORT, PGDATABASE, PGUSER, PGSERVICE and ~/.pgpass decide.
-    Conn conn(PQconnectdb(""), &PQfinish);
+    // The session is named after the workstation, as the line page lists those connected, unless
+    // the plant names it (application_name in its service, PGAPPNAME).
+    const QByteArray estacao = NomeEstacao().toUtf8();
+    const char* const chaves[] = {"fallback_application_name", nullptr};
+    const char* const valores[] = {estacao.constData(), nullptr};
+    Conn conn(PQconnectdbParams(chaves, valores, 0), &PQfinish);
     if (PQstatus(conn.get()) != CONNECTION_OK) {
         // libpq's lines, its tab indents as plain blanks.
         QString tecnico = QString::fromUtf8(PQerrorMessage(conn.get())).trimmed();

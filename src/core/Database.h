@@ -109,6 +109,7 @@ private:
     void reconecta(const QString& tag);
     void comeca();
     void confirma();
+    PGresult* confirmado(PGresult* res, const QString& tag);
     void desfaz();
     // BEGIN, COMMIT, ROLLBACK (...) sent as a statement: run as such; the state follows it.
     ResultSet controlaTransacao(const ParsedSql& sql, bool inicia, bool confirmar);
