@@ -55,6 +55,9 @@ public:
     QString rastreabilidadeProduto;
     QVariant rastreabilidadeItem;
     QString dadosEtiqueta;  // DESCRICAO_TIPO of the carcass shown; empty = group emptied
+    TPainelBanda banda;     // the side panel
+    QString aprovador;      // whom the approval login answers; empty: the login is cancelled
+    int loginsAprovacao = 0;
     TCampoEstacao foco = TCampoEstacao::ID;
     int sonsOK = 0, atualizacoesGrade = 0, confirmacoes = 0, enderecos = 0;
 
@@ -119,6 +122,11 @@ public:
         rastreabilidadeItem = idItemTabelaPcp;
     }
     QString TextoOrdem() const override { return ordemProducao; }
+    void MostraBanda(const TPainelBanda& b) override { banda = b; }
+    QString LoginAprovacao() override {
+        ++loginsAprovacao;
+        return aprovador;
+    }
 
     void ExibeAlerta(const QString& texto, int tamanho) override;
     void ExibeAlertaLinhas(const QString& texto, int tamanhoPainel, int tamanhoTexto) override;

@@ -33,12 +33,14 @@ inline const QStringList kBalancaDemo = {QStringLiteral("--format"),   QStringLi
 inline const QString kTraseiro7 = QStringLiteral("R0000004000407A1");
 
 struct EstacaoDemo : ::testing::Test {
+    // The carcass guard's tests run on the demo plant with its ranges.
+    explicit EstacaoDemo(TestDatabase::Modelo modelo = TestDatabase::Demo) : testDb(modelo) {}
     // The station a derived fixture runs instead, handed over as its list would.
     TTipoEstacao tipoEstacao = TTipoEstacao::Quarteio;
     int linhaProducao = 1;
     PastaPropria pasta;
     GravadorAvisos avisos;
-    TestDatabase testDb{TestDatabase::Demo};
+    TestDatabase testDb;
     TDataModule_Library dm;
     TContextoEstacao contexto;
     TTelaSemJanela tela;
