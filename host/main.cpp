@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include "core/Database.h"
+#include "core/U_Funcoes.h"
 #include "labels/U_EtiquetaZPL.h"
 #include "labels/U_ParametrosLayout.h"
 #include "labels/visualizacao/U_VisualizacaoZpl.h"
@@ -68,14 +69,18 @@ using Conn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
 
 Conn connect() {
     // No conninfo of our own: PGHOST, PGPORT, PGDATABASE, PGUSER, PGSERVICE and ~/.pgpass decide.
-    Conn conn(PQconnectdb(""), &PQfinish);
-    if (PQstatus(conn.get()) != CONNECTION_OK) {
+    // The session is named after the workstation, as the line page lists those connected, unless
+    // the plant names it (application_name in its service, PGAPPNAME).
+    // A server that never answers is given up within the module's bound.
+    try {
+        return Conn(ConectaBanco({{"fallback_application_name", NomeEstacao().toUtf8()}}),
+                    &PQfinish);
+    } catch (const DatabaseError& e) {
         // libpq's lines, its tab indents as plain blanks.
-        QString tecnico = QString::fromUtf8(PQerrorMessage(conn.get())).trimmed();
+        QString tecnico = e.message();
         tecnico.replace(u'\t', u' ');
         throw Falha(QStringLiteral("não foi possível conectar ao banco de dados"), tecnico);
     }
-    return conn;
 }
 
 void exec(PGconn* conn, const char* sql, const std::vector<QByteArray>& params, const char* what) {

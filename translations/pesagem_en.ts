@@ -422,6 +422,38 @@
         <source>Atenção</source>
         <translation>Attention</translation>
     </message>
+    <message>
+        <source>Banda</source>
+        <translation>Side</translation>
+    </message>
+    <message>
+        <source>Peso Quente:</source>
+        <translation>Hot weight:</translation>
+    </message>
+    <message>
+        <source>Traseiro:</source>
+        <translation>Hind quarter:</translation>
+    </message>
+    <message>
+        <source>Ponta de Agulha:</source>
+        <translation>Needle point:</translation>
+    </message>
+    <message>
+        <source>Dianteiro:</source>
+        <translation>Front quarter:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Quebra:</source>
+        <translation>Shrink:</translation>
+    </message>
+    <message>
+        <source>Banda %1</source>
+        <translation>Side %1</translation>
+    </message>
 </context>
 <context>
     <name>TF_EtiquetasPendentes</name>
@@ -2373,6 +2405,17 @@
     <message>
         <source>Atenção! A peça pesa %1 kg, %2% do peso quente da banda (%3 kg), fora da faixa esperada de %4% a %5%. Verifique se a etiqueta é desta carcaça!</source>
         <translation>Attention! The piece weighs %1 kg, %2% of the side&apos;s hot weight (%3 kg), outside the expected range of %4% to %5%. Check that the label belongs to this carcass!</translation>
+    </message>
+</context>
+<context>
+    <name>U_GuardaEstacao</name>
+    <message>
+        <source>Liberar a peça com o login de aprovação?</source>
+        <translation>Let the piece through with the approval login?</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para liberar peça fora da faixa do peso quente! Verifique as permissões de estorno do usuário!</source>
+        <translation>User not allowed to let a piece outside the hot-weight range through! Check the user&apos;s reversal permissions!</translation>
     </message>
 </context>
 <context>

@@ -422,6 +422,38 @@
         <source>Atenção</source>
         <translation>Atención</translation>
     </message>
+    <message>
+        <source>Banda</source>
+        <translation>Media canal</translation>
+    </message>
+    <message>
+        <source>Peso Quente:</source>
+        <translation>Peso caliente:</translation>
+    </message>
+    <message>
+        <source>Traseiro:</source>
+        <translation>Trasero:</translation>
+    </message>
+    <message>
+        <source>Ponta de Agulha:</source>
+        <translation>Punta de aguja:</translation>
+    </message>
+    <message>
+        <source>Dianteiro:</source>
+        <translation>Delantero:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Quebra:</source>
+        <translation>Merma:</translation>
+    </message>
+    <message>
+        <source>Banda %1</source>
+        <translation>Media canal %1</translation>
+    </message>
 </context>
 <context>
     <name>TF_EtiquetasPendentes</name>
@@ -2373,6 +2405,17 @@
     <message>
         <source>Atenção! A peça pesa %1 kg, %2% do peso quente da banda (%3 kg), fora da faixa esperada de %4% a %5%. Verifique se a etiqueta é desta carcaça!</source>
         <translation>¡Atención! La pieza pesa %1 kg, %2% del peso caliente de la media canal (%3 kg), fuera del rango esperado de %4% a %5%. ¡Verifique si la etiqueta es de esta canal!</translation>
+    </message>
+</context>
+<context>
+    <name>U_GuardaEstacao</name>
+    <message>
+        <source>Liberar a peça com o login de aprovação?</source>
+        <translation>¿Liberar la pieza con el login de aprobación?</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para liberar peça fora da faixa do peso quente! Verifique as permissões de estorno do usuário!</source>
+        <translation>¡Usuario sin permiso para liberar una pieza fuera del rango del peso caliente! ¡Verifique los permisos de anulación del usuario!</translation>
     </message>
 </context>
 <context>

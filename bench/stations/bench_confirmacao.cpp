@@ -41,6 +41,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -85,7 +86,7 @@ constexpr double kLiquido = 80.0;
 // The demo workstation's scale reads stable after the same weight this many times more.
 constexpr int kQuadrosAntesDeEstavel = 3;
 constexpr double kTaraGancheira = 2.0;
-constexpr double kLiquidoGancheira = 30.0;  // within the needle point's limits
+constexpr double kLiquidoGancheira = 22.0;  // within the needle point's limits and range
 constexpr int kPecasPorGancheira = 2;
 
 // Bulls slaughtered yesterday, classified, waiting for the quartering: %2 carcasses from
@@ -226,6 +227,10 @@ public:
     bool prepara();
     bool confirmacao(bool listaSql);
     bool latencia();
+    // The carcass guard's statements in a confirmation: at most one with the plant's ranges (as
+    // measured by confirmacao), none once the company has none (a few rounds on a station
+    // opened without them; the ranges are put back afterwards).
+    bool guardaSemFaixas();
 
 private:
     // Label jobs use the station's connection: they end before it goes.
@@ -267,7 +272,16 @@ private:
     TContextoEstacao contexto_;
     TTelaSemJanela tela_;
     std::unique_ptr<TEstacao> estacao_;
+    int guardaComFaixas_ = -1;  // the guard's statements in confirmacao's rounds (their most)
+    size_t comandosComFaixas_ = 0;
 };
+
+// The statements of a confirmation that read the carcass guard's ranges.
+int ComandosDaGuarda(const std::vector<Comando>& comandos) {
+    return static_cast<int>(std::count_if(comandos.begin(), comandos.end(), [](const Comando& c) {
+        return c.texto.find("parametro_faixa_peca_carcaca") != std::string::npos;
+    }));
+}
 
 bool Bancada::prepara() {
     impressora_ = std::make_unique<TImpressoraVirtualThread>(pastaImpressora_.path());
@@ -459,13 +473,59 @@ bool Bancada::confirmacao(bool listaSql) {
         r.comandos = comandos;
         r.naLeitura = naLeitura;
         r.doJob = doJob_;
+        guardaComFaixas_ = std::max(guardaComFaixas_, ComandosDaGuarda(comandos));
+        comandosComFaixas_ = comandos.size();
     }
-    if (!gancheira()) return relata("confirmation", rodadas[0], listaSql, recusadas == 0);
+    const bool guardaOk = guardaComFaixas_ >= 0 && guardaComFaixas_ <= 1;
+    std::printf(
+        "%s: the carcass guard's statements in a confirmation with the plant's ranges: "
+        "%d (target <= 1): %s\n",
+        gancheira() ? "hook-rack confirmation" : "confirmation", guardaComFaixas_,
+        guardaOk ? "ok" : "FAILED");
+    if (!gancheira())
+        return relata("confirmation", rodadas[0], listaSql, recusadas == 0) && guardaOk;
     const bool primeira = relata("hook-rack confirmation, a rack's first piece (pallet written)",
                                  rodadas[0], listaSql, recusadas == 0);
     const bool seguinte = relata("hook-rack confirmation, a later piece on the rack", rodadas[1],
                                  listaSql, recusadas == 0);
-    return primeira && seguinte;
+    return primeira && seguinte && guardaOk;
+}
+
+bool Bancada::guardaSemFaixas() {
+    admin_.executa(QStringLiteral(
+        "create table bench_faixas as select * from vorta_pcp.parametro_faixa_peca_carcaca;"
+        "delete from vorta_pcp.parametro_faixa_peca_carcaca"));
+    const auto devolve = qScopeGuard([this] {
+        admin_.executa(QStringLiteral(
+            "insert into vorta_pcp.parametro_faixa_peca_carcaca select * from bench_faixas;"
+            "drop table bench_faixas"));
+    });
+    // The station reads whether the company has ranges as it opens.
+    estacao_->FormClose();
+    estacao_->FormShow();
+    estacao_->btnAbrirPesagemClick();
+    std::vector<Comando> comandos;
+    int guarda = 0, rodadas = 0;
+    size_t total = 0;
+    for (int i = 0; i < 6; ++i) {
+        const int registro = tipo_.baseRegistro + 150 + i / 2, banda = 1 + i % 2;
+        if (gancheira() && i % kPecasPorGancheira == 0 && !novaGancheira()) continue;
+        le(etiquetaDe(registro, banda));
+        confirmaComRegistro(comandos);
+        AguardaGeradoresEtiqueta(20000);
+        dm_.Database1.StatementLog = nullptr;
+        if (!tela_.mensagens.empty()) continue;
+        guarda += ComandosDaGuarda(comandos);
+        total = comandos.size();
+        ++rodadas;
+    }
+    const bool ok = rodadas > 0 && guarda == 0;
+    std::printf(
+        "%s: without ranges %d of the carcass guard's statements in %d confirmations "
+        "(target: 0), %zu statements each (%zu with ranges): %s\n",
+        gancheira() ? "hook-rack confirmation" : "confirmation", guarda, rodadas, total,
+        comandosComFaixas_, ok ? "ok" : "FAILED");
+    return ok;
 }
 
 // Waits for the next item at the printer; its arrival time.
@@ -803,13 +863,17 @@ int main(int argc, char** argv) {
         if (args.contains(todas[0]) || args.contains(todas[1])) {
             Bancada bancada(kBancadaQuarteio);
             if (!bancada.prepara()) return 1;
-            if (args.contains(todas[0])) ok = bancada.confirmacao(listaSql) && ok;
+            if (args.contains(todas[0])) {
+                ok = bancada.confirmacao(listaSql) && ok;
+                ok = bancada.guardaSemFaixas() && ok;
+            }
             if (args.contains(todas[1])) ok = bancada.latencia() && ok;
         }
         if (args.contains(todas[2])) {
             Bancada bancada(kBancadaGancheira);
             if (!bancada.prepara()) return 1;
             ok = bancada.confirmacao(listaSql) && ok;
+            ok = bancada.guardaSemFaixas() && ok;
         }
         if (args.contains(todas[3])) ok = estacoes() && ok;
     } catch (const std::exception& e) {

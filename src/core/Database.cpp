@@ -9,6 +9,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -57,11 +59,15 @@ void TDatabase::Detach() {
 namespace {
 
 // A connection of its own within the connect timeout: libpq's own when the plant set one (it
-// bounds each host of a list), else the module's, over the whole attempt.
-PGconn* conecta(const std::function<PGconn*()>& inicia, const std::function<PGconn*()>& conecta) {
+// bounds each host of a list), else the module's, over the whole attempt. Which one is decided
+// from the options before any attempt; only a service of their own is learnt from the attempt.
+PGconn* conecta(const std::map<std::string, std::string>& opcoes,
+                const std::function<PGconn*()>& inicia, const std::function<PGconn*()>& conecta) {
+    const std::optional<bool> comPrazo = TemConnectTimeout(opcoes);
+    if (comPrazo.value_or(false)) return conecta();
     PGconn* conn = inicia();
     if (!conn || PQstatus(conn) == CONNECTION_BAD) return conn;
-    if (TemConnectTimeout(conn)) {
+    if (!comPrazo && TemConnectTimeout(conn)) {
         PQfinish(conn);
         return conecta();
     }
@@ -73,26 +79,50 @@ PGconn* conecta(const std::function<PGconn*()>& inicia, const std::function<PGco
     return conn;
 }
 
+// The options a connection string gives; none when it does not parse (the attempt says why).
+std::map<std::string, std::string> opcoesDe(const char* conninfo) {
+    std::map<std::string, std::string> opcoes;
+    PQconninfoOption* lidas = PQconninfoParse(conninfo, nullptr);
+    for (PQconninfoOption* o = lidas; o && o->keyword; ++o)
+        if (o->val) opcoes[o->keyword] = o->val;
+    PQconninfoFree(lidas);
+    return opcoes;
+}
+
 }  // namespace
 
 void TDatabase::Open(const QString& conninfo) {
     Close();
     const QByteArray texto = conninfo.toUtf8();
-    adota(conecta([&] { return PQconnectStart(texto.constData()); },
-                  [&] { return PQconnectdb(texto.constData()); }));
+    adota(conecta(
+        opcoesDe(texto.constData()), [&] { return PQconnectStart(texto.constData()); },
+        [&] { return PQconnectdb(texto.constData()); }));
 }
 
-void TDatabase::Open(const std::vector<std::pair<QByteArray, QByteArray>>& parametros) {
-    Close();
+PGconn* ConectaBanco(const std::vector<std::pair<QByteArray, QByteArray>>& parametros) {
+    std::map<std::string, std::string> opcoes;
     std::vector<const char*> chaves, valores;
     for (const auto& [chave, valor] : parametros) {
+        opcoes[chave.toStdString()] = valor.toStdString();
         chaves.push_back(chave.constData());
         valores.push_back(valor.constData());
     }
     chaves.push_back(nullptr);
     valores.push_back(nullptr);
-    adota(conecta([&] { return PQconnectStartParams(chaves.data(), valores.data(), 0); },
-                  [&] { return PQconnectdbParams(chaves.data(), valores.data(), 0); }));
+    PGconn* conn = conecta(
+        opcoes, [&] { return PQconnectStartParams(chaves.data(), valores.data(), 0); },
+        [&] { return PQconnectdbParams(chaves.data(), valores.data(), 0); });
+    if (PQstatus(conn) != CONNECTION_OK) {
+        const QString text = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+        PQfinish(conn);
+        throw DatabaseError(text, QStringLiteral("08001"));
+    }
+    return conn;
+}
+
+void TDatabase::Open(const std::vector<std::pair<QByteArray, QByteArray>>& parametros) {
+    Close();
+    adota(ConectaBanco(parametros));
 }
 
 bool TDatabase::UsedPassword() const {

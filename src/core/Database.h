@@ -109,6 +109,7 @@ private:
     void reconecta(const QString& tag);
     void comeca();
     void confirma();
+    PGresult* confirmado(PGresult* res, const QString& tag);
     void desfaz();
     // BEGIN, COMMIT, ROLLBACK (...) sent as a statement: run as such; the state follows it.
     ResultSet controlaTransacao(const ParsedSql& sql, bool inicia, bool confirmar);
@@ -143,6 +144,11 @@ private:
     std::mutex dataSetsLock_;
     std::vector<std::pair<void*, std::function<void()>>> dataSets_;
 };
+
+// A connection of its own opened as TDatabase::Open opens one (the module's bound where the plant
+// sets no connect_timeout), for a caller that hands the connection on; the caller owns it. Throws
+// DatabaseError (08001, libpq's text) when it cannot be made.
+PGconn* ConectaBanco(const std::vector<std::pair<QByteArray, QByteArray>>& parametros);
 
 // Components by database name, matched without regard to case ("Data_Base" = "data_base").
 TDatabase* FindDatabase(const QString& name);

@@ -2,10 +2,61 @@
 
 #include <QRegularExpression>
 
+#include <cctype>
+
 namespace {
 
 bool identChar(QChar c) {
     return c.isLetterOrNumber() || c == u'_' || c == u'$';
+}
+
+// The first word of a single statement (comments and blanks before it skipped); ROLLBACK TO and
+// PREPARE TRANSACTION aside, only a statement with nothing but words after that word counts.
+ControleTransacao controleDeTransacao(const std::string& texto) {
+    size_t i = 0;
+    const size_t n = texto.size();
+    const auto brancos = [&] {
+        for (;;) {
+            while (i < n && std::isspace(static_cast<unsigned char>(texto[i]))) ++i;
+            if (texto.compare(i, 2, "--") == 0) {
+                i = texto.find('\n', i);
+                if (i == std::string::npos) i = n;
+            } else if (texto.compare(i, 2, "/*") == 0) {
+                i = texto.find("*/", i + 2);
+                i = i == std::string::npos ? n : i + 2;
+            } else {
+                return;
+            }
+        }
+    };
+    const auto palavra = [&] {
+        brancos();
+        std::string p;
+        while (i < n && std::isalpha(static_cast<unsigned char>(texto[i])))
+            p += static_cast<char>(std::toupper(static_cast<unsigned char>(texto[i++])));
+        return p;
+    };
+    const std::string primeira = palavra();
+    ControleTransacao controle = ControleTransacao::Nenhum;
+    if (primeira == "BEGIN" || primeira == "START") controle = ControleTransacao::Inicia;
+    if (primeira == "COMMIT" || primeira == "END") controle = ControleTransacao::Confirma;
+    if (primeira == "ROLLBACK" || primeira == "ABORT") controle = ControleTransacao::Desfaz;
+    if (controle == ControleTransacao::Nenhum) return controle;
+    // Isolation levels, AND CHAIN, WORK, TRANSACTION: words, commas, blanks; one ';' at the end.
+    for (std::string p = palavra(); i < n; p = palavra()) {
+        if (p == "TO" || p == "PREPARED")
+            return ControleTransacao::Nenhum;  // savepoints, two-phase
+        if (!p.empty()) continue;
+        if (texto[i] == ',') {
+            ++i;
+            continue;
+        }
+        if (texto[i] != ';') return ControleTransacao::Nenhum;
+        ++i;
+        brancos();
+        return i == n ? controle : ControleTransacao::Nenhum;
+    }
+    return controle;
 }
 
 }  // namespace
@@ -82,5 +133,6 @@ ParsedSql ParseSql(const QString& sql) {
     }
     out.text = text.toStdString();
     out.source = std::move(text);
+    if (out.names.isEmpty()) out.controle = controleDeTransacao(out.text);
     return out;
 }

@@ -7,11 +7,16 @@
 
 #include <string>
 
+// A statement that begins or ends the transaction (BEGIN, START TRANSACTION, COMMIT, END,
+// ROLLBACK, ABORT, with their options), decided once when the text is parsed.
+enum class ControleTransacao { Nenhum, Inicia, Confirma, Desfaz };
+
 // Statement text with ":name" placeholders turned into "$n" (a name used twice is one parameter).
 struct ParsedSql {
     std::string text;   // what the server receives
     QString source;     // the same text, for matching quoted column names
     QStringList names;  // parameter names in $n order, as written
     QString tag;        // "PRG#123" or empty
+    ControleTransacao controle = ControleTransacao::Nenhum;  // only without parameters
 };
 ParsedSql ParseSql(const QString& sql);

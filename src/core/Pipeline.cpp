@@ -7,7 +7,6 @@
 #include "core/Session.h"
 
 #include <atomic>
-#include <cctype>
 #include <chrono>
 #include <string>
 #include <utility>
@@ -29,58 +28,6 @@ constexpr size_t kMaxPreparados = 1000;
 // Names unique in the process: a component attached again to a connection starts a new record
 // while the server session still holds the names prepared before.
 std::atomic<unsigned long long> proximoPreparado{0};
-
-// A statement that begins or ends the transaction, sent as text: it runs as such, never under
-// the statement's savepoint (which a COMMIT would take with it).
-enum class Controle { Nenhum, Inicia, Confirma, Desfaz };
-
-// The first word of a single statement (comments and blanks before it skipped); ROLLBACK TO and
-// PREPARE TRANSACTION aside, only a statement with nothing but words after that word counts.
-Controle controleDeTransacao(const std::string& texto) {
-    size_t i = 0;
-    const size_t n = texto.size();
-    const auto brancos = [&] {
-        for (;;) {
-            while (i < n && std::isspace(static_cast<unsigned char>(texto[i]))) ++i;
-            if (texto.compare(i, 2, "--") == 0) {
-                i = texto.find('\n', i);
-                if (i == std::string::npos) i = n;
-            } else if (texto.compare(i, 2, "/*") == 0) {
-                i = texto.find("*/", i + 2);
-                i = i == std::string::npos ? n : i + 2;
-            } else {
-                return;
-            }
-        }
-    };
-    const auto palavra = [&] {
-        brancos();
-        std::string p;
-        while (i < n && std::isalpha(static_cast<unsigned char>(texto[i])))
-            p += static_cast<char>(std::toupper(static_cast<unsigned char>(texto[i++])));
-        return p;
-    };
-    const std::string primeira = palavra();
-    Controle controle = Controle::Nenhum;
-    if (primeira == "BEGIN" || primeira == "START") controle = Controle::Inicia;
-    if (primeira == "COMMIT" || primeira == "END") controle = Controle::Confirma;
-    if (primeira == "ROLLBACK" || primeira == "ABORT") controle = Controle::Desfaz;
-    if (controle == Controle::Nenhum) return controle;
-    // Isolation levels, AND CHAIN, WORK, TRANSACTION: words, commas, blanks; one ';' at the end.
-    for (std::string p = palavra(); i < n; p = palavra()) {
-        if (p == "TO" || p == "PREPARED") return Controle::Nenhum;  // savepoints, two-phase
-        if (!p.empty()) continue;
-        if (texto[i] == ',') {
-            ++i;
-            continue;
-        }
-        if (texto[i] != ';') return Controle::Nenhum;
-        ++i;
-        brancos();
-        return i == n ? controle : Controle::Nenhum;
-    }
-    return controle;
-}
 
 }  // namespace
 
@@ -112,9 +59,11 @@ ResultSet TDatabase::run(const ParsedSql& sql, const std::vector<Param>& params)
     }
 
     std::lock_guard guard(sessao().lock);
-    const Controle controle = values.empty() ? controleDeTransacao(sql.text) : Controle::Nenhum;
-    if (controle != Controle::Nenhum)
-        return controlaTransacao(sql, controle == Controle::Inicia, controle == Controle::Confirma);
+    // Sent as text, it runs as such, never under the statement's savepoint (which a COMMIT would
+    // take with it).
+    if (sql.controle != ControleTransacao::Nenhum)
+        return controlaTransacao(sql, sql.controle == ControleTransacao::Inicia,
+                                 sql.controle == ControleTransacao::Confirma);
     preparaComando(sql.tag);
     if (StatementLog) StatementLog(sql.text, values);
     PGresult* res = executa(sql, values, preparadoPara(sql.text));

@@ -9,8 +9,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <map>
-#include <string>
 
 namespace banco {
 
@@ -67,6 +65,21 @@ void AjustaSocket(PGconn* conn) {
 
 bool TemConnectTimeout(PGconn* conn) {
     return parametros(conn).count("connect_timeout") > 0;
+}
+
+std::optional<bool> TemConnectTimeout(const std::map<std::string, std::string>& opcoes) {
+    const auto dada = [&opcoes](const char* chave) {
+        const auto o = opcoes.find(chave);
+        return o != opcoes.end() && !o->second.empty();
+    };
+    if (dada("connect_timeout")) return true;
+    if (dada("service")) return std::nullopt;
+    bool definida = false;
+    PQconninfoOption* padroes = PQconndefaults();
+    for (PQconninfoOption* o = padroes; o && o->keyword; ++o)
+        if (std::strcmp(o->keyword, "connect_timeout") == 0 && o->val && *o->val) definida = true;
+    PQconninfoFree(padroes);
+    return definida;
 }
 
 bool ConcluiConexao(PGconn* conn, bool reset, std::chrono::milliseconds limite) {

@@ -8,6 +8,9 @@
 #include <QString>
 
 #include <chrono>
+#include <map>
+#include <optional>
+#include <string>
 
 namespace banco {
 
@@ -30,6 +33,10 @@ inline constexpr int kMargemRespostaMs = 5000;
 void AjustaSocket(PGconn* conn);
 // The plant set connect_timeout (libpq then bounds each host's attempt itself).
 bool TemConnectTimeout(PGconn* conn);
+// The same before connecting, from the options to be given (the last of a keyword counts) and
+// libpq's defaults (its environment, PGSERVICE's file); unknown when the options name a service
+// of their own, whose file only a connection reads.
+std::optional<bool> TemConnectTimeout(const std::map<std::string, std::string>& opcoes);
 // Drives a connection started with PQconnectStart* (or a reset with PQresetStart) to its end
 // within the limit; false when it failed or the time ran out.
 bool ConcluiConexao(PGconn* conn, bool reset, std::chrono::milliseconds limite);

@@ -28,20 +28,30 @@ void TDatabase::confirma() {
         desfaz();
         throw DatabaseError(transacaoDesfeita(), QStringLiteral("25P02"));
     }
-    s.transacao = 0;
-    PGresult* res = exec("COMMIT");
-    if (PQresultStatus(res) != PGRES_COMMAND_OK && conexaoPerdida(conn_, res)) {
+    PQclear(confirmado(exec("COMMIT"), {}));
+}
+
+// A COMMIT's answer, inside the transaction it ends: a connection lost on the way leaves its
+// outcome unknown, and the server answers a failed transaction with ROLLBACK. The component's
+// record follows the server (a chained transaction is a new one). The answer when it committed.
+PGresult* TDatabase::confirmado(PGresult* res, const QString& tag) {
+    SessaoConexao& s = sessao();
+    const bool ok = PQresultStatus(res) == PGRES_COMMAND_OK;
+    if (!ok && conexaoPerdida(conn_, res)) {
         const QString message = textoDoErro(res);
         const QString state = sqlStateOf(res);
         PQclear(res);
+        s.transacao = 0;
         s.quebrada = true;
-        throw CommitOutcomeUnknown(message, state);
+        throw CommitOutcomeUnknown(message, state, tag);
     }
-    if (PQresultStatus(res) != PGRES_COMMAND_OK) falha(res, {});
-    // The server answers a COMMIT of a failed transaction with ROLLBACK.
-    const bool desfeita = qstrcmp(PQcmdStatus(res), "ROLLBACK") == 0;
-    PQclear(res);
-    if (desfeita) throw DatabaseError(transacaoDesfeita(), QStringLiteral("25P02"));
+    s.transacao = PQtransactionStatus(conn_) == PQTRANS_INTRANS ? ++s.contador : 0;
+    if (!ok) falha(res, tag);
+    if (qstrcmp(PQcmdStatus(res), "ROLLBACK") == 0) {
+        PQclear(res);
+        throw DatabaseError(transacaoDesfeita(), QStringLiteral("25P02"), tag);
+    }
+    return res;
 }
 
 void TDatabase::desfaz() {
@@ -77,28 +87,19 @@ ResultSet TDatabase::controlaTransacao(const ParsedSql& sql, bool inicia, bool c
         PQsendQueryParams(conn_, sql.text.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0)
             ? ultimoResultado()
             : nullptr;
+    if (confirmar && ativa) return ResultSet(confirmado(res, sql.tag), sql.source);
     if (PQresultStatus(res) != PGRES_COMMAND_OK && ativa && !inicia && conexaoPerdida(conn_, res)) {
+        // A rollback: the server has rolled back already.
         s.transacao = 0;
         s.quebrada = true;
-        if (!confirmar) {  // the server has rolled back already
-            PQclear(res);
-            return {};
-        }
-        const QString message = textoDoErro(res);
-        const QString state = sqlStateOf(res);
         PQclear(res);
-        throw CommitOutcomeUnknown(message, state, sql.tag);
+        return {};
     }
     if (PQresultStatus(res) != PGRES_COMMAND_OK) falha(res, sql.tag);
     // Ended (or ended and chained to a new one), or begun from none; a BEGIN inside a
     // transaction leaves it as it was.
     if (!inicia || antes == PQTRANS_IDLE)
         s.transacao = PQtransactionStatus(conn_) == PQTRANS_INTRANS ? ++s.contador : 0;
-    // The server answers a COMMIT of a failed transaction with ROLLBACK.
-    if (confirmar && ativa && qstrcmp(PQcmdStatus(res), "ROLLBACK") == 0) {
-        PQclear(res);
-        throw DatabaseError(transacaoDesfeita(), QStringLiteral("25P02"), sql.tag);
-    }
     return ResultSet(res, sql.source);
 }
 

@@ -13,7 +13,13 @@ void TEnquadrador::setInicio(const QString& inicio) {
 void TEnquadrador::setFim(const QString& fim) {
     fim_ = fim;
     fimBytes_ = fim.toLatin1();
+    setCodigosDeLeitor(leitor_);
     Limpa();
+}
+
+void TEnquadrador::setCodigosDeLeitor(bool leitor) {
+    leitor_ = leitor;
+    fimDeLinha_ = leitor_ && (fimBytes_ == "\r" || fimBytes_ == "\n" || fimBytes_ == "\r\n");
 }
 
 void TEnquadrador::Limpa() {
@@ -22,12 +28,8 @@ void TEnquadrador::Limpa() {
     aposCR_ = false;
 }
 
-bool TEnquadrador::fimDeLinha() const {
-    return leitor_ && (fimBytes_ == "\r" || fimBytes_ == "\n" || fimBytes_ == "\r\n");
-}
-
 std::pair<qsizetype, qsizetype> TEnquadrador::procuraFim(qsizetype de) const {
-    if (!fimDeLinha()) return {buffer_.indexOf(fimBytes_, de), fimBytes_.size()};
+    if (!fimDeLinha_) return {buffer_.indexOf(fimBytes_, de), fimBytes_.size()};
     for (qsizetype i = de; i < buffer_.size(); ++i) {
         if (buffer_[i] == '\n') return {i, 1};
         if (buffer_[i] == '\r')
@@ -53,7 +55,7 @@ QStringList TEnquadrador::Alimenta(QByteArrayView pedaco) {
         return mensagens;
     }
     // The LF of a CR LF whose CR ended the last line in an earlier chunk.
-    if (aposCR_ && fimDeLinha()) {
+    if (aposCR_ && fimDeLinha_) {
         aposCR_ = false;
         if (buffer_.isEmpty() && pedaco.front() == '\n') pedaco = pedaco.sliced(1);
     }
@@ -73,12 +75,12 @@ QStringList TEnquadrador::Alimenta(QByteArrayView pedaco) {
         const auto [j, tamanhoFim] = procuraFim(corpo);
         if (j < 0) break;
         // A lone CR at the end of what arrived may still get its LF in the next chunk.
-        aposCR_ = fimDeLinha() && buffer_[j] == '\r' && tamanhoFim == 1 && j + 1 == buffer_.size();
+        aposCR_ = fimDeLinha_ && buffer_[j] == '\r' && tamanhoFim == 1 && j + 1 == buffer_.size();
         const QByteArrayView bytes(buffer_);
         const QString mensagem = incluiDelimitadores_ ? decodifica(bytes.first(j + tamanhoFim))
                                                       : decodifica(bytes.sliced(corpo, j - corpo));
         // A line end right after another (an LF after a CR, a blank line) carries no code.
-        if (!(fimDeLinha() && j == corpo && inicioBytes_.isEmpty())) mensagens.append(mensagem);
+        if (!(fimDeLinha_ && j == corpo && inicioBytes_.isEmpty())) mensagens.append(mensagem);
         buffer_.remove(0, j + tamanhoFim);
         inicioAchado_ = false;
     }

@@ -25,7 +25,7 @@ public:
     void setFim(const QString& fim);
     void setIncluiDelimitadores(bool inclui) { incluiDelimitadores_ = inclui; }
     // A reader's codes: any line end ends a code and text is decoded as UTF-8 where it is.
-    void setCodigosDeLeitor(bool leitor) { leitor_ = leitor; }
+    void setCodigosDeLeitor(bool leitor);
     const QString& inicio() const { return inicio_; }
     const QString& fim() const { return fim_; }
     bool incluiDelimitadores() const { return incluiDelimitadores_; }
@@ -36,7 +36,6 @@ public:
     qsizetype pendentes() const { return buffer_.size(); }
 
 private:
-    bool fimDeLinha() const;
     // The position and length of the first stop after `de`, or -1.
     std::pair<qsizetype, qsizetype> procuraFim(qsizetype de) const;
     QString decodifica(QByteArrayView bytes) const;
@@ -47,6 +46,7 @@ private:
     QByteArray fimBytes_;
     bool incluiDelimitadores_ = false;
     bool leitor_ = false;
+    bool fimDeLinha_ = false;  // a reader's stop at a line end: CR, LF or CR LF all end a code
     bool inicioAchado_ = false;
     bool aposCR_ = false;  // the last line ended at a CR: an LF right after it belongs to it
     QByteArray buffer_;

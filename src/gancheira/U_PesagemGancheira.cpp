@@ -67,8 +67,7 @@ TDefinicaoLista definicaoGancheira() {
         .sqlLinha = kSqlLinha,
         .sqlLinhaPadrao = kSqlLinhaPadrao,
         .sqlGrade = kSqlQuarteio,
-        .origens = QString(PerfilEstacao(TTipoEstacao::Gancheira).confirmacao.origem) +
-                   QString(PerfilEstacao(TTipoEstacao::CorteMenor).confirmacao.origem),
+        .origens = OrigensGancheira(),
         .colunas =
             {
                 {QStringLiteral("ID_TABELA_PCP"), TF_PesagemGancheira::tr("OP")},

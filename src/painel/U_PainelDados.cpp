@@ -2,6 +2,7 @@
 
 #include "core/Query.h"
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -9,12 +10,10 @@ namespace {
 // A line is on the page while it is active; quartering ('T') and deboning ('D') lines are the
 // stations' lines.
 const QString kSqlLinhas = QStringLiteral(
-    "select l.id_linha_producao, l.descricao, l.tipo_processo, e.razao_social, "
-    "       p.pecas_maxima_gancheira "
-    "  from vorta_fis.empresa e "
-    "  join vorta_pcp.linha_producao l on l.codigo_empresa = e.codigo_empresa "
-    "  left join vorta_pcp.parametros p on p.codigo_empresa = e.codigo_empresa "
-    " where e.codigo_empresa = :empresa and l.ativa = 1 and l.tipo_processo in ('T', 'D') "
+    "select l.id_linha_producao, l.descricao, l.tipo_processo, p.pecas_maxima_gancheira "
+    "  from vorta_pcp.linha_producao l "
+    "  left join vorta_pcp.parametros p on p.codigo_empresa = l.codigo_empresa "
+    " where l.codigo_empresa = :empresa and l.ativa = 1 and l.tipo_processo in ('T', 'D') "
     " order by l.descricao, l.id_linha_producao");
 
 const QString kSqlEmpresa =
@@ -99,7 +98,7 @@ const QString kSqlPallets = QStringLiteral(
     "   and q.data_estorno is null and pa.data_alocacao is null "
     " group by q.id_linha_producao, q.id_pallet order by q.id_linha_producao, q.id_pallet");
 
-// The day's reversals of each line: the count and the last ones.
+// The day's reversals of each line: the last ones, each row with the day's count.
 const QString kSqlEstornos = QStringLiteral(
     "select l.id_linha_producao, e.* "
     "  from vorta_pcp.linha_producao l "
@@ -112,23 +111,27 @@ const QString kSqlEstornos = QStringLiteral(
     "          left join vorta_pcp.lote_entrada le on le.id_lote_entrada = q.id_lote_entrada "
     "         where q.id_linha_producao = l.id_linha_producao and q.data_estorno is not null "
     "           and q.data_estorno >= :dia::date and q.data_estorno < :dia::date + 1 "
-    "         order by q.data_estorno desc, q.id_quarteio desc) e "
+    "         order by q.data_estorno desc, q.id_quarteio desc limit :limite) e "
     " where l.codigo_empresa = :empresa and l.ativa = 1");
 
-// The day's second copies of the company's lines' labels.
+// The day's second copies of each line's labels: the last ones, each row with the day's count.
 const QString kSqlSegundasVias = QStringLiteral(
-    "select le.id_linha_producao, to_char(s.data_segunda_via, 'HH24:MI:SS') hora, "
-    "       le.numero_caixa, p.descricao produto, coalesce(m.descricao, '') motivo, "
-    "       coalesce(s.estacao, '') estacao "
-    "  from vorta_pcp.segunda_via s "
-    "  join vorta_pcp.lote_entrada le on le.id_lote_entrada = s.id_lote_entrada::bigint "
-    "  join vorta_pcp.linha_producao l on l.id_linha_producao = le.id_linha_producao "
-    "  join vorta_ven.produto p on p.sequencial_produto = le.sequencial_produto "
-    "  left join vorta_pcp.motivo_segunda_via m "
-    "         on m.id_motivo_segunda_via = s.id_motivo_segunda_via::integer "
-    " where l.codigo_empresa = :empresa "
-    "   and s.data_segunda_via >= :dia::date and s.data_segunda_via < :dia::date + 1 "
-    " order by s.data_segunda_via desc, s.id_segunda_via desc");
+    "select l.id_linha_producao, v.* "
+    "  from vorta_pcp.linha_producao l "
+    "  cross join lateral ( "
+    "        select to_char(s.data_segunda_via, 'HH24:MI:SS') hora, le.numero_caixa, "
+    "               p.descricao produto, coalesce(m.descricao, '') motivo, "
+    "               coalesce(s.estacao, '') estacao, count(*) over () total "
+    "          from vorta_pcp.segunda_via s "
+    "          join vorta_pcp.lote_entrada le "
+    "            on le.id_lote_entrada = s.id_lote_entrada::bigint "
+    "          join vorta_ven.produto p on p.sequencial_produto = le.sequencial_produto "
+    "          left join vorta_pcp.motivo_segunda_via m "
+    "                 on m.id_motivo_segunda_via = s.id_motivo_segunda_via::integer "
+    "         where le.id_linha_producao = l.id_linha_producao "
+    "           and s.data_segunda_via >= :dia::date and s.data_segunda_via < :dia::date + 1 "
+    "         order by s.data_segunda_via desc, s.id_segunda_via desc limit :limite) v "
+    " where l.codigo_empresa = :empresa and l.ativa = 1");
 
 const QString kSqlEstacoes = QStringLiteral(
     "select coalesce(estacao, '') estacao, coalesce(endereco, '') endereco, "
@@ -154,6 +157,31 @@ TQuery& doDia(TQuery& q, int empresa, const QDate& dia) {
         .bind(QStringLiteral("dia"), FieldType::Text, dia.toString(Qt::ISODate));
 }
 
+// A line's last reversals or second copies of the day, with the day's count of them.
+struct Ultimos {
+    int total = 0;
+    QJsonArray itens;
+};
+
+// Each line's, from a statement whose rows carry the day's count in "total".
+std::map<int, Ultimos> ultimosDoDia(const QString& banco, const QString& sql, int empresa,
+                                    const QDate& dia,
+                                    const std::function<QJsonObject(const TQuery&)>& item) {
+    std::map<int, Ultimos> porLinha;
+    TQuery q(banco, sql);
+    doDia(q, empresa, dia).bind(QStringLiteral("limite"), FieldType::Integer, kPainelUltimas);
+    for (q.open(); !q.eof(); q.next()) {
+        Ultimos& u = porLinha[linhaDe(q)];
+        u.total = static_cast<int>(numero(q, "total"));
+        u.itens.append(item(q));
+    }
+    return porLinha;
+}
+
+QJsonObject resumo(const Ultimos& u, const QString& chave) {
+    return {{QStringLiteral("total"), u.total}, {chave, u.itens}};
+}
+
 }  // namespace
 
 QJsonObject PainelEmpresa(const QString& banco, int empresa, const QDate& dia) {
@@ -170,8 +198,7 @@ QJsonObject PainelEmpresa(const QString& banco, int empresa, const QDate& dia) {
     // Each line's section, filled by the statements below in the lines' order.
     std::vector<int> ordem;
     std::map<int, QJsonObject> secoes;
-    std::map<int, QJsonArray> porHora, ultimas, pallets, estornos, segundas;
-    std::map<int, int> totalEstornos;
+    std::map<int, QJsonArray> porHora, ultimas, pallets;
     {
         TQuery q(banco, kSqlLinhas);
         q.bind(QStringLiteral("empresa"), FieldType::Integer, empresa);
@@ -247,37 +274,24 @@ QJsonObject PainelEmpresa(const QString& banco, int empresa, const QDate& dia) {
                 {QStringLiteral("ultima"), texto(q, "ultima")},
             });
     }
-    {
-        TQuery q(banco, kSqlEstornos);
-        for (doDia(q, empresa, dia).open(); !q.eof(); q.next()) {
-            const int id = linhaDe(q);
-            totalEstornos[id] = static_cast<int>(numero(q, "total"));
-            if (estornos[id].size() < kPainelUltimas)
-                estornos[id].append(QJsonObject{
-                    {QStringLiteral("hora"), texto(q, "hora")},
-                    {QStringLiteral("etiqueta"), texto(q, "numero_caixa")},
-                    {QStringLiteral("produto"), texto(q, "produto")},
-                    {QStringLiteral("peso"), numero(q, "peso")},
-                    {QStringLiteral("usuario"), texto(q, "usuario")},
-                });
-        }
-    }
-    std::map<int, int> totalSegundas;
-    {
-        TQuery q(banco, kSqlSegundasVias);
-        for (doDia(q, empresa, dia).open(); !q.eof(); q.next()) {
-            const int id = linhaDe(q);
-            ++totalSegundas[id];
-            if (segundas[id].size() < kPainelUltimas)
-                segundas[id].append(QJsonObject{
-                    {QStringLiteral("hora"), texto(q, "hora")},
-                    {QStringLiteral("etiqueta"), texto(q, "numero_caixa")},
-                    {QStringLiteral("produto"), texto(q, "produto")},
-                    {QStringLiteral("motivo"), texto(q, "motivo")},
-                    {QStringLiteral("estacao"), texto(q, "estacao")},
-                });
-        }
-    }
+    auto estornos = ultimosDoDia(banco, kSqlEstornos, empresa, dia, [](const TQuery& q) {
+        return QJsonObject{
+            {QStringLiteral("hora"), texto(q, "hora")},
+            {QStringLiteral("etiqueta"), texto(q, "numero_caixa")},
+            {QStringLiteral("produto"), texto(q, "produto")},
+            {QStringLiteral("peso"), numero(q, "peso")},
+            {QStringLiteral("usuario"), texto(q, "usuario")},
+        };
+    });
+    auto segundas = ultimosDoDia(banco, kSqlSegundasVias, empresa, dia, [](const TQuery& q) {
+        return QJsonObject{
+            {QStringLiteral("hora"), texto(q, "hora")},
+            {QStringLiteral("etiqueta"), texto(q, "numero_caixa")},
+            {QStringLiteral("produto"), texto(q, "produto")},
+            {QStringLiteral("motivo"), texto(q, "motivo")},
+            {QStringLiteral("estacao"), texto(q, "estacao")},
+        };
+    });
 
     QJsonArray linhas;
     for (const int id : ordem) {
@@ -285,12 +299,8 @@ QJsonObject PainelEmpresa(const QString& banco, int empresa, const QDate& dia) {
         s.insert(QStringLiteral("porHora"), porHora[id]);
         s.insert(QStringLiteral("ultimas"), ultimas[id]);
         s.insert(QStringLiteral("pallets"), pallets[id]);
-        s.insert(QStringLiteral("estornos"),
-                 QJsonObject{{QStringLiteral("total"), totalEstornos[id]},
-                             {QStringLiteral("ultimos"), estornos[id]}});
-        s.insert(QStringLiteral("segundasVias"),
-                 QJsonObject{{QStringLiteral("total"), totalSegundas[id]},
-                             {QStringLiteral("ultimas"), segundas[id]}});
+        s.insert(QStringLiteral("estornos"), resumo(estornos[id], QStringLiteral("ultimos")));
+        s.insert(QStringLiteral("segundasVias"), resumo(segundas[id], QStringLiteral("ultimas")));
         linhas.append(s);
     }
     resultado.insert(QStringLiteral("linhas"), linhas);

@@ -16,6 +16,8 @@
 #include <QTime>
 #include <QUrlQuery>
 
+#include <libpq-fe.h>
+
 #include <algorithm>
 
 Q_LOGGING_CATEGORY(lcPainel, "pesagem.painel")
@@ -122,7 +124,10 @@ QString ValidaAjustesPainel(const TAjustesPainel& ajustes) {
 }
 
 TPainelServico::TPainelServico(TAjustesPainel ajustes, QObject* parent)
-    : QObject(parent), ajustes_(std::move(ajustes)), banco_(QStringLiteral("Painel")) {
+    : QObject(parent),
+      ajustes_(std::move(ajustes)),
+      banco_(QStringLiteral("Painel")),
+      avisos_(QStringLiteral("PainelAvisos")) {
     debounce_.setSingleShot(true);
     debounce_.setInterval(kDebounceMs);
     connect(&debounce_, &QTimer::timeout, this, &TPainelServico::recalculaPendentes);
@@ -225,11 +230,11 @@ void TPainelServico::rotas() {
 void TPainelServico::conectaBanco() {
     try {
         if (!banco_.Connected()) banco_.Open(parametrosDe(ajustes_.conexao));
-        if (!avisos_) conectaAvisos();
+        if (!avisos_.Connected()) conectaAvisos();
     } catch (const DatabaseError& erro) {
         qCWarning(lcPainel) << "sem banco:" << erro.message();
     }
-    if (!banco_.Connected() || !avisos_) {
+    if (!banco_.Connected() || !avisos_.Connected()) {
         aoVivo_ = false;
         enviaEstado();
         reconexao_.start();
@@ -242,51 +247,42 @@ void TPainelServico::conectaBanco() {
 }
 
 void TPainelServico::conectaAvisos() {
-    std::vector<const char*> chaves, valores;
-    const auto parametros = parametrosDe(ajustes_.conexao);
-    for (const auto& [k, v] : parametros) {
-        chaves.push_back(k.constData());
-        valores.push_back(v.constData());
+    fechaAvisos();
+    auto parametros = parametrosDe(ajustes_.conexao);
+    parametros.emplace_back("application_name", "pesagem-painel");
+    try {
+        avisos_.Open(parametros);
+        avisos_.Execute(QStringLiteral("LISTEN ") + QString::fromLatin1(kCanal));
+    } catch (const DatabaseError&) {
+        fechaAvisos();
+        throw;
     }
-    chaves.push_back("application_name");
-    valores.push_back("pesagem-painel");
-    chaves.push_back(nullptr);
-    valores.push_back(nullptr);
-    PGconn* conn = PQconnectdbParams(chaves.data(), valores.data(), 0);
-    if (PQstatus(conn) != CONNECTION_OK) {
-        qCWarning(lcPainel) << "avisos:" << PQerrorMessage(conn);
-        PQfinish(conn);
+    PGconn* conn = avisos_.Handle();
+    if (PQsetnonblocking(conn, 1) != 0) {
+        fechaAvisos();
         return;
     }
-    PGresult* r = PQexec(conn, "LISTEN " + kCanal);
-    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
-    PQclear(r);
-    if (!ok || PQsetnonblocking(conn, 1) != 0) {
-        PQfinish(conn);
-        return;
-    }
-    avisos_ = conn;
     notificador_ = std::make_unique<QSocketNotifier>(PQsocket(conn), QSocketNotifier::Read);
     connect(notificador_.get(), &QSocketNotifier::activated, this, &TPainelServico::leAvisos);
 }
 
 void TPainelServico::fechaAvisos() {
     notificador_.reset();
-    if (avisos_) PQfinish(avisos_);
-    avisos_ = nullptr;
+    avisos_.Close();
 }
 
 void TPainelServico::leAvisos() {
-    if (!avisos_) return;
-    if (PQconsumeInput(avisos_) == 0 || PQstatus(avisos_) != CONNECTION_OK) {
-        qCWarning(lcPainel) << "avisos perdidos:" << PQerrorMessage(avisos_);
+    PGconn* conn = avisos_.Handle();
+    if (!conn) return;
+    if (PQconsumeInput(conn) == 0 || PQstatus(conn) != CONNECTION_OK) {
+        qCWarning(lcPainel) << "avisos perdidos:" << PQerrorMessage(conn);
         fechaAvisos();
         aoVivo_ = false;
         enviaEstado();
         reconexao_.start();
         return;
     }
-    while (PGnotify* aviso = PQnotifies(avisos_)) {
+    while (PGnotify* aviso = PQnotifies(conn)) {
         bool ok = false;
         const int linha = QByteArray(aviso->extra).toInt(&ok);
         PQfreemem(aviso);
@@ -331,7 +327,7 @@ bool TPainelServico::atualiza(int empresa) {
                        QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
         e.figuras = figuras;
         e.valida = true;
-        aoVivo_ = avisos_ != nullptr;
+        aoVivo_ = avisos_.Handle() != nullptr;
         return true;
     } catch (const DatabaseError& erro) {
         qCWarning(lcPainel) << "leitura da empresa" << empresa << ":" << erro.message();

@@ -15,8 +15,6 @@
 #include <QPointer>
 #include <QTimer>
 
-#include <libpq-fe.h>
-
 #include <map>
 #include <memory>
 #include <set>
@@ -83,7 +81,9 @@ private:
     TAjustesPainel ajustes_;
     TDatabase banco_;
     std::unique_ptr<QHttpServer> http_;
-    PGconn* avisos_ = nullptr;
+    // The connection that listens for the notices, opened by the component as the reading one
+    // is (within its connect timeout); only its socket is read afterwards.
+    TDatabase avisos_;
     std::unique_ptr<QSocketNotifier> notificador_;
     std::map<int, Empresa> empresas_;
     std::set<int> pendentes_;

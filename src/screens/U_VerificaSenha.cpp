@@ -106,3 +106,9 @@ void TF_VerificaSenha::SpeedButton2Click() {
                           QMessageBox::Ok);
     ui_->Senha->setFocus();
 }
+
+QString LoginAprovacao(QWidget* dono) {
+    TF_VerificaSenha login(dono);
+    login.exec();
+    return login.Conectou ? login.Usuario()->text() : QString();
+}

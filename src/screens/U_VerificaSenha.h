@@ -35,3 +35,7 @@ private:
 
     std::unique_ptr<Ui::TF_VerificaSenha> ui_;
 };
+
+// The approval login, modal over `dono`: the approver's user (upper case) once the server accepted
+// the login; empty when it was cancelled.
+QString LoginAprovacao(QWidget* dono);

@@ -86,6 +86,12 @@ void TEstacao::btnConfirmaClick() {
     // After a refusal the hook rack's label must be read again before the readings count.
     if (perfil_.confirmacao.recusaExigeNovaEtiqueta && estado_.erro) estado_.Pesando = false;
     QString sucesso;
+    // The carcass guard last, before anything is written: a refusal takes the usual way out.
+    if (tela_.ConfirmacaoLiberada() && !estado_.Estorno && !estado_.erro &&
+        !guarda_.Permite(leituraAtual_.idRegistroAbate, leituraAtual_.banda,
+                         leituraAtual_.tipoPeca == 9 ? 2 : leituraAtual_.tipoPeca,
+                         estado_.pesoLiquido))
+        estado_.erro = true;
     if (tela_.ConfirmacaoLiberada() && !estado_.Estorno && !estado_.erro) {
         const std::optional<QString> gravada = grava(sequencial);
         if (!gravada) return;  // the needle point and hind quarter rule ended it at once

@@ -84,6 +84,7 @@ void TEstacao::FormShow() {
                                    contexto_.CodigoEmpresa());
     Q_ParametroNumeroEtiqueta.open();
     endereco_.Abre();
+    guarda_.Abre();
     leituraAtual_.idLinhaProducao = contexto_.IdLinha();
     leituraAtual_.dataAbertura = DataHoraServidor();
     DataMovimentoAbertura = contexto_.dataMovimento;

@@ -11,6 +11,7 @@
 #include "stations/U_EnderecoEstacao.h"
 #include "stations/U_EtiquetaEstacao.h"
 #include "stations/U_GancheiraEstacao.h"
+#include "stations/U_GuardaEstacao.h"
 #include "stations/U_LeituraGenerica.h"
 #include "stations/U_PerfilEstacao.h"
 #include "stations/U_ProdutoEstacao.h"
@@ -123,6 +124,9 @@ public:
     TGancheiraEstacao& gancheira() { return gancheira_; }
     // The hook-rack label of a pallet; true when a job was handed to the generator.
     bool ImprimeEtiquetaPallet(double pallet);
+
+    // The carcass guard and the side panel (U_GuardaEstacao).
+    const TGuardaEstacao& guarda() const { return guarda_; }
 
     // The order field of a station that chooses its order (U_OrdemEstacao.cpp).
     void edtOrdemProducaoEnter();
@@ -282,6 +286,7 @@ private:
     TLeituraGenerica leituraGenerica_;
     TGancheiraEstacao gancheira_{tela_};
     TEnderecoEstacao endereco_{perfil_, contexto_, tela_};
+    TGuardaEstacao guarda_{perfil_, contexto_, tela_};
     TProdutoEstacao produto_{perfil_.produto, contexto_};
     TDadosEtiquetaEstacao dadosEtiqueta_;
     bool pesagemAberta_ = false;

@@ -75,7 +75,7 @@ const QString kSqlGravaPesagem = QStringLiteral(
     "  sequencial_produto, id_carcaca_pesagem, data_movimentacao, peso, tara, usuario_criacao, "
     "  id_linha_producao, forma_pesagem, tipo_peca, id_lote_entrada_saida, id_registro_abate, "
     "  banda, origem, historico_estoque, nome_terminal, id_tabela_pcp, id_lote_entrada, "
-    "  id_lote_anterior, id_pallet) "
+    "  id_lote_anterior, id_pallet, usuario_liberacao_faixa, data_liberacao_faixa) "
     "select ids.id_quarteio, :codigo_almoxarifado::integer, :id_endereco_almoxarifado::integer, "
     "  :sequencial_produto::integer, :id_carcaca_pesagem::integer, ids.data_hora, "
     "  :peso::numeric, :tara::numeric, trim(session_user), :id_linha_producao::integer, "
@@ -84,7 +84,8 @@ const QString kSqlGravaPesagem = QStringLiteral(
     "  :historico_estoque::varchar, :nome_terminal::varchar, "
     "  :id_tabela_pcp_pesagem::integer, (select id_lote_entrada from lote), "
     "  null::bigint, "
-    "  :id_pallet::bigint "
+    "  :id_pallet::bigint, :usuario_liberacao_faixa::varchar, "
+    "  case when :usuario_liberacao_faixa::varchar is not null then ids.servidor end "
     "  from ids "
     "returning id_quarteio, (select id_lote_entrada from ids) id_lote_entrada");
 
@@ -195,6 +196,9 @@ std::optional<QString> TEstacao::grava(double sequencial) {
         tela_.ExibeMensagemPadrao(texto, 12, true);
         return falhaGravacao();
     }
+    guarda_.PecaGravada(leituraAtual_.idRegistroAbate, leituraAtual_.banda,
+                        leituraAtual_.tipoPeca == 9 ? 2 : leituraAtual_.tipoPeca,
+                        estado_.pesoLiquido);
     // The jobs go once the rows are committed: a label is never printed for a weighing that
     // was rolled back. A hook rack's first piece may bring the rack's label first.
     const bool porGancheira = perfil_.ganchos.palletPorGancheira;
@@ -346,7 +350,9 @@ TEstacao::TPesagemGravada TEstacao::escrevePesagem(double sequencial) {
                   : Q_ParametroNumeroEtiqueta.field(QStringLiteral("SIF")).value())
         .bind(QStringLiteral("id_parametro_lote"), FieldType::Float, nuloSeZero(id_parametro_lote))
         .bind(QStringLiteral("id_item_tabela_pcp"), FieldType::Float,
-              nuloSeZero(id_item_tabela_pcp));
+              nuloSeZero(id_item_tabela_pcp))
+        .bind(QStringLiteral("usuario_liberacao_faixa"), FieldType::Text,
+              guarda_.Aprovador().isEmpty() ? QVariant() : QVariant(guarda_.Aprovador()));
     q.open();
     return {
         .idQuarteio = q.field(QStringLiteral("ID_QUARTEIO")).asFloat(),

@@ -54,16 +54,30 @@ TGuardaCarcaca::TGuardaCarcaca(int codigoEmpresa) : codigoEmpresa_(codigoEmpresa
     ativa_ = q.field(0).asInteger() > 0;
 }
 
+std::optional<double> TVerificacaoCarcaca::PesoPeca(int tipoPeca) const {
+    for (const TPecaBanda& p : pecas)
+        if (p.tipoPeca == tipoPeca) return p.peso;
+    return std::nullopt;
+}
+
 TVerificacaoCarcaca TGuardaCarcaca::Verifica(qint64 idRegistroAbate, int banda, int tipoPeca,
                                              double peso) const {
+    if (!ativa_) return {};
+    TVerificacaoCarcaca v = LeBanda(codigoEmpresa_, idRegistroAbate, banda, tipoPeca);
+    Decide(v, peso);
+    return v;
+}
+
+TVerificacaoCarcaca TGuardaCarcaca::LeBanda(int codigoEmpresa, qint64 idRegistroAbate, int banda,
+                                            int tipoPeca) {
     TVerificacaoCarcaca v;
-    if (!ativa_ || idRegistroAbate <= 0 || (banda != 1 && banda != 2)) return v;
+    if (idRegistroAbate <= 0 || (banda != 1 && banda != 2)) return v;
 
     TQuery q(kDataBase, kSqlGuarda);
     q.bind(QStringLiteral("id_registro_abate"), FieldType::Integer, idRegistroAbate)
         .bind(QStringLiteral("banda"), FieldType::Integer, banda)
         .bind(QStringLiteral("tipo_peca"), FieldType::Integer, tipoPeca)
-        .bind(QStringLiteral("codigo_empresa"), FieldType::Integer, codigoEmpresa_);
+        .bind(QStringLiteral("codigo_empresa"), FieldType::Integer, codigoEmpresa);
     q.open();
     if (q.isEmpty() || q.field(QStringLiteral("peso_quente")).isNull()) return v;
     const double pesoQuente = q.field(QStringLiteral("peso_quente")).asFloat();
@@ -75,7 +89,6 @@ TVerificacaoCarcaca TGuardaCarcaca::Verifica(qint64 idRegistroAbate, int banda, 
     v.minimo = q.field(QStringLiteral("percentual_minimo")).asFloat();
     v.maximo = q.field(QStringLiteral("percentual_maximo")).asFloat();
     v.tolerancia = q.field(QStringLiteral("tolerancia")).asFloat();
-    v.somaPecas = peso;
     for (; !q.eof(); q.next()) {
         if (q.field(QStringLiteral("tipo_peca")).isNull()) continue;
         const TPecaBanda p{
@@ -84,6 +97,15 @@ TVerificacaoCarcaca TGuardaCarcaca::Verifica(qint64 idRegistroAbate, int banda, 
         v.pecas.push_back(p);
         v.somaPecas += p.peso;
     }
+    return v;
+}
+
+void TGuardaCarcaca::Decide(TVerificacaoCarcaca& v, double peso) {
+    v.decisao = TDecisaoCarcaca::Passa;
+    v.mensagem.clear();
+    if (v.pesoQuente <= 0) return;
+    const double pesoQuente = v.pesoQuente;
+    v.somaPecas += peso;
     v.percentual = peso * 100.0 / pesoQuente;
 
     // Cold pieces cannot outweigh the hot side: above it, beyond the scale's tolerance, the
@@ -95,7 +117,7 @@ TVerificacaoCarcaca TGuardaCarcaca::Verifica(qint64 idRegistroAbate, int banda, 
                          "acima do peso quente da banda (%3 kg) mais a tolerância de %4%. "
                          "Etiqueta trocada ou peça já pesada!")
                          .arg(Kg(peso), Kg(v.somaPecas), Kg(pesoQuente), Percentual(v.tolerancia));
-        return v;
+        return;
     }
     if (v.temFaixa && (v.percentual < v.minimo || v.percentual > v.maximo)) {
         v.decisao = TDecisaoCarcaca::ForaDaFaixa;
@@ -106,7 +128,6 @@ TVerificacaoCarcaca TGuardaCarcaca::Verifica(qint64 idRegistroAbate, int banda, 
                          .arg(Kg(peso), Percentual(v.percentual), Kg(pesoQuente),
                               Percentual(v.minimo), Percentual(v.maximo));
     }
-    return v;
 }
 
 bool TGuardaCarcaca::PodeLiberar(int codigoEmpresa, const QString& usuario) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // A piece of the side already stored (not reversed).
@@ -31,7 +32,9 @@ struct TVerificacaoCarcaca {
     double tolerancia = 0;  // percent of the hot weight
     double percentual = 0;  // the piece's share of the hot weight
     std::vector<TPecaBanda> pecas;
-    double somaPecas = 0;  // stored pieces plus this one
+    double somaPecas = 0;  // stored pieces plus this one (the stored ones before Decide)
+    // The stored piece of a type; none when it is not stored.
+    std::optional<double> PesoPeca(int tipoPeca) const;
 };
 
 class TGuardaCarcaca {
@@ -46,6 +49,14 @@ public:
     // bounded by the carcass, or none when the guard is off.
     TVerificacaoCarcaca Verifica(qint64 idRegistroAbate, int banda, int tipoPeca,
                                  double peso) const;
+
+    // The side as the guard reads it (hot weight, the piece type's range, the stored pieces),
+    // whether or not the company has ranges: one statement bounded by the carcass. Nothing is
+    // decided (the weight is not known yet); without a hot weight it stays zero.
+    static TVerificacaoCarcaca LeBanda(int codigoEmpresa, qint64 idRegistroAbate, int banda,
+                                       int tipoPeca);
+    // The decision for a piece of `peso` kg on a side read by LeBanda.
+    static void Decide(TVerificacaoCarcaca& v, double peso);
 
     // Whether `usuario` (the approval login's user) may let an out-of-range piece through in
     // the company.

@@ -87,6 +87,18 @@ bool TLeituraGenerica::pecaSaiu(double peso) {
     return true;
 }
 
+bool TLeituraGenerica::encerraLeitura(bool valida, double peso) {
+    // An unreadable message keeps the last weight on the panel and nothing more.
+    if (!valida) {
+        estacao_.LiberaConfirmacao(false);
+        return true;
+    }
+    if (!pecaSaiu(peso)) return false;
+    estacao_.LiberaConfirmacao(false);
+    estacao_.PecaSaiuSemConfirmacao();
+    return true;
+}
+
 void TLeituraGenerica::processaBase(double g, bool estavel, bool valida) {
     TEstadoPesagem& s = estacao_.EstadoPesagem();
     const std::optional<double> tara = estacao_.ValorTara();
@@ -97,16 +109,7 @@ void TLeituraGenerica::processaBase(double g, bool estavel, bool valida) {
                              FormataPeso(n));
     };
     mostra();
-    // An unreadable message keeps the last weight on the panel and nothing more.
-    if (!valida) {
-        estacao_.LiberaConfirmacao(false);
-        return;
-    }
-    if (pecaSaiu(g)) {
-        estacao_.LiberaConfirmacao(false);
-        estacao_.PecaSaiuSemConfirmacao();
-        return;
-    }
+    if (encerraLeitura(valida, g)) return;
     const double minimo = s.PesoMinimoNovaPesagem;
     if (estavel) {
         if (!s.Nova_Pesagem && (g == 0 || g <= minimo)) {
@@ -145,16 +148,8 @@ void TLeituraGenerica::processaGancheira(double g, bool estavel, bool valida) {
     else if (variante_.mensagemForaEstorno)
         estacao_.MostraMensagem(
             QCoreApplication::translate("U_RotinaBalanca", variante_.textoForaEstorno));
-    if (!valida) {
-        estacao_.LiberaConfirmacao(false);
-        return;
-    }
     // The piece's own weight: on the rack's reference, or on the tare for a new rack.
-    if (pecaSaiu(pesoPeca)) {
-        estacao_.LiberaConfirmacao(false);
-        estacao_.PecaSaiuSemConfirmacao();
-        return;
-    }
+    if (encerraLeitura(valida, pesoPeca)) return;
     const double minimo = s.PesoMinimoNovaPesagem;
     if (estavel) {
         // The hook rack became lighter by the minimum: reversal or new rack done, new reference.

@@ -101,6 +101,9 @@ private:
     // A label belongs to the piece that came onto the scale after it; true when that piece has
     // just left (the weight on it, gross or the rack's increment, back to the minimum or below).
     bool pecaSaiu(double peso);
+    // An unreadable message, or the reading's piece gone without a confirmation: the confirmation
+    // is held and the message goes no further (true).
+    bool encerraLeitura(bool valida, double peso);
 
     TEstacaoPesagem& estacao_;
     TBalanca& balanca_;

@@ -13,7 +13,7 @@ TRegrasEstorno EstornoGancheira(bool todos, bool daOrdem) {
         .origensForaUltimaPesagem = {},
         .origemIgnoradaUltimoPeso = {},
         .origemRecusada = {},
-        .origensDaOrdem = QStringLiteral("GC"),
+        .origensDaOrdem = OrigensGancheira(),
         .origemForaUltimaEtiqueta = {},
         .ordemSoMovimentaEstoque = false,
         .textoOrdem = QT_TRANSLATE_NOOP("U_EstornoEstacao",
@@ -116,6 +116,14 @@ constexpr TRegrasConfirmacao ConfirmacaoCorteMenor() {
     r.dataDoMovimento = true;
     return r;
 }
+
+}  // namespace
+
+QString OrigensGancheira() {
+    return TextoOrigem(ConfirmacaoGancheira().origem) + TextoOrigem(ConfirmacaoCorteMenor().origem);
+}
+
+namespace {
 
 const TPerfilEstacao kQuarteio{
     .tipo = TTipoEstacao::Quarteio,

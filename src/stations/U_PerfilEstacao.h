@@ -230,6 +230,9 @@ const TPerfilEstacao& PerfilEstacao(TTipoEstacao tipo);
 inline QString TextoOrigem(QChar origem) {
     return origem.isNull() ? QString() : QString(origem);
 }
+// The hook-rack family's weighings (the hook rack's and the smaller cuts' origins): the ones its
+// list shows and its reversals look through for the order.
+QString OrigensGancheira();
 // The station a list opens on a line (its row): the quarter list's is the quarter station; the
 // hook-rack list's is the hook rack on hanging-room lines (process type "T"), else the smaller
 // cuts. Its profile's order origin is the one of the line's running order.

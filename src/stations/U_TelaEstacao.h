@@ -11,6 +11,28 @@
 
 class TQuery;
 
+// The carcass side of the label read, as the side panel shows it: its hot weight, its three
+// pieces (each with its stored weight) and the piece on the scale.
+struct TPainelBanda {
+    QString carcaca;                 // "4000407 A"; empty: no side, the panel empty
+    double pesoQuente = 0;           // 0: the side has no hot weight
+    std::optional<double> pecas[3];  // hind quarter, needle point, front quarter; none: not stored
+    int tipoNaBalanca = 0;           // 1 to 3; 0 once it is stored
+    bool vazio() const { return carcaca.isEmpty(); }
+    double Total() const {
+        double t = 0;
+        for (const std::optional<double>& p : pecas) t += p.value_or(0);
+        return t;
+    }
+    bool TemPecas() const { return pecas[0] || pecas[1] || pecas[2]; }
+    bool Completa() const { return pecas[0] && pecas[1] && pecas[2]; }
+    // The shrink of the stored pieces against the hot weight, in percent; none without both.
+    std::optional<double> Quebra() const {
+        if (pesoQuente <= 0 || !TemPecas()) return std::nullopt;
+        return (pesoQuente - Total()) * 100.0 / pesoQuente;
+    }
+};
+
 // The controls the core moves the focus to.
 enum class TCampoEstacao { ID, Produto, Endereco, Tara, Ordem };
 
@@ -99,6 +121,12 @@ public:
     }
     // The order field (edtOrdemProducao) of a station that chooses its order.
     virtual QString TextoOrdem() const { return {}; }
+
+    // Stations with the carcass guard: the side panel (an empty one hides the side).
+    virtual void MostraBanda(const TPainelBanda& banda) { Q_UNUSED(banda); }
+    // The approval login of another person (the one the second copies ask for): the approver's
+    // user once the server accepted the login; empty when it was cancelled.
+    virtual QString LoginAprovacao() { return {}; }
 
     // The operator's messages (each waits for its answer).
     virtual void ExibeAlerta(const QString& texto, int tamanho) = 0;

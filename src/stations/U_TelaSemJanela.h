@@ -65,6 +65,9 @@ public:
     QVariant rastreabilidadeItem;
     std::optional<TRastreabilidadePecas> rastreabilidadePecas;  // the counters shown
     QString dadosEtiqueta;  // DESCRICAO_TIPO of the carcass shown; empty = group emptied
+    TPainelBanda banda;     // the side panel
+    QString aprovador;      // whom the approval login answers; empty: the login is cancelled
+    int loginsAprovacao = 0;
     TCampoEstacao foco = TCampoEstacao::ID;
     int sonsOK = 0, atualizacoesGrade = 0, confirmacoes = 0, enderecos = 0;
 
@@ -127,6 +130,11 @@ public:
     void MostraRastreabilidade(bool visivel, const QString& codigoProduto,
                                const QVariant& idItemTabelaPcp) override;
     QString TextoOrdem() const override { return ordemProducao; }
+    void MostraBanda(const TPainelBanda& b) override { banda = b; }
+    QString LoginAprovacao() override {
+        ++loginsAprovacao;
+        return aprovador;
+    }
 
     void ExibeAlerta(const QString& texto, int tamanho) override;
     void ExibeAlertaLinhas(const QString& texto, int tamanhoPainel, int tamanhoTexto) override;

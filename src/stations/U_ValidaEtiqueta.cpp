@@ -173,6 +173,7 @@ void TEstacao::LocalizaParametros(int campo_chave, const QString& coluna_relacio
 bool TEstacao::ValidaEtiquetaProduto(TCampoEstacao origem, const QString& etiqueta) {
     const QString codigo = etiqueta.trimmed();
     if (codigo.isEmpty()) return false;
+    guarda_.LeituraIniciada();
     leituraAtual_.produtoAoEntrar.clear();
     bool erro = false;
     const TRegrasEtiqueta& regras = perfil_.etiqueta;
@@ -206,6 +207,7 @@ bool TEstacao::ValidaEtiquetaProduto(TCampoEstacao origem, const QString& etique
     const TEtiquetaRastreabilidade e = DecompoeEtiqueta(codigo);
     if (!regraConferencia(e)) erro = true;
     abreDadosEtiqueta(e);
+    if (DadosEtiquetaAbertos()) guarda_.EtiquetaLida(e.idRegistroAbate, e.banda, e.tipoPeca);
     if (!ordemDaMateriaPrima()) erro = true;
     const QString produto = tela_.TextoProduto().trimmed();
     if (!erro && !produto.isEmpty() && !produto_.NaOrdem(produto, OrdemProducao()))

@@ -57,6 +57,32 @@ TEST(ParseSql, PlaceholdersBecomeNumberedParameters) {
     EXPECT_EQ(ParseSql(QStringLiteral("/* PRG#1042 */ select 1")).tag, QStringLiteral("PRG#1042"));
 }
 
+// Whether a statement begins or ends the transaction is decided once, as its text is parsed.
+TEST(ParseSql, StatementsThatBeginOrEndTheTransaction) {
+    using C = ControleTransacao;
+    struct Case {
+        const char* sql;
+        C controle;
+    };
+    const Case cases[] = {
+        {"BEGIN", C::Inicia},
+        {"start transaction isolation level read committed, read write", C::Inicia},
+        {"/* PRG#9 */ commit work;", C::Confirma},
+        {"-- ends it\n END ; ", C::Confirma},
+        {"commit and chain", C::Confirma},
+        {"rollback", C::Desfaz},
+        {"ABORT;", C::Desfaz},
+        {"rollback to savepoint x", C::Nenhum},
+        {"commit prepared 'x'", C::Nenhum},
+        {"commit; select 1", C::Nenhum},
+        {"select 1 -- commit", C::Nenhum},
+        {"begin :nivel", C::Nenhum},  // with a parameter it is no such statement
+        {"committed", C::Nenhum},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseSql(QString::fromUtf8(c.sql)).controle, c.controle) << c.sql;
+}
+
 TEST_F(Fixture, ColumnNamesAreReportedTheOracleWay) {
     TQuery q(QStringLiteral("data_base"),
              QStringLiteral("select 1 nome, 2 \"Data\", 3 \"USER\", 4 \"minusculo\", 5 as Misto"));

@@ -53,6 +53,7 @@ public:
 
     int porta() const { return porta_; }
     void encaminha(bool sim) { encaminha_ = sim; }
+    int aceitas() const { return aceitas_; }  // connections taken so far
 
 private:
     void roda() {
@@ -86,6 +87,7 @@ private:
     void aceita() {
         const int cliente = accept(escuta_, nullptr, nullptr);
         if (cliente < 0) return;
+        ++aceitas_;
         const int servidor = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in endereco{};
         endereco.sin_family = AF_INET;
@@ -115,6 +117,7 @@ private:
     int porta_ = 0;
     std::atomic<bool> encaminha_{true};
     std::atomic<bool> fim_{false};
+    std::atomic<int> aceitas_{0};
     std::vector<std::pair<int, int>> pares_;  // client, server; only the relay's thread
     std::thread thread_;
 };
@@ -220,4 +223,43 @@ TEST(RedeCortada, OChamadorEhAvisadoNoPrazoEAConexaoVolta) {
     rede.encaminha(true);
     EXPECT_EQ(valor(db, "select string_agg(id::text, ',') from public.t"), QStringLiteral("1"));
     EXPECT_EQ(valor(db, "show statement_timeout"), QStringLiteral("1500ms"));
+}
+
+// Whether the plant bounds the attempt itself (connect_timeout in its connection string, its
+// options or libpq's environment) is known before connecting: one connection reaches the server,
+// never one started, dropped and made again.
+TEST(RedeCortada, UmaTentativaPorConexao) {
+    TestDatabase testDb;
+    Retransmissor rede(TestEnv("PESAGEM_TEST_PGPORT").toInt());
+    enum class Prazo { Nenhum, Texto, Opcoes, Ambiente };
+    struct Caso {
+        const char* nome;
+        Prazo prazo;
+    };
+    const Caso casos[] = {
+        {"none", Prazo::Nenhum},
+        {"the string's", Prazo::Texto},
+        {"the options'", Prazo::Opcoes},
+        {"the environment's", Prazo::Ambiente},
+    };
+    for (const Caso& c : casos) {
+        if (c.prazo == Prazo::Ambiente) qputenv("PGCONNECT_TIMEOUT", "7");
+        const int antes = rede.aceitas();
+        TDatabase db(kDataBase);
+        if (c.prazo == Prazo::Opcoes) {
+            db.Open({{"host", "127.0.0.1"},
+                     {"port", QByteArray::number(rede.porta())},
+                     {"user", "pesagem"},
+                     {"dbname", testDb.name().toUtf8()},
+                     {"passfile", TestEnv("PESAGEM_TEST_PGPASSFILE").toUtf8()},
+                     {"connect_timeout", "7"}});
+        } else {
+            db.Open(conninfo(
+                testDb.name(), rede.porta(),
+                c.prazo == Prazo::Texto ? QStringLiteral("connect_timeout=7") : QString()));
+        }
+        qunsetenv("PGCONNECT_TIMEOUT");
+        EXPECT_EQ(valor(db, "select 1"), QStringLiteral("1")) << c.nome;
+        EXPECT_EQ(rede.aceitas() - antes, 1) << c.nome;
+    }
 }

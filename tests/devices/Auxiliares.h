@@ -5,34 +5,17 @@
 
 #include "devices/U_AvisoDispositivo.h"
 #include "devices/U_MapaPortas.h"
+#include "tests/support/Espera.h"
 #include "tests/support/QtPrinters.h"
 #include "tools/scale-sim/SimComum.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <functional>
 #include <memory>
 #include <vector>
-
-// Runs the event loop until the condition holds or the time is up.
-inline bool EsperaAte(const std::function<bool()>& condicao, int milissegundos = 5000) {
-    QDeadlineTimer limite(milissegundos);
-    while (!condicao()) {
-        if (limite.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
-
-// Runs the event loop for that long (what arrives meanwhile is delivered).
-inline void ProcessaEventosPor(int milissegundos) {
-    EsperaAte([] { return false; }, milissegundos);
-}
 
 // A simulator started for one test; its first output line is the device it serves.
 class Simulador {
@@ -42,11 +25,8 @@ public:
         processo_.setArguments(argumentos);
         processo_.setProcessChannelMode(QProcess::SeparateChannels);
         processo_.start();
-        if (processo_.waitForStarted(5000) && processo_.waitForReadyRead(5000)) {
-            while (!processo_.canReadLine() && processo_.waitForReadyRead(1000)) {
-            }
-            dispositivo_ = QString::fromLocal8Bit(processo_.readLine()).trimmed();
-        }
+        if (processo_.waitForStarted(5000))
+            dispositivo_ = QString::fromLocal8Bit(LinhaDe(processo_, 10000));
     }
     ~Simulador() {
         processo_.closeWriteChannel();

@@ -7,6 +7,7 @@
 #include "devices/U_RotinaBalanca.h"
 #include "tests/devices/Auxiliares.h"
 #include "tests/support/QuadroEstacao.h"
+#include "tests/support/Simuladores.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +19,6 @@
 #include <memory>
 
 namespace {
-
-const QString kScaleSim = QStringLiteral(PESAGEM_SCALE_SIM);
-const QString kReaderSim = QStringLiteral(PESAGEM_READER_SIM);
 
 // A workstation with a serial scale and reader in 8N1 (pseudo-terminals refuse parity).
 TParametrizacaoPeriferico estacaoSerial(const QString& portaBalanca,

@@ -111,17 +111,21 @@ void PrintTo(const CasoLeitor& c, std::ostream* os) {
 
 class EnquadramentoLeitor : public ::testing::TestWithParam<CasoLeitor> {};
 
+// The same whichever of the settings comes first.
 TEST_P(EnquadramentoLeitor, UmCodigoPorLinha) {
     const CasoLeitor& caso = GetParam();
-    TEnquadrador enquadrador;
-    enquadrador.setCodigosDeLeitor(true);
-    enquadrador.setInicio(caso.inicio);
-    enquadrador.setFim(caso.fim);
-    QStringList recebido;
-    for (const QByteArray& pedaco : caso.pedacos) recebido += enquadrador.Alimenta(pedaco);
     QStringList esperado;
     for (const char* codigo : caso.esperado) esperado << QString::fromUtf8(codigo);
-    EXPECT_EQ(recebido, esperado);
+    for (const bool leitorAntes : {true, false}) {
+        TEnquadrador enquadrador;
+        if (leitorAntes) enquadrador.setCodigosDeLeitor(true);
+        enquadrador.setInicio(caso.inicio);
+        enquadrador.setFim(caso.fim);
+        if (!leitorAntes) enquadrador.setCodigosDeLeitor(true);
+        QStringList recebido;
+        for (const QByteArray& pedaco : caso.pedacos) recebido += enquadrador.Alimenta(pedaco);
+        EXPECT_EQ(recebido, esperado) << (leitorAntes ? "reader first" : "stop first");
+    }
 }
 
 const QString LF = QStringLiteral("\n");

@@ -63,8 +63,8 @@ const Estacao kEstacoes[] = {
      [](TF_Single_Form5& t) {
          auto& e = static_cast<TF_QuarteioDetalhe&>(t);
          auto campos = camposPesagem(e);
-         campos.insert(campos.end(),
-                       {e.edtManualID(), e.txtOrdemProducao(), e.grdPesagemQuarteio()});
+         campos.insert(campos.end(), {e.edtManualID(), e.txtOrdemProducao(), e.grdPesagemQuarteio(),
+                                      e.grpBanda()});
          return campos;
      }},
     {"Gancheira", 1, true, false, cria<TF_PesagemGancheiraDetalhe>,
@@ -75,7 +75,7 @@ const Estacao kEstacoes[] = {
          // totals.
          campos.insert(campos.end(),
                        {e.edtManualID(), e.txtOrdemProducao(), e.lblPallet(), e.lblContador(),
-                        e.btnGancheira(), e.grdPesagemQuarteioPallet()});
+                        e.btnGancheira(), e.grdPesagemQuarteioPallet(), e.grpBanda()});
          return campos;
      }},
     {"CorteMenor", 2, true, true, cria<TF_PesagemGancheiraDetalheCorteMenor>,
@@ -165,6 +165,12 @@ TEST_P(EstacoesTamanhoTest, CabeNoPainelECresceNoMonitor) {
         auto* pesagem = dynamic_cast<TF_EstacaoDetalhe*>(estacao.get());
         // The status line with the text it shows while waiting for a piece.
         if (pesagem) pesagem->DefineMensagem(QStringLiteral("Aguardando Pesagem Produto..."));
+        // The side panel with a whole side in it, where the station has one.
+        const bool banda = pesagem && !pesagem->grpBanda()->isHidden();
+        if (banda)
+            pesagem->MostraBanda({.carcaca = QStringLiteral("4000407 A"),
+                                  .pesoQuente = 141.9,
+                                  .pecas = {65.35, 19.5, 54.0}});
         QApplication::processEvents();
 
         EXPECT_EQ(estacao->screen(), tela) << qPrintable(onde);
@@ -173,6 +179,9 @@ TEST_P(EstacoesTamanhoTest, CabeNoPainelECresceNoMonitor) {
             << estacao->frameGeometry().y() << ' ' << estacao->frameGeometry().width() << 'x'
             << estacao->frameGeometry().height();
         for (QWidget* w : caso.campos(*estacao)) inteiro(w, estacao.get(), onde);
+        if (banda)
+            for (QLabel* l : pesagem->grpBanda()->findChildren<QLabel*>())
+                inteiro(l, estacao.get(), onde);
         if (pesagem) pesos[tamanho.width()] = pesagem->txtPesoBruto()->fontInfo().pixelSize();
 
         estacao->B_Sair->click();

@@ -15,6 +15,7 @@
 #include "screens/U_ImpressaoEtiquetasMensagem.h"
 #include "tests/devices/Auxiliares.h"
 #include "tests/support/RespostaModal.h"
+#include "tests/support/Simuladores.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -33,8 +34,6 @@
 #include <optional>
 
 namespace {
-
-const QString kReaderSim = QStringLiteral(PESAGEM_READER_SIM);
 
 // The demo's boxes (see db/demo/0080_montagem_pallet.sql).
 const QString kPicanha = QStringLiteral("R90000001001");

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -26,9 +27,10 @@ struct HostRun {
 enum class Tela { Offscreen, Nenhuma };
 
 HostRun runHost(const QString& database, const QStringList& args, const QString& port = {},
-                Tela tela = Tela::Offscreen) {
+                Tela tela = Tela::Offscreen, const QProcessEnvironment& extra = {}) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& nome : extra.keys()) env.insert(nome, extra.value(nome));
     env.insert(u"PGHOST"_s, u"127.0.0.1"_s);
     env.insert(u"PGPORT"_s, port.isEmpty() ? TestEnv("PESAGEM_TEST_PGPORT") : port);
     env.insert(u"PGDATABASE"_s, database);
@@ -87,17 +89,20 @@ TEST(Host, OpensTheQuarterListOnTheDemoPlant) {
 }
 
 // The server session the module attaches to has the company of --empresa and the suite's national
-// settings, as the suite's host leaves it: a trigger records them when DBSync takes the rows.
-TEST(Host, SetsTheSessionsCompany) {
+// settings, as the suite's host leaves it, and the workstation's name (which the line page lists)
+// unless the plant names it: a trigger records them when DBSync takes the rows.
+TEST(Host, SetsTheSessionsCompanyAndName) {
     TestDatabase testDb;
     testDb.exec(
         uR"(
-        create table public.sessao_vista (em timestamptz, empresa integer, datestyle text);
+        create table public.sessao_vista (em timestamptz, empresa integer, datestyle text,
+                                          nome text);
         grant insert on public.sessao_vista to pesagem;
         create function public.registra_sessao() returns trigger language plpgsql as $$
         begin
             insert into public.sessao_vista
-                values (clock_timestamp(), vorta.pkg_vorta_get_empresa(), current_setting('DateStyle'));
+                values (clock_timestamp(), vorta.pkg_vorta_get_empresa(),
+                        current_setting('DateStyle'), current_setting('application_name'));
             return null;
         end $$;
         create trigger registra_sessao after delete on vorta.vorta_session_dados
@@ -105,16 +110,25 @@ TEST(Host, SetsTheSessionsCompany) {
     struct Case {
         QStringList args;
         const char* empresa;
+        const char* appName;  // PGAPPNAME, the plant's name for the session
+        const char* nome;
     };
-    const Case cases[] = {{{u"--empresa"_s, u"7"_s}, "7"}, {{}, "1"}};
+    const Case cases[] = {
+        {{u"--empresa"_s, u"7"_s}, "7", nullptr, "QUARTEIO-07"},
+        {{}, "1", "BALANCA-CENTRAL", "BALANCA-CENTRAL"},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.empresa);
+        QProcessEnvironment extra;
+        extra.insert(u"ClientName"_s, u"quarteio-07"_s);
+        if (c.appName) extra.insert(u"PGAPPNAME"_s, QString::fromLatin1(c.appName));
         const HostRun run = runHost(
-            testDb.name(), QStringList{u"--somente-conectar"_s, u"--module"_s, kModulo} + c.args);
+            testDb.name(), QStringList{u"--somente-conectar"_s, u"--module"_s, kModulo} + c.args,
+            {}, Tela::Offscreen, extra);
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-        EXPECT_EQ(testDb.scalar(u"select empresa || ' ' || datestyle from public.sessao_vista "
-                                "order by em desc limit 1"_s),
-                  QString::fromLatin1(c.empresa) + u" ISO, DMY"_s);
+        EXPECT_EQ(testDb.scalar(u"select empresa || ' ' || datestyle || ' ' || nome "
+                                "from public.sessao_vista order by em desc limit 1"_s),
+                  QString::fromLatin1(c.empresa) + u" ISO, DMY "_s + QString::fromLatin1(c.nome));
     }
 }
 
@@ -152,6 +166,10 @@ TEST(Host, EachMissingPieceGivesOneClearMessageAndFails) {
                               .toUtf8()
                               .constData()));
 
+    // A server that takes the connection and never answers.
+    QTcpServer mudo;
+    ASSERT_TRUE(mudo.listen(QHostAddress::LocalHost));
+
     struct Case {
         QString database;
         QStringList args;
@@ -162,6 +180,10 @@ TEST(Host, EachMissingPieceGivesOneClearMessageAndFails) {
         {testDb.name(),
          {u"--somente-conectar"_s},
          u"1"_s,
+         "não foi possível conectar ao banco de dados"},
+        {testDb.name(),
+         {u"--somente-conectar"_s},
+         QString::number(mudo.serverPort()),
          "não foi possível conectar ao banco de dados"},
         {testDb.name(),
          {u"--somente-conectar"_s, u"--module"_s, u"/nao/existe/libpesagem.so"_s},

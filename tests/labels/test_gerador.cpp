@@ -7,9 +7,9 @@
 #include "labels/U_ThreadPrincipal.h"
 #include "tests/labels/FixtureEtiquetas.h"
 #include "tests/support/ClusterProprio.h"
+#include "tests/support/Espera.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QScopeGuard>
 #include <QTimer>
@@ -403,11 +403,8 @@ TEST_F(Gerador, ServerRestartMidRunEveryStoredWeighingGetsItsLabelOnce) {
     ASSERT_TRUE(impressora->impressora().AguardaItens(1, 10000));
     cluster.paraImediato();
     // A job met the dead server and waits, saying so on the station.
-    QElapsedTimer relogio;
-    relogio.start();
-    while (avisos.empty() && relogio.elapsed() < 30000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_FALSE(avisos.empty()) << "no job waited for the server";
+    ASSERT_TRUE(EsperaAte([&] { return !avisos.empty(); }, 30000))
+        << "no job waited for the server";
     EXPECT_TRUE(avisos.front().contains(QStringLiteral("aguarda o servidor")))
         << qPrintable(avisos.front());
     cluster.inicia();

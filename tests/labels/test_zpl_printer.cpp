@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <thread>
 
 namespace {
 
@@ -227,4 +230,47 @@ TEST(ImpressoraVirtual, ReadsToTheEndAndClosesWhenTheClientEndsItsSide) {
     ::close(fd);
     ASSERT_TRUE(impressora.impressora().AguardaItens(1, 5000));
     EXPECT_EQ(impressora.impressora().Recebidos()[0].item.dados, etiqueta);
+}
+
+// Two printers in one process: each runs only the calls handed to it, on its own thread, however
+// the callers' hand-overs interleave, and stores only the labels sent to it.
+TEST(ImpressoraVirtual, DuasImpressorasNaoVeemAsEntregasUmaDaOutra) {
+    QTemporaryDir pastaA, pastaB;
+    TImpressoraVirtualThread a(pastaA.path()), b(pastaB.path());
+    constexpr int kVezes = 500;
+    const auto entrega = [](TImpressoraVirtualThread& impressora, int& fora) {
+        const QThread* propria = impressora.impressora().thread();
+        for (int i = 0; i < kVezes; ++i)
+            impressora.impressora().NaPropriaThread([&] {
+                if (QThread::currentThread() != propria) ++fora;
+            });
+    };
+    int foraA = 0, foraB = 0;
+    std::thread outra([&] { entrega(a, foraA); });
+    entrega(b, foraB);
+    outra.join();
+    EXPECT_EQ(foraA, 0);
+    EXPECT_EQ(foraB, 0);
+
+    ASSERT_TRUE(a.OuveTcp(0));
+    ASSERT_TRUE(b.OuveTcp(0));
+    const auto envia = [](quint16 porta, const QByteArray& dados) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in endereco{};
+        endereco.sin_family = AF_INET;
+        endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        endereco.sin_port = htons(porta);
+        EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco), 0);
+        EXPECT_EQ(::send(fd, dados.constData(), static_cast<size_t>(dados.size()), MSG_NOSIGNAL),
+                  dados.size());
+        ::close(fd);
+    };
+    envia(a.porta(), "^XA^FDA^XZ");
+    envia(b.porta(), "^XA^FDB^XZ");
+    ASSERT_TRUE(a.impressora().AguardaItens(1, 5000));
+    ASSERT_TRUE(b.impressora().AguardaItens(1, 5000));
+    ASSERT_EQ(a.impressora().Recebidos().size(), 1U);
+    ASSERT_EQ(b.impressora().Recebidos().size(), 1U);
+    EXPECT_EQ(a.impressora().Recebidos()[0].item.dados, "^XA^FDA^XZ");
+    EXPECT_EQ(b.impressora().Recebidos()[0].item.dados, "^XA^FDB^XZ");
 }

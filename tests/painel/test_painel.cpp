@@ -1,7 +1,9 @@
 // The line page's service on the demo plant: each endpoint's figures on a day of the test's own,
 // the login that may only read, and one reading of the database for a hundred pages.
 
+#include "painel/U_PainelDados.h"
 #include "painel/U_PainelServico.h"
+#include "tests/support/Espera.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +16,11 @@
 #include <QNetworkReply>
 #include <QTcpSocket>
 
+#include <poll.h>
+
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -83,17 +89,6 @@ Resposta pede(const QByteArray& metodo, const QString& url) {
     Resposta resposta{r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), r->readAll()};
     r->deleteLater();
     return resposta;
-}
-
-// Waits, running the event loop, until the condition holds or the limit passes.
-template <typename Condicao>
-bool ate(Condicao condicao, int ms) {
-    QDeadlineTimer limite(ms);
-    while (!condicao()) {
-        if (limite.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
 }
 
 class Painel : public ::testing::Test {
@@ -203,6 +198,37 @@ TEST_F(Painel, FigurasDoDiaPorLinha) {
     EXPECT_EQ(textos.value(QStringLiteral("ultimas")).toString(), QStringLiteral("Last pieces"));
 }
 
+// A day with more reversals and second copies than a section lists: the latest ones, and the
+// day's count of all.
+TEST_F(Painel, OsUltimosEOTotalDoDia) {
+    testDb.exec(QStringLiteral(R"(
+insert into vorta_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso,
+    id_tabela_pcp, id_linha_producao)
+select 9100000 + g, 'LX' || lpad(g::text, 2, '0'), 21, 10, 1004, 1 from generate_series(1, 10) g;
+insert into vorta_pcp.quarteio (id_quarteio, sequencial_produto, data_movimentacao, peso, origem,
+    id_linha_producao, nome_terminal, id_tabela_pcp, id_lote_entrada, data_estorno, usuario_estorno)
+select 9100000 + g, 21, timestamp '2020-02-03 15:00' + g * interval '1 minute', 10, 'Q', 1,
+       'EST-A', 1004, 9100000 + g, timestamp '2020-02-03 16:00' + g * interval '1 minute',
+       'SUPERVISOR'
+  from generate_series(1, 10) g;
+insert into vorta_pcp.segunda_via (id_lote_entrada, id_motivo_segunda_via, estacao, data_segunda_via)
+select 9100000 + g, 1, 'EST-A', timestamp '2020-02-03 17:00' + g * interval '1 minute'
+  from generate_series(1, 10) g;
+)"));
+    const Resposta r = pede("GET", url(QStringLiteral("/api/empresa/1")));
+    ASSERT_EQ(r.estado, 200) << r.corpo.constData();
+    const QJsonObject l1 = linha(QJsonDocument::fromJson(r.corpo).object(), 1);
+    EXPECT_EQ(em(l1, QStringLiteral("estornos/total")), 12);
+    EXPECT_EQ(em(l1, QStringLiteral("estornos/ultimos")).toArray().size(), kPainelUltimas);
+    EXPECT_EQ(em(l1, QStringLiteral("estornos/ultimos/0/etiqueta")), QStringLiteral("LX10"));
+    EXPECT_EQ(em(l1, QStringLiteral("segundasVias/total")), 11);
+    EXPECT_EQ(em(l1, QStringLiteral("segundasVias/ultimas")).toArray().size(), kPainelUltimas);
+    EXPECT_EQ(em(l1, QStringLiteral("segundasVias/ultimas/0/etiqueta")), QStringLiteral("LX10"));
+    EXPECT_EQ(em(linha(QJsonDocument::fromJson(r.corpo).object(), 2),
+                 QStringLiteral("segundasVias/total")),
+              0);
+}
+
 // Nothing on the service changes anything: every other method is refused, whatever the path.
 TEST_F(Painel, SoLeitura) {
     for (const QByteArray metodo : {"POST", "PUT", "DELETE", "PATCH"})
@@ -229,7 +255,7 @@ TEST_F(Painel, UmaLeituraParaCemPaginas) {
         return std::all_of(recebido.begin(), recebido.end(),
                            [&](const QByteArray& r) { return r.count(texto) >= vezes; });
     };
-    ASSERT_TRUE(ate([&] { return todas("event: dados", 1); }, 20000));
+    ASSERT_TRUE(EsperaAte([&] { return todas("event: dados", 1); }, 20000));
     EXPECT_EQ(servico->Ouvintes(), kPaginas);
     EXPECT_TRUE(recebido[0].startsWith("HTTP/1.1 200 OK\r\n"));
     EXPECT_TRUE(recebido[0].contains("Content-Type: text/event-stream"));
@@ -263,9 +289,63 @@ TEST_F(Painel, UmaLeituraParaCemPaginas) {
         ++vezes;
         const int leituras = servico->Leituras();
         testDb.exec(m.sql);
-        ASSERT_TRUE(ate([&] { return todas("event: dados", vezes); }, 5000)) << m.nome;
+        ASSERT_TRUE(EsperaAte([&] { return todas("event: dados", vezes); }, 5000)) << m.nome;
         EXPECT_TRUE(todas(m.visto, 1)) << m.nome;
         EXPECT_EQ(servico->Leituras(), leituras + 1) << m.nome;
+    }
+}
+
+// A notice goes for what the page shows changing, never for an update that leaves a piece's
+// reversal or a rack's allocation as it was: after such an update and a change on line 2, the
+// first notice heard is line 2's.
+TEST(PainelAvisos, SoQuandoOQueAPaginaMostraMuda) {
+    TestDatabase testDb(TestDatabase::Demo);
+    testDb.exec(kFixture);
+    PGconn* ouvinte = testDb.connect();
+    PQclear(PQexec(ouvinte, "LISTEN pesagem_painel"));
+    const auto proximo = [ouvinte]() -> std::string {
+        QDeadlineTimer limite(10000);
+        for (;;) {
+            PQconsumeInput(ouvinte);
+            if (PGnotify* aviso = PQnotifies(ouvinte)) {
+                const std::string linha = aviso->extra;
+                PQfreemem(aviso);
+                return linha;
+            }
+            if (limite.hasExpired()) return "(none)";
+            pollfd p{PQsocket(ouvinte), POLLIN, 0};
+            poll(&p, 1, 100);
+        }
+    };
+    // Line 2's piece reversed, or back: always a change.
+    const QString marca = QStringLiteral(
+        "update vorta_pcp.quarteio set data_estorno = case when data_estorno is null "
+        "then timestamp '2020-02-03 15:00' end where id_quarteio = 9000008");
+    struct Caso {
+        const char* sql;
+        const char* aviso;  // the first notice after it and the mark
+    };
+    const Caso casos[] = {
+        {"update vorta_pcp.quarteio set data_estorno = data_estorno, peso = peso "
+         "where id_linha_producao = 1",
+         "2"},
+        {"update vorta_pcp.quarteio set data_estorno = '2020-02-03 10:00' "
+         "where id_quarteio = 9000005",
+         "2"},
+        {"update vorta_pcp.pallet set data_alocacao = data_alocacao", "2"},
+        {"update vorta_pcp.quarteio set data_estorno = '2020-02-03 12:30' "
+         "where id_quarteio = 9000003",
+         "1"},
+        {"update vorta_pcp.pallet set data_alocacao = '2020-02-03 11:00' where id_pallet = 990001",
+         "*"},
+    };
+    for (const Caso& c : casos) {
+        testDb.exec(QString::fromUtf8(c.sql));
+        testDb.exec(marca);
+        EXPECT_EQ(proximo(), c.aviso) << c.sql;
+        if (std::string_view(c.aviso) != "2") {
+            EXPECT_EQ(proximo(), "2") << c.sql;
+        }
     }
 }
 

@@ -3,13 +3,13 @@
 // stale when the service stops and recovers when it is back. The picture it takes is README's.
 // How soon a piece appears is bench-painel's measure (--aviso), not this test's.
 
+#include "tests/support/Espera.h"
 #include "tests/support/TestDatabase.h"
 #include "tools/zpl-printer/U_ImpressoraVirtual.h"
 
 #include <gtest/gtest.h>
 
 #include <QDateTime>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -48,12 +48,7 @@ public:
         processo_.write(QJsonDocument(comando).toJson(QJsonDocument::Compact) + '\n');
     }
     QJsonObject resposta(int ms = 60000) {
-        QDeadlineTimer limite(ms);
-        while (!processo_.canReadLine()) {
-            if (limite.hasExpired() || processo_.state() != QProcess::Running) return {};
-            processo_.waitForReadyRead(100);
-        }
-        return QJsonDocument::fromJson(processo_.readLine()).object();
+        return QJsonDocument::fromJson(LinhaDe(processo_, ms)).object();
     }
     QJsonObject pede(const QJsonObject& comando) {
         envia(comando);
@@ -101,9 +96,7 @@ std::unique_ptr<QProcess> iniciaPainel(const QString& banco, quint16 porta) {
              .arg(TestEnv("PESAGEM_TEST_PGPORT"), banco, TestEnv("PESAGEM_TEST_PGPASSFILE"))});
     p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p->start();
-    QDeadlineTimer limite(20000);
-    while (!p->canReadLine() && !limite.hasExpired()) p->waitForReadyRead(100);
-    const QString linha = QString::fromUtf8(p->readLine()).trimmed();
+    const QString linha = QString::fromUtf8(LinhaDe(*p, 20000));
     EXPECT_EQ(linha, QStringLiteral("pesagem-painel: http://127.0.0.1:%1/").arg(porta));
     return p;
 }
@@ -180,9 +173,7 @@ TEST(PainelNavegador, AoVivoVelhoERecupera) {
                              QStringLiteral("--impressora"), impressora.endereco()});
     ASSERT_TRUE(estacao.waitForStarted(10000));
     estacao.write(etiqueta.toLatin1() + " 98.75\n");
-    QDeadlineTimer limite(60000);
-    while (!estacao.canReadLine() && !limite.hasExpired()) estacao.waitForReadyRead(100);
-    const QString saida = QString::fromUtf8(estacao.readLine()).trimmed();
+    const QString saida = QString::fromUtf8(LinhaDe(estacao, 60000));
     ASSERT_EQ(saida, etiqueta + QStringLiteral("\tgravada"));
     const QJsonObject visto = navegador.resposta();
     ASSERT_TRUE(visto.value(QStringLiteral("ok")).toBool())

@@ -27,7 +27,7 @@
 namespace {
 
 struct QuarteioTest : ::testing::Test {
-    TestDatabase testDb{TestDatabase::Demo};
+    TestDatabase testDb{TestDatabase::DemoComFaixas};
     TDataModule_Library dm;
     RespostaEstacao estacoes;  // "Pesagem" opens the station modally: closed at once here
     void SetUp() override {

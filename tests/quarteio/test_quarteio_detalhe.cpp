@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -368,3 +369,38 @@ TEST_F(EstacaoQuarteioTest, UmDiaMaiorQueAPaginaMostraAPaginaEOsTotaisDoDia) {
 }
 
 }  // namespace
+
+// Once a label is read the side panel shows the side's hot weight and its pieces, the piece on
+// the scale following the scale; after F5 the stored piece with the side's total and shrink.
+// Heifer 4000412's side A weighs 114.6 kg hot; the demo has none of its pieces.
+TEST_F(EstacaoQuarteioTest, OPainelDaBandaMostraOPesoQuenteAsPecasEAQuebra) {
+    comEstacao([&](TF_QuarteioDetalhe& e) {
+        const auto texto = [&](const char* nome) {
+            const auto* l = e.grpBanda()->findChild<QLabel*>(QLatin1String(nome));
+            return l ? l->text() : QStringLiteral("?");
+        };
+        ASSERT_TRUE(e.grpBanda()->isVisible());
+        tecla(e, Qt::Key_F1);
+        leitor->envia("R0000004000412A1");
+        ASSERT_TRUE(EsperaAte([&] { return e.edtProduto()->text() == QStringLiteral("2002"); }))
+            << qPrintable(e.edtManualID()->text());
+        EXPECT_EQ(static_cast<QGroupBox*>(e.grpBanda())->title(),
+                  QStringLiteral("Banda 4000412 A"));
+        EXPECT_EQ(texto("txtBandaPesoQuente"), QStringLiteral("114.600"));
+        EXPECT_EQ(texto("txtBandaTotal"), QStringLiteral("-"));
+
+        balanca->envia("settle 55.35 100");
+        ASSERT_TRUE(EsperaAte([&] { return e.LedConfirma()->Ligada(); }));
+        const QString liquido = e.txtPesoLiquido()->text();
+        EXPECT_EQ(texto("txtBandaTraseiro"), liquido + QStringLiteral(" \u25C0"));
+        EXPECT_EQ(texto("txtBandaPonta"), QStringLiteral("-"));
+
+        e.F_QuarteioImpressora()->cmbPortaImpressora()->setEditText(impressora.endereco());
+        tecla(e, Qt::Key_F5);
+        ASSERT_TRUE(EsperaAte([&] { return texto("txtBandaTraseiro") == liquido; }))
+            << qPrintable(texto("txtBandaTraseiro"));
+        EXPECT_EQ(texto("txtBandaTotal"), liquido);
+        const double quebra = (114.6 - liquido.toDouble()) * 100 / 114.6;
+        EXPECT_EQ(texto("txtBandaQuebra"), QString::number(quebra, 'f', 1) + QStringLiteral(" %"));
+    });
+}

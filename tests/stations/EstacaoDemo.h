@@ -9,6 +9,7 @@
 #include "stations/U_Estacao.h"
 #include "stations/U_TelaSemJanela.h"
 #include "tests/devices/Auxiliares.h"
+#include "tests/support/Simuladores.h"
 #include "tests/support/TestDatabase.h"
 #include "tools/zpl-printer/U_ImpressoraVirtual.h"
 
@@ -21,8 +22,6 @@
 
 using Tipo = TTelaSemJanela::TipoMensagem;
 
-inline const QString kScaleSim = QStringLiteral(PESAGEM_SCALE_SIM);
-inline const QString kReaderSim = QStringLiteral(PESAGEM_READER_SIM);
 // The demo workstation's scale as scale-sim plays it (Toledo, 2 decimals), empty, 50 frames a
 // second.
 inline const QStringList kBalancaDemo = {QStringLiteral("--format"),   QStringLiteral("toledo"),
@@ -34,12 +33,14 @@ inline const QStringList kBalancaDemo = {QStringLiteral("--format"),   QStringLi
 inline const QString kTraseiro7 = QStringLiteral("R0000004000407A1");
 
 struct EstacaoDemo : ::testing::Test {
+    // The carcass guard's tests run on the demo plant with its ranges.
+    explicit EstacaoDemo(TestDatabase::Modelo modelo = TestDatabase::Demo) : testDb(modelo) {}
     // The station a derived fixture runs instead, handed over as its list would.
     TTipoEstacao tipoEstacao = TTipoEstacao::Quarteio;
     int linhaProducao = 1;
     PastaPropria pasta;
     GravadorAvisos avisos;
-    TestDatabase testDb{TestDatabase::Demo};
+    TestDatabase testDb;
     TDataModule_Library dm;
     TContextoEstacao contexto;
     TTelaSemJanela tela;

@@ -14,7 +14,7 @@
 namespace {
 
 struct GuardaCarcaca : ::testing::Test {
-    TestDatabase testDb{TestDatabase::Demo};
+    TestDatabase testDb{TestDatabase::DemoComFaixas};
     TDataModule_Library dm;
     void SetUp() override {
         dm.Database1.Attach(testDb.connect());

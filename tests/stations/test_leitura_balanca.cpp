@@ -6,12 +6,11 @@
 #include "stations/U_PerfilEstacao.h"
 #include "tests/devices/Auxiliares.h"
 #include "tests/stations/EstacaoTeste.h"
+#include "tests/support/Simuladores.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const QString kScaleSim = QStringLiteral(PESAGEM_SCALE_SIM);
 
 struct LeituraBalanca : ::testing::Test {
     PastaPropria pasta;

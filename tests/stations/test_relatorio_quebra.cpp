@@ -11,7 +11,7 @@
 namespace {
 
 struct RelatorioQuebra : ::testing::Test {
-    TestDatabase testDb{TestDatabase::Demo};
+    TestDatabase testDb{TestDatabase::DemoComFaixas};
     TDataModule_Library dm;
     void SetUp() override { dm.Database1.Attach(testDb.connect()); }
 };

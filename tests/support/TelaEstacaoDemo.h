@@ -13,6 +13,7 @@
 #include "screens/estacao/U_EstacaoDetalhe.h"
 #include "stations/U_ContextoEstacao.h"
 #include "tests/devices/Auxiliares.h"
+#include "tests/support/Simuladores.h"
 #include "tests/support/TestDatabase.h"
 #include "tools/zpl-printer/U_ImpressoraVirtual.h"
 
@@ -24,9 +25,6 @@
 #include <QToolButton>
 
 #include <memory>
-
-inline const QString kScaleSim = QStringLiteral(PESAGEM_SCALE_SIM);
-inline const QString kReaderSim = QStringLiteral(PESAGEM_READER_SIM);
 
 template <class Tela = TF_EstacaoDetalhe>
 struct TelaEstacaoDemo : ::testing::Test {

@@ -57,7 +57,9 @@ TestDatabase::TestDatabase(Modelo modelo) {
     static std::atomic<int> counter{0};
     name_ = QStringLiteral("t_%1_%2").arg(QCoreApplication::applicationPid()).arg(counter++);
     const QString modeloNome =
-        TestEnv(modelo == Demo ? "PESAGEM_TEST_DEMO_TEMPLATE" : "PESAGEM_TEST_TEMPLATE");
+        TestEnv(modelo == Demo            ? "PESAGEM_TEST_DEMO_TEMPLATE"
+                : modelo == DemoComFaixas ? "PESAGEM_TEST_DEMO_FAIXAS_TEMPLATE"
+                                          : "PESAGEM_TEST_TEMPLATE");
     PGconn* admin = AdminConnect(QStringLiteral("postgres"));
     try {
         run(admin, QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(name_, modeloNome));
@@ -70,7 +72,7 @@ TestDatabase::TestDatabase(Modelo modelo) {
     PQfinish(admin);
     own_ = connect();
     // The demo plant's dates follow the day (the run may have gone past midnight since its load).
-    if (modelo == Demo) exec(QStringLiteral("select vorta.demo_acompanha_dia()"));
+    if (modelo != Esquema) exec(QStringLiteral("select vorta.demo_acompanha_dia()"));
 }
 
 TestDatabase::~TestDatabase() {

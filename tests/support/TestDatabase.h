@@ -12,8 +12,11 @@
 
 class TestDatabase {
 public:
-    enum Modelo { Esquema, Demo };
-    // Esquema: the schema only. Demo: the schema plus the demo plant of db/demo.
+    enum Modelo { Esquema, Demo, DemoComFaixas };
+    // Esquema: the schema only. Demo: the schema plus the demo plant of db/demo, its carcass guard
+    // off (the range table empty, as at a plant that has not filled it in): the station tests
+    // weigh round figures that fit no carcass. DemoComFaixas: the demo plant as ./run demo loads
+    // it, with the guard's ranges.
     explicit TestDatabase(Modelo modelo = Esquema);
     ~TestDatabase();
     TestDatabase(const TestDatabase&) = delete;

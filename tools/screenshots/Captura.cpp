@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 
 #include <stdexcept>
@@ -17,16 +18,22 @@ void SalvaImagem(QWidget* janela, const QString& pasta, const QString& nome) {
 }
 
 void CapturaModal(const QString& pasta, const QString& nome, const std::function<void()>& abre) {
+    CapturaModais(pasta, {nome}, abre);
+}
+
+void CapturaModais(const QString& pasta, const QStringList& nomes,
+                   const std::function<void()>& abre) {
     QWidget* antes = QApplication::activeModalWidget();
-    bool capturada = false;
+    QPointer<QWidget> ultima;  // the one pictured last, until it has gone
+    qsizetype capturadas = 0;
     QTimer espera;
     espera.setInterval(20);
     QObject::connect(&espera, &QTimer::timeout, [&] {
         QWidget* w = QApplication::activeModalWidget();
-        if (!w || w == antes || !w->isVisible()) return;
-        espera.stop();
-        SalvaImagem(w, pasta, nome);
-        capturada = true;
+        if (!w || w == antes || w == ultima || !w->isVisible()) return;
+        SalvaImagem(w, pasta, nomes[capturadas]);
+        ultima = w;
+        if (++capturadas == nomes.size()) espera.stop();
         if (auto* d = qobject_cast<QDialog*>(w))
             d->reject();
         else
@@ -34,5 +41,6 @@ void CapturaModal(const QString& pasta, const QString& nome, const std::function
     });
     espera.start();
     abre();
-    if (!capturada) throw std::runtime_error("no window appeared for " + nome.toStdString());
+    if (capturadas < nomes.size())
+        throw std::runtime_error("no window appeared for " + nomes[capturadas].toStdString());
 }

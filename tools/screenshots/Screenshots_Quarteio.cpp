@@ -20,6 +20,16 @@ void RenderizaEstacaoQuarteio(const QString& pasta) {
         balancaEstavel(estacao, 80.5);
         SalvaImagem(&estacao, pasta, QStringLiteral("quarteio_estacao"));
         TresTamanhos(estacao, pasta, QStringLiteral("quarteio_estacao"));
+        // Heifer 4000412's side on the panel under a bull's hind quarter (65.35 kg net, 57 % of
+        // her side): the carcass guard refuses it at F5 and offers the approval login.
+        balancaEstavel(estacao, 0);
+        estacao.estacao().ComDataPacketLeitorPacket(QStringLiteral("R0000004000412A1"));
+        balancaEstavel(estacao, 66.70);
+        SalvaImagem(&estacao, pasta, QStringLiteral("quarteio_banda"));
+        CapturaModais(
+            pasta,
+            {QStringLiteral("quarteio_guarda_recusa"), QStringLiteral("quarteio_guarda_liberacao")},
+            [&] { estacao.btnConfirma()->click(); });
         // A side C label: refused as soon as it is read.
         CapturaModal(pasta, QStringLiteral("quarteio_recusa_leitura"), [&] {
             estacao.estacao().ComDataPacketLeitorPacket(QStringLiteral("R0000004000407C1"));

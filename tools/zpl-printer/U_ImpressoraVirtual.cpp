@@ -15,7 +15,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <deque>
 #include <iterator>
 #include <utility>
 
@@ -101,9 +100,9 @@ TImpressoraVirtual::TImpressoraVirtual(const QString& pasta, QObject* parent)
 }
 
 TImpressoraVirtual::~TImpressoraVirtual() {
-    // It goes on its own thread once the caller's thread joined it; the lock orders it after the
-    // caller's last look at what arrived, where ThreadSanitizer sees it.
-    const std::lock_guard trava(trava_);
+    // It goes on its own thread once the caller's thread joined it; the locks order it after the
+    // caller's last look at what arrived and its last hand-over, where ThreadSanitizer sees it.
+    const std::scoped_lock travas(trava_, travaEntregas_);
 }
 
 bool TImpressoraVirtual::OuveTcp(quint16 porta) {
@@ -241,63 +240,48 @@ TImpressoraVirtualThread::~TImpressoraVirtualThread() {
     thread_->wait();
 }
 
-namespace {
-
-// The calls waiting for the printer's thread, in the order they were posted. Qt's blocking call
-// would order the two threads with a semaphore ThreadSanitizer cannot see (Qt is not built for
-// it); this lock and condition order them where it sees them.
-struct TEntregaImpressora {
-    const std::function<void()>* trabalho = nullptr;
-    bool feita = false;
-};
-std::mutex travaEntregas;
-std::condition_variable entregaFeita;
-std::deque<TEntregaImpressora*> entregas;
-
-}  // namespace
-
-void TImpressoraVirtual::Executa() {
-    TEntregaImpressora* entrega = nullptr;
-    {
-        const std::lock_guard vez(travaEntregas);
-        entrega = entregas.front();
-        entregas.pop_front();
-    }
-    (*entrega->trabalho)();
-    const std::lock_guard vez(travaEntregas);
-    entrega->feita = true;
-    entregaFeita.notify_all();
+void TImpressoraVirtual::NaPropriaThread(const std::function<void()>& trabalho) {
+    Entrega entrega;
+    entrega.trabalho = &trabalho;
+    std::unique_lock vez(travaEntregas_);
+    entregas_.push_back(&entrega);
+    QMetaObject::invokeMethod(this, "executa", Qt::QueuedConnection);
+    entregaFeita_.wait(vez, [&] { return entrega.feita; });
 }
 
-void TImpressoraVirtualThread::naThread(const std::function<void()>& trabalho) const {
-    TEntregaImpressora entrega;
-    entrega.trabalho = &trabalho;
-    std::unique_lock vez(travaEntregas);
-    entregas.push_back(&entrega);
-    QMetaObject::invokeMethod(impressora_, "Executa", Qt::QueuedConnection);
-    entregaFeita.wait(vez, [&] { return entrega.feita; });
+void TImpressoraVirtual::executa() {
+    Entrega* entrega = nullptr;
+    {
+        const std::lock_guard vez(travaEntregas_);
+        entrega = entregas_.front();
+        entregas_.pop_front();
+    }
+    (*entrega->trabalho)();
+    const std::lock_guard vez(travaEntregas_);
+    entrega->feita = true;
+    entregaFeita_.notify_all();
 }
 
 bool TImpressoraVirtualThread::OuveTcp(quint16 porta) {
     bool ok = false;
-    naThread([&] { ok = impressora_->OuveTcp(porta); });
+    impressora_->NaPropriaThread([&] { ok = impressora_->OuveTcp(porta); });
     return ok;
 }
 
 QString TImpressoraVirtualThread::AbrePty() {
     QString caminho;
-    naThread([&] { caminho = impressora_->AbrePty(); });
+    impressora_->NaPropriaThread([&] { caminho = impressora_->AbrePty(); });
     return caminho;
 }
 
 quint16 TImpressoraVirtualThread::porta() const {
     quint16 p = 0;
-    naThread([&] { p = impressora_->porta(); });
+    impressora_->NaPropriaThread([&] { p = impressora_->porta(); });
     return p;
 }
 
 void TImpressoraVirtualThread::DefineEstado(TEstadoVirtual estado) {
-    naThread([&] { impressora_->DefineEstado(estado); });
+    impressora_->NaPropriaThread([&] { impressora_->DefineEstado(estado); });
 }
 
 QString TImpressoraVirtualThread::endereco() const {

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -62,8 +63,8 @@ public:
     std::vector<TRecebido> Recebidos() const;
     // Waits (from another thread) until `quantidade` items arrived; false on time-out.
     bool AguardaItens(size_t quantidade, int limiteMs) const;
-    // Runs the next call TImpressoraVirtualThread handed to this printer's thread.
-    Q_INVOKABLE void Executa();
+    // Runs `trabalho` on this printer's thread and waits for it (called from another thread).
+    void NaPropriaThread(const std::function<void()>& trabalho);
 
 Q_SIGNALS:
     void Recebido(const TItemZpl& item, const QString& arquivo);
@@ -72,6 +73,8 @@ Q_SIGNALS:
     void EstadoConsultado(TEstadoVirtual estado);
 
 private:
+    // Runs the next call handed to this printer's thread.
+    Q_INVOKABLE void executa();
     void novaConexao();
     void leConexao(QTcpSocket* conexao);
     void encerraConexao(QTcpSocket* conexao);
@@ -95,6 +98,16 @@ private:
     mutable std::mutex trava_;
     mutable std::condition_variable chegou_;
     std::vector<TRecebido> recebidos_;
+    // The calls waiting for this printer's thread, in the order they were handed over. Qt's
+    // blocking call would order the two threads with a semaphore ThreadSanitizer cannot see (Qt
+    // is not built for it); this lock and condition order them where it sees them.
+    struct Entrega {
+        const std::function<void()>* trabalho = nullptr;
+        bool feita = false;
+    };
+    std::mutex travaEntregas_;
+    std::condition_variable entregaFeita_;
+    std::deque<Entrega*> entregas_;
 };
 
 // The printer on a thread of its own, so it keeps receiving while the caller's thread waits
@@ -111,9 +124,6 @@ public:
     TImpressoraVirtual& impressora() { return *impressora_; }
 
 private:
-    // Runs `trabalho` on the printer's thread and waits for it.
-    void naThread(const std::function<void()>& trabalho) const;
-
     std::unique_ptr<QThread> thread_;
     TImpressoraVirtual* impressora_;
 };

@@ -9,6 +9,7 @@
 #include "screens/SaidaCampo.h"
 #include "screens/Som.h"
 #include "screens/U_Mensagens.h"
+#include "screens/U_VerificaSenha.h"
 #include "screens/pesquisa/U_Pesquisas.h"
 #include "stations/U_ReimpressaoEstacao.h"
 #include "ui_U_EstacaoDetalhe.h"
@@ -20,6 +21,7 @@
 #include <QMessageBox>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -70,6 +72,8 @@ TF_EstacaoDetalhe::TF_EstacaoDetalhe(const TPerfilEstacao& perfil, TContextoEsta
     ui_->edtTara->SetAlignment(kDireita);
     ui_->txtProduto->setText(tr("Tipo"));
     ui_->lblPesagemDesativada->hide();
+    // The side panel only where the station checks pieces against their carcass side.
+    ui_->grpBanda->setVisible(perfil.guardaCarcaca);
 
     estacao_ = std::make_unique<TEstacao>(perfil, contexto_, *this);
 
@@ -245,6 +249,11 @@ void TF_EstacaoDetalhe::resizeEvent(QResizeEvent* event) {
     const int peso = std::clamp(std::min(width() / 48, height() / 18), 16, 64);
     for (QLabel* l : {ui_->txtPesoBruto, ui_->txtTara, ui_->txtPesoLiquido}) tamanho(l, peso);
     tamanho(ui_->edtManualID, std::clamp(width() / 60, 16, 30));
+    // The side panel's weights, read from the scale as well: by the height alone, since the
+    // labels' width bounds how narrow the window may get.
+    for (QLabel* l : {ui_->txtBandaPesoQuente, ui_->txtBandaTraseiro, ui_->txtBandaPonta,
+                      ui_->txtBandaDianteiro, ui_->txtBandaTotal, ui_->txtBandaQuebra})
+        tamanho(l, std::clamp(height() / 50, 13, 24));
 }
 
 // --- keys and focus ------------------------------------------------------------------------
@@ -457,6 +466,36 @@ void TF_EstacaoDetalhe::MostraPesos(const QString& bruto, const QString& tara,
     ui_->txtPesoBruto->setText(bruto);
     ui_->txtTara->setText(tara);
     ui_->txtPesoLiquido->setText(liquido);
+    if (banda_.tipoNaBalanca != 0) MostraBanda(banda_);
+}
+
+void TF_EstacaoDetalhe::MostraBanda(const TPainelBanda& banda) {
+    banda_ = banda;
+    const auto kg = [](double peso) { return FormataNumero(peso, 3, false); };
+    ui_->grpBanda->setTitle(banda.vazio() ? tr("Banda") : tr("Banda %1").arg(banda.carcaca));
+    ui_->txtBandaPesoQuente->setText(banda.pesoQuente > 0 ? kg(banda.pesoQuente)
+                                                          : QStringLiteral("-"));
+    QLabel* const pecas[] = {ui_->txtBandaTraseiro, ui_->txtBandaPonta, ui_->txtBandaDianteiro};
+    for (int i = 0; i < 3; ++i) {
+        // The piece on the scale shows what the scale reads, marked, until it is stored.
+        const bool naBalanca = banda.tipoNaBalanca == i + 1 && !banda.pecas[i];
+        pecas[i]->setText(banda.pecas[i] ? kg(*banda.pecas[i])
+                          : naBalanca    ? ui_->txtPesoLiquido->text() + QStringLiteral(" \u25C0")
+                                         : QStringLiteral("-"));
+        if (pecas[i]->property("naBalanca").toBool() != naBalanca) {
+            pecas[i]->setProperty("naBalanca", naBalanca);
+            pecas[i]->style()->unpolish(pecas[i]);
+            pecas[i]->style()->polish(pecas[i]);
+        }
+    }
+    const std::optional<double> quebra = banda.Quebra();
+    ui_->txtBandaTotal->setText(banda.TemPecas() ? kg(banda.Total()) : QStringLiteral("-"));
+    ui_->txtBandaQuebra->setText(quebra ? FormataNumero(*quebra, 1, false) + QStringLiteral(" %")
+                                        : QStringLiteral("-"));
+}
+
+QWidget* TF_EstacaoDetalhe::grpBanda() const {
+    return ui_->grpBanda;
 }
 
 void TF_EstacaoDetalhe::LiberaConfirmacao(bool liberar) {
@@ -583,6 +622,10 @@ void TF_EstacaoDetalhe::CaixaAtencao(const QString& texto) {
 bool TF_EstacaoDetalhe::Pergunta(const QString& texto) {
     return QMessageBox::question(this, windowTitle(), TextoDialogo(texto),
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+QString TF_EstacaoDetalhe::LoginAprovacao() {
+    return ::LoginAprovacao(this);
 }
 
 double TF_EstacaoDetalhe::PesoPecaMostrado() const {

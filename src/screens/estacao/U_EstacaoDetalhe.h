@@ -65,7 +65,8 @@ public:
     QLabel* txtPesoLiquido() const;
     QLabel* lblPesagemDesativada() const;
     QLabel* lblMensagem() const;
-    QLabel* txtTipo() const;  // the carcass piece type shown
+    QLabel* txtTipo() const;    // the carcass piece type shown
+    QWidget* grpBanda() const;  // the side panel
 
     // TTelaEstacao: the station's fields and what it shows, over the widgets. The grid's are
     // the station screen's own.
@@ -112,6 +113,8 @@ public:
     void CaixaAtencao(const QString& texto) override;
     bool Pergunta(const QString& texto) override;
     void ErroNaoPrevisto(std::exception_ptr erro) override;
+    QString LoginAprovacao() override;
+    void MostraBanda(const TPainelBanda& banda) override;
 
 protected:
     // The weight panel and the label field grow with the window: a panel PC's 1024×768 keeps
@@ -172,6 +175,7 @@ private:
     QWidget* saindo_ = nullptr;                   // the field whose exit handler runs
     bool fechada_ = true;                         // FormClose ran since the last show
     bool voltandoFoco_ = false;  // the focus goes back to a field that refused its exit
+    TPainelBanda banda_;         // what the side panel shows
     // Last: it holds a reference to this screen and goes before the widgets.
     std::unique_ptr<TEstacao> estacao_;
 };

@@ -172,13 +172,8 @@ void TF_PesagemGancheiraSegundaViaGarrao::Aviso(const QString& texto) {
 }
 
 void AbreSegundaViaGarrao(QWidget* dono) {
-    QString usuario;
-    {
-        TF_VerificaSenha login(dono);
-        login.exec();
-        if (!login.Conectou) return;
-        usuario = login.Usuario()->text();
-    }
+    const QString usuario = LoginAprovacao(dono);
+    if (usuario.isEmpty()) return;
     if (!PermiteSegundaVia(usuario)) {
         ExibeMensagemPadrao(
             QCoreApplication::translate("TF_PesagemGancheiraSegundaViaGarrao",
