@@ -38,11 +38,37 @@ const QString kSqlDadosEtiqueta = QStringLiteral(
     "  left join vorta_pcp.grupo g on g.id_grupo = p.id_grupo "
     " where r.id_registro_abate = :id_registro_abate");
 
+const QString kSqlRegistroAbate = QStringLiteral(
+    "select r.data_abate from vorta_pec.registro_abate r "
+    " where r.id_registro_abate = :id_registro_abate "
+    "   and ((:campo = 'A1' and r.a1 = 1) or (:campo = 'A2' and r.a2 = 1) "
+    "     or (:campo = 'A3' and r.a3 = 1) or (:campo = 'B1' and r.b1 = 1) "
+    "     or (:campo = 'B2' and r.b2 = 1) or (:campo = 'B3' and r.b3 = 1))");
+
+const QString kSqlVerificaComposicao = QStringLiteral(
+    "select distinct cr.sequencial_produto_filho sequencial_produto, f.referencia_rastreabilidade "
+    "  from vorta_ven.composicao_rastreabilidade cr "
+    "  join vorta_ven.produto pai on pai.sequencial_produto = cr.sequencial_produto "
+    "  join vorta_ven.produto filho on filho.sequencial_produto = cr.sequencial_produto_filho "
+    "  join vorta_mat.material m on m.codigo_material = filho.codigo_material "
+    "  join vorta_pcp.familia_materia_prima fmp on fmp.codigo_material = m.codigo_material "
+    "  join vorta_pcp.familia f on f.id_familia = fmp.id_familia "
+    " where pai.codigo_produto = :codigo_produto "
+    "   and f.referencia_rastreabilidade is distinct from :referencia::integer");
+
+const QString kSqlVerificaRastreabilidade = QStringLiteral(
+    "select * from vorta_pcp.quarteio q "
+    " where q.id_registro_abate = :id_registro_abate and q.tipo_peca = :tipo_peca "
+    "   and q.banda = :banda and q.data_estorno is null");
+
 }  // namespace
 
 TDadosEtiquetaEstacao::TDadosEtiquetaEstacao()
     : Q_DadosEtiqueta(kDataBase, kSqlDadosEtiqueta),
-      Q_ParametoCodigoBarras(kDataBase, SqlParametroCodigoBarras()) {}
+      Q_ParametoCodigoBarras(kDataBase, SqlParametroCodigoBarras()),
+      Q_RegistroAbate(kDataBase, kSqlRegistroAbate),
+      Q_VerificaComposicao(kDataBase, kSqlVerificaComposicao),
+      Q_VerificaRastreabilidade(kDataBase, kSqlVerificaRastreabilidade) {}
 
 void TDadosEtiquetaEstacao::Abre(qint64 idRegistroAbate, int banda, int tipoPeca) {
     Q_DadosEtiqueta
@@ -88,4 +114,35 @@ qlonglong TDadosEtiquetaEstacao::DigitosDoItem() const {
     return Q_ParametoCodigoBarras.isEmpty()
                ? 0
                : Q_ParametoCodigoBarras.field(QStringLiteral("QTD_DIGITOS")).asInteger();
+}
+
+bool TDadosEtiquetaEstacao::PecaMarcadaNoRegistro(qint64 idRegistroAbate, const QString& campo) {
+    Q_RegistroAbate
+        .bind(QStringLiteral("id_registro_abate"), FieldType::Integer,
+              QVariant::fromValue(idRegistroAbate))
+        .bind(QStringLiteral("campo"), FieldType::Text, campo);
+    Q_RegistroAbate.open();
+    return !Q_RegistroAbate.isEmpty();
+}
+
+QStringList TDadosEtiquetaEstacao::ReferenciasDaComposicao(const QString& codigoProduto,
+                                                           const QString& referencia) {
+    Q_VerificaComposicao.bind(QStringLiteral("codigo_produto"), FieldType::Text, codigoProduto)
+        .bind(QStringLiteral("referencia"), FieldType::Text, referencia);
+    Q_VerificaComposicao.open();
+    QStringList referencias;
+    for (Q_VerificaComposicao.first(); !Q_VerificaComposicao.eof(); Q_VerificaComposicao.next())
+        referencias
+            << Q_VerificaComposicao.field(QStringLiteral("REFERENCIA_RASTREABILIDADE")).asString();
+    return referencias;
+}
+
+bool TDadosEtiquetaEstacao::PecaJaPesada(qint64 idRegistroAbate, int tipoPeca, int banda) {
+    Q_VerificaRastreabilidade
+        .bind(QStringLiteral("id_registro_abate"), FieldType::Integer,
+              QVariant::fromValue(idRegistroAbate))
+        .bind(QStringLiteral("tipo_peca"), FieldType::Integer, tipoPeca)
+        .bind(QStringLiteral("banda"), FieldType::Integer, banda);
+    Q_VerificaRastreabilidade.open();
+    return !Q_VerificaRastreabilidade.isEmpty();
 }

@@ -1,11 +1,13 @@
 #pragma once
-// The label being read: the carcass data the station shows for its side and piece, and the
-// plant's label-code items of a code length. It owns their statements; the station's reading
-// and confirmation ask it.
+// The label being read: the carcass data the station shows for its side and piece, the plant's
+// label-code items of a code length, and what the confirmation asks of the carcass's record and
+// of the pieces already stored. It owns their statements; the station's reading and
+// confirmation ask it.
 
 #include "core/Query.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <utility>
@@ -34,9 +36,19 @@ public:
     // The digits of the item found; 0 when none.
     qlonglong DigitosDoItem() const;
 
+    // The slaughter record flags the piece of that side and piece column ("A1".."B3") as read.
+    bool PecaMarcadaNoRegistro(qint64 idRegistroAbate, const QString& campo);
+    // The traceability references of the product's composition children other than `referencia`.
+    QStringList ReferenciasDaComposicao(const QString& codigoProduto, const QString& referencia);
+    // A weighing of that side and piece stands (not reversed).
+    bool PecaJaPesada(qint64 idRegistroAbate, int tipoPeca, int banda);
+
 private:
     TQuery Q_DadosEtiqueta;
     TQuery Q_ParametoCodigoBarras;
+    TQuery Q_RegistroAbate;
+    TQuery Q_VerificaComposicao;
+    TQuery Q_VerificaRastreabilidade;
     std::pair<int, QString> parametrosCodigoBarras_;  // what Q_ParametoCodigoBarras holds
     double vtipoPecaOld = 0, vidEspecieOld = 0;
 };

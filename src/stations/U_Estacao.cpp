@@ -14,38 +14,12 @@ struct U_Estacao {
 
 const QString kSerial = QStringLiteral("S");
 
-const QString kSqlRegistroAbate = QStringLiteral(
-    "select r.data_abate from vorta_pec.registro_abate r "
-    " where r.id_registro_abate = :id_registro_abate "
-    "   and ((:campo = 'A1' and r.a1 = 1) or (:campo = 'A2' and r.a2 = 1) "
-    "     or (:campo = 'A3' and r.a3 = 1) or (:campo = 'B1' and r.b1 = 1) "
-    "     or (:campo = 'B2' and r.b2 = 1) or (:campo = 'B3' and r.b3 = 1))");
-
-const QString kSqlVerificaComposicao = QStringLiteral(
-    "select distinct cr.sequencial_produto_filho sequencial_produto, f.referencia_rastreabilidade "
-    "  from vorta_ven.composicao_rastreabilidade cr "
-    "  join vorta_ven.produto pai on pai.sequencial_produto = cr.sequencial_produto "
-    "  join vorta_ven.produto filho on filho.sequencial_produto = cr.sequencial_produto_filho "
-    "  join vorta_mat.material m on m.codigo_material = filho.codigo_material "
-    "  join vorta_pcp.familia_materia_prima fmp on fmp.codigo_material = m.codigo_material "
-    "  join vorta_pcp.familia f on f.id_familia = fmp.id_familia "
-    " where pai.codigo_produto = :codigo_produto "
-    "   and f.referencia_rastreabilidade is distinct from :referencia::integer");
-
-const QString kSqlVerificaRastreabilidade = QStringLiteral(
-    "select * from vorta_pcp.quarteio q "
-    " where q.id_registro_abate = :id_registro_abate and q.tipo_peca = :tipo_peca "
-    "   and q.banda = :banda and q.data_estorno is null");
-
 }  // namespace
 
 TEstacao::TEstacao(const TPerfilEstacao& perfil, TContextoEstacao& contexto, TTelaEstacao& tela,
                    QObject* parent)
     : QObject(parent),
       Q_ParametroNumeroEtiqueta(kDataBase, SqlParametroNumeroEtiqueta()),
-      Q_RegistroAbate(kDataBase, kSqlRegistroAbate),
-      Q_VerificaComposicao(kDataBase, kSqlVerificaComposicao),
-      Q_VerificaRastreabilidade(kDataBase, kSqlVerificaRastreabilidade),
       perfil_(perfil),
       contexto_(contexto),
       tela_(tela),

@@ -275,9 +275,6 @@ private:
     TBalanca objBalanca;
 
     TQuery Q_ParametroNumeroEtiqueta;
-    TQuery Q_RegistroAbate;
-    TQuery Q_VerificaComposicao;
-    TQuery Q_VerificaRastreabilidade;
 
     const TPerfilEstacao& perfil_;
     TContextoEstacao& contexto_;

@@ -133,12 +133,7 @@ bool TEstacao::registroDaEtiqueta() {
 
 // The piece's flag column on the slaughter record is set: read elsewhere.
 bool TEstacao::jaLida(const QString& campo) {
-    Q_RegistroAbate
-        .bind(QStringLiteral("id_registro_abate"), FieldType::Integer,
-              leituraAtual_.idRegistroAbate)
-        .bind(QStringLiteral("campo"), FieldType::Text, campo);
-    Q_RegistroAbate.open();
-    if (Q_RegistroAbate.isEmpty()) return false;
+    if (!dadosEtiqueta_.PecaMarcadaNoRegistro(leituraAtual_.idRegistroAbate, campo)) return false;
     recusaCodigo(U_ValidaEtiqueta::tr("Esta Etiqueta já foi lida!"), true);
     return true;
 }
@@ -165,15 +160,10 @@ bool TEstacao::abatidaHaMuito() {
 // A child product of the product's composition was read from this side already.
 bool TEstacao::composicaoLida() {
     bool lida = false;
-    Q_VerificaComposicao
-        .bind(QStringLiteral("codigo_produto"), FieldType::Text, tela_.TextoProduto().trimmed())
-        .bind(QStringLiteral("referencia"), FieldType::Text, CodBarra.mid(15, 1));
-    Q_VerificaComposicao.open();
-    for (Q_VerificaComposicao.first(); !Q_VerificaComposicao.eof(); Q_VerificaComposicao.next()) {
-        const QString campo =
-            CodBarra.mid(14, 1) +
-            Q_VerificaComposicao.field(QStringLiteral("REFERENCIA_RASTREABILIDADE")).asString();
-        if (jaLida(campo)) {
+    const QStringList referencias =
+        dadosEtiqueta_.ReferenciasDaComposicao(tela_.TextoProduto().trimmed(), CodBarra.mid(15, 1));
+    for (const QString& referencia : referencias) {
+        if (jaLida(CodBarra.mid(14, 1) + referencia)) {
             lida = true;
             if (perfil_.etiqueta.jaLidaEncerra) break;
         }
@@ -204,13 +194,8 @@ void TEstacao::carcacaEMotivos() {
         return;
     }
     recusaMotivos(q);
-    Q_VerificaRastreabilidade
-        .bind(QStringLiteral("id_registro_abate"), FieldType::Integer,
-              leituraAtual_.idRegistroAbate)
-        .bind(QStringLiteral("tipo_peca"), FieldType::Integer, leituraAtual_.tipoPeca)
-        .bind(QStringLiteral("banda"), FieldType::Integer, leituraAtual_.banda);
-    Q_VerificaRastreabilidade.open();
-    if (!Q_VerificaRastreabilidade.isEmpty()) {
+    if (dadosEtiqueta_.PecaJaPesada(leituraAtual_.idRegistroAbate, leituraAtual_.tipoPeca,
+                                    leituraAtual_.banda)) {
         recusaCodigo(U_ValidaEtiqueta::tr("Esta Etiqueta já foi lida!"), true);
         return;
     }
