@@ -76,36 +76,32 @@ TEST_F(PesagemGancheiraTest, ListaAgrupaPorOrdemEAbreAEstacaoDoTendal) {
     EXPECT_TRUE(resposta.inesperadas().isEmpty()) << qPrintable(resposta.inesperadas().join(u','));
 }
 
-TEST_F(PesagemGancheiraTest, SemOrdemAtivaNenhumaEstacaoAbre) {
-    testDb.exec(
-        QStringLiteral("update vorta_pcp.historico_horas_tabela_pcp set data_fim = now() "
-                       "where id_tabela_pcp = 1004"));
-    TF_PesagemGancheira lista;
-    lista.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lista));
-    RespostaGancheira resposta;
-    RespostaModal aviso;
-    lista.btnPesagem->click();
-    ASSERT_TRUE(EsperaAte([&] { return aviso.visto(); }));
-    EXPECT_TRUE(
-        aviso.contem(QStringLiteral("Não existe Ordem de Produção Tendal ativa  para a linha 1 !")))
-        << qPrintable(aviso.texto());
-    EXPECT_EQ(resposta.vezes(), 0);
-}
-
-// A login without lines is told so; no station opens.
-TEST_F(PesagemGancheiraTest, SemLinhaDoUsuarioNenhumaEstacaoAbre) {
-    testDb.exec(QStringLiteral("delete from vorta_pcp.usuario_linha_producao"));
-    TF_PesagemGancheira lista;
-    lista.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lista));
-    RespostaGancheira resposta;
-    RespostaModal aviso;
-    lista.btnPesagem->click();
-    ASSERT_TRUE(EsperaAte([&] { return aviso.visto(); }));
-    EXPECT_TRUE(aviso.contem(QStringLiteral("Nenhuma Linha de Produção liberada para o usuário!")))
-        << qPrintable(aviso.texto());
-    EXPECT_EQ(resposta.vezes(), 0);
+// A line without a running order, and a login without lines: each is told so and no station
+// opens (the second case runs on the first one's data).
+TEST_F(PesagemGancheiraTest, SemOrdemOuSemLinhaNenhumaEstacaoAbre) {
+    const struct {
+        const char* sql;
+        const char* aviso;
+    } casos[] = {
+        {"update vorta_pcp.historico_horas_tabela_pcp set data_fim = now() "
+         "where id_tabela_pcp = 1004",
+         "Não existe Ordem de Produção Tendal ativa  para a linha 1 !"},
+        {"delete from vorta_pcp.usuario_linha_producao",
+         "Nenhuma Linha de Produção liberada para o usuário!"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.aviso);
+        testDb.exec(QString::fromUtf8(c.sql));
+        TF_PesagemGancheira lista;
+        lista.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&lista));
+        RespostaGancheira resposta;
+        RespostaModal aviso;
+        lista.btnPesagem->click();
+        ASSERT_TRUE(EsperaAte([&] { return aviso.visto(); }));
+        EXPECT_TRUE(aviso.contem(QString::fromUtf8(c.aviso))) << qPrintable(aviso.texto());
+        EXPECT_EQ(resposta.vezes(), 0);
+    }
 }
 
 TEST_F(PesagemGancheiraTest, LeitorTecladoEBalancaLevamAPecaAteOBotaoAceso) {
