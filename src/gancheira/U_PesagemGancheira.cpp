@@ -54,9 +54,7 @@ const QString kSqlQuarteioRamo = QStringLiteral(
     "   and %1 "
     " group by p.codigo_produto, p.descricao, le.id_tabela_pcp");
 const QString kSqlQuarteio =
-    kSqlQuarteioRamo.arg(SqlPalletAlocadoNoDia(QStringLiteral("pa"))) +
-    QStringLiteral(" union all ") +
-    kSqlQuarteioRamo.arg(SqlPesadaSemAlocacaoNoDia(QStringLiteral("pa"), QStringLiteral("q"))) +
+    SqlRamosDoDia(kSqlQuarteioRamo, QStringLiteral("pa"), QStringLiteral("q")) +
     QStringLiteral(" order by id_tabela_pcp, descricao");
 
 constexpr Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignVCenter;

@@ -23,6 +23,8 @@ bool ImprimeEmpresa(int codigoEmpresa) {
     return !q.isEmpty() && q.field(0).asInteger() == 1;
 }
 
+namespace {
+
 QString SqlPalletAlocadoNoDia(const QString& pallet) {
     return QStringLiteral(
                "%1.data_alocacao is not null and %1.data_alocacao >= :data_movimentacao::date "
@@ -37,7 +39,9 @@ QString SqlPesadaSemAlocacaoNoDia(const QString& pallet, const QString& pesagem)
         .arg(pallet, pesagem);
 }
 
-QString SqlPalletsDoDia(const QString& pallet, const QString& pesagem) {
-    return QStringLiteral("((%1) or (%2))")
-        .arg(SqlPalletAlocadoNoDia(pallet), SqlPesadaSemAlocacaoNoDia(pallet, pesagem));
+}  // namespace
+
+QString SqlRamosDoDia(const QString& ramo, const QString& pallet, const QString& pesagem) {
+    return ramo.arg(SqlPalletAlocadoNoDia(pallet)) + QStringLiteral(" union all ") +
+           ramo.arg(SqlPesadaSemAlocacaoNoDia(pallet, pesagem));
 }

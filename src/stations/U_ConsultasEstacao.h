@@ -12,7 +12,7 @@ const QString& SqlParametroCodigoBarras();
 bool ImprimeEmpresa(int codigoEmpresa);
 // A weighing belongs to the day's pallets (:data_movimentacao) when its pallet (alias `pallet`)
 // was allocated that day, or, while the pallet is not allocated, when it was weighed that day
-// (alias `pesagem`). The two halves, for statements that take them apart, and the whole.
-QString SqlPalletAlocadoNoDia(const QString& pallet);
-QString SqlPesadaSemAlocacaoNoDia(const QString& pallet, const QString& pesagem);
-QString SqlPalletsDoDia(const QString& pallet, const QString& pesagem);
+// (alias `pesagem`). The statement `ramo` (%1 where the condition goes) once per half, joined
+// with "union all": the halves never share a row, and each is served by its own day's index
+// (an "or" of the two would read all history).
+QString SqlRamosDoDia(const QString& ramo, const QString& pallet, const QString& pesagem);

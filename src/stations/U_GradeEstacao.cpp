@@ -64,21 +64,22 @@ const QString kSqlLoteQuarteio =
 
 // --- the hook rack: the workstation's weighings of the order and day -------------------------
 
-// On a pallet allocated that day, or not on an allocated pallet and weighed that day. %1: the
-// columns of each branch.
+// On a pallet allocated that day, or not on an allocated pallet and weighed that day: one branch
+// each, so that each is served by its day's index (an "or" of the two reads the workstation's
+// whole history). %2: the columns of each branch.
+const QString kSqlRamoGancheira = QStringLiteral(
+    "select %2 "
+    "  from vorta_pcp.quarteio q "
+    "  join vorta_mat.almoxarifado a on a.codigo_almoxarifado = q.codigo_almoxarifado "
+    "  left join vorta_pcp.lote_entrada le on le.id_lote_entrada = q.id_lote_entrada "
+    "  left join vorta_pcp.pallet p on p.id_pallet = q.id_pallet "
+    "  left join vorta_ven.produto pr on pr.sequencial_produto = le.sequencial_produto "
+    " where q.data_estorno is null and a.codigo_empresa = :codigo_empresa "
+    "   and q.id_linha_producao = :linha_producao and q.origem = :origem "
+    "   and coalesce(q.nome_terminal, :nome_terminal) = :nome_terminal "
+    "   and le.id_tabela_pcp = :id_tabela_pcp and %1");
 const QString kSqlUniaoGancheira =
-    QStringLiteral(
-        "select %1 "
-        "  from vorta_pcp.quarteio q "
-        "  join vorta_mat.almoxarifado a on a.codigo_almoxarifado = q.codigo_almoxarifado "
-        "  left join vorta_pcp.lote_entrada le on le.id_lote_entrada = q.id_lote_entrada "
-        "  left join vorta_pcp.pallet p on p.id_pallet = q.id_pallet "
-        "  left join vorta_ven.produto pr on pr.sequencial_produto = le.sequencial_produto "
-        " where q.data_estorno is null and a.codigo_empresa = :codigo_empresa "
-        "   and q.id_linha_producao = :linha_producao and q.origem = :origem "
-        "   and coalesce(q.nome_terminal, :nome_terminal) = :nome_terminal "
-        "   and le.id_tabela_pcp = :id_tabela_pcp and ") +
-    SqlPalletsDoDia(QStringLiteral("p"), QStringLiteral("q"));
+    SqlRamosDoDia(kSqlRamoGancheira, QStringLiteral("p"), QStringLiteral("q"));
 
 const QString kSqlPalletGancheira =
     QStringLiteral(

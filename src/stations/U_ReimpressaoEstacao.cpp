@@ -81,9 +81,7 @@ const QString kSqlUltimoPalletRamo = QStringLiteral(
     "   and coalesce(q.nome_terminal, :nome_terminal) = :nome_terminal and %1");
 const QString kSqlUltimoPallet =
     QStringLiteral("select max(u.id_pallet) from (") +
-    kSqlUltimoPalletRamo.arg(SqlPalletAlocadoNoDia(QStringLiteral("p"))) +
-    QStringLiteral(" union all ") +
-    kSqlUltimoPalletRamo.arg(SqlPesadaSemAlocacaoNoDia(QStringLiteral("p"), QStringLiteral("q"))) +
+    SqlRamosDoDia(kSqlUltimoPalletRamo, QStringLiteral("p"), QStringLiteral("q")) +
     QStringLiteral(") u");
 
 const QString kSqlMotivo = QStringLiteral(
