@@ -2689,8 +2689,48 @@
         <translation>Carcass guard</translation>
     </message>
     <message>
-        <source>Ainda não disponível: a quebra do dia e as bandas fora da faixa aparecerão aqui quando o controle da carcaça existir.</source>
-        <translation>Not available yet: the day&apos;s shrink and the sides outside their range will appear here once the carcass guard exists.</translation>
+        <source>Nenhuma banda de carcaça hoje</source>
+        <translation>No carcass sides today</translation>
+    </message>
+    <message>
+        <source>Quebra média</source>
+        <translation>Mean shrink</translation>
+    </message>
+    <message>
+        <source>Nenhuma banda completa com peso quente</source>
+        <translation>No complete side with a hot weight</translation>
+    </message>
+    <message>
+        <source>bandas completas</source>
+        <translation>complete sides</translation>
+    </message>
+    <message>
+        <source>incompletas</source>
+        <translation>incomplete</translation>
+    </message>
+    <message>
+        <source>fora da faixa</source>
+        <translation>outside the range</translation>
+    </message>
+    <message>
+        <source>Seq.</source>
+        <translation>Seq.</translation>
+    </message>
+    <message>
+        <source>banda</source>
+        <translation>side</translation>
+    </message>
+    <message>
+        <source>Traseiro</source>
+        <translation>Hindquarter</translation>
+    </message>
+    <message>
+        <source>Ponta de Agulha</source>
+        <translation>Needle point</translation>
+    </message>
+    <message>
+        <source>Dianteiro</source>
+        <translation>Forequarter</translation>
     </message>
     <message>
         <source>Atualizado às %1</source>

@@ -2689,8 +2689,48 @@
         <translation>Control de la canal</translation>
     </message>
     <message>
-        <source>Ainda não disponível: a quebra do dia e as bandas fora da faixa aparecerão aqui quando o controle da carcaça existir.</source>
-        <translation>Aún no disponible: la merma del día y las medias canales fuera de rango aparecerán aquí cuando exista el control de la canal.</translation>
+        <source>Nenhuma banda de carcaça hoje</source>
+        <translation>Ninguna media canal hoy</translation>
+    </message>
+    <message>
+        <source>Quebra média</source>
+        <translation>Merma media</translation>
+    </message>
+    <message>
+        <source>Nenhuma banda completa com peso quente</source>
+        <translation>Ninguna media canal completa con peso en caliente</translation>
+    </message>
+    <message>
+        <source>bandas completas</source>
+        <translation>medias canales completas</translation>
+    </message>
+    <message>
+        <source>incompletas</source>
+        <translation>incompletas</translation>
+    </message>
+    <message>
+        <source>fora da faixa</source>
+        <translation>fuera de rango</translation>
+    </message>
+    <message>
+        <source>Seq.</source>
+        <translation>Sec.</translation>
+    </message>
+    <message>
+        <source>banda</source>
+        <translation>media canal</translation>
+    </message>
+    <message>
+        <source>Traseiro</source>
+        <translation>Trasero</translation>
+    </message>
+    <message>
+        <source>Ponta de Agulha</source>
+        <translation>Punta de Aguja</translation>
+    </message>
+    <message>
+        <source>Dianteiro</source>
+        <translation>Delantero</translation>
     </message>
     <message>
         <source>Atualizado às %1</source>

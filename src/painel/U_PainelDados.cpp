@@ -1,7 +1,9 @@
 #include "painel/U_PainelDados.h"
 
 #include "core/Query.h"
+#include "core/U_QuebraCarcaca.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -182,6 +184,44 @@ QJsonObject resumo(const Ultimos& u, const QString& chave) {
     return {{QStringLiteral("total"), u.total}, {chave, u.itens}};
 }
 
+// The line's day as the shrink report reads it (the same statements): the sides weighed, their
+// shrink and the sides outside their range, with the last pieces outside.
+QJsonObject carcaca(const QString& banco, int linha, const QDate& dia) {
+    const std::vector<TResumoQuebra> resumo = LeResumoQuebra(banco, linha, dia, dia);
+    const TResumoQuebra r = resumo.empty() ? TResumoQuebra{} : resumo.front();
+    const bool comQuebra = r.pesoQuente > 0;
+    const auto quebra = [comQuebra](double v) {
+        return comQuebra ? QJsonValue(v) : QJsonValue(QJsonValue::Null);
+    };
+    std::vector<std::pair<qint64, int>> lados;
+    QJsonArray fora;
+    const std::vector<TPecaForaDaFaixa> pecas = LeForaDaFaixa(banco, linha, dia, dia);
+    for (auto p = pecas.rbegin(); p != pecas.rend(); ++p) {
+        const std::pair<qint64, int> lado{p->idRegistroAbate, p->banda};
+        if (std::find(lados.begin(), lados.end(), lado) == lados.end()) lados.push_back(lado);
+        if (p->fora && fora.size() < kPainelUltimas)
+            fora.append(QJsonObject{
+                {QStringLiteral("sequencia"), p->sequenciaAbate},
+                {QStringLiteral("banda"), p->banda},
+                {QStringLiteral("tipoPeca"), p->tipoPeca},
+                {QStringLiteral("percentual"), p->percentual},
+                {QStringLiteral("minimo"), p->minimo},
+                {QStringLiteral("maximo"), p->maximo},
+            });
+    }
+    return {
+        {QStringLiteral("bandas"), r.bandas},
+        {QStringLiteral("completas"), r.bandasCompletas},
+        {QStringLiteral("incompletas"), r.bandasIncompletas},
+        {QStringLiteral("pesoQuente"), quebra(r.pesoQuente)},
+        {QStringLiteral("pesoPecas"), quebra(r.pesoPecas)},
+        {QStringLiteral("quebraMedia"), quebra(r.quebraMedia)},
+        {QStringLiteral("quebraDesvio"), quebra(r.quebraDesvio)},
+        {QStringLiteral("bandasFora"), static_cast<int>(lados.size())},
+        {QStringLiteral("fora"), fora},
+    };
+}
+
 }  // namespace
 
 QJsonObject PainelEmpresa(const QString& banco, int empresa, const QDate& dia) {
@@ -301,6 +341,7 @@ QJsonObject PainelEmpresa(const QString& banco, int empresa, const QDate& dia) {
         s.insert(QStringLiteral("pallets"), pallets[id]);
         s.insert(QStringLiteral("estornos"), resumo(estornos[id], QStringLiteral("ultimos")));
         s.insert(QStringLiteral("segundasVias"), resumo(segundas[id], QStringLiteral("ultimas")));
+        s.insert(QStringLiteral("carcaca"), carcaca(banco, id, dia));
         linhas.append(s);
     }
     resultado.insert(QStringLiteral("linhas"), linhas);

@@ -1,7 +1,7 @@
 #pragma once
 // The figures of the line page: one company's lines on one day, read through the component
 // named `banco`. Every statement is bounded by the day (or by the lines' open orders) and served
-// by the indexes of the line page's migration.
+// by the indexes of the line page's migration; the carcass figures by the day and the line.
 
 #include <QDate>
 #include <QJsonArray>
@@ -12,8 +12,8 @@
 inline constexpr int kPainelUltimas = 8;
 
 // The company's active lines with, for each, the order running now and what the day brought:
-// pieces per hour and workstation, the last pieces, the open hook racks, the reversals and the
-// second copies. An unknown company has no lines.
+// pieces per hour and workstation, the last pieces, the open hook racks, the reversals, the
+// second copies and the carcass sides' shrink and ranges. An unknown company has no lines.
 QJsonObject PainelEmpresa(const QString& banco, int empresa, const QDate& dia);
 
 // The workstations connected now (the live sessions of the suite's logins).

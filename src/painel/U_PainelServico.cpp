@@ -390,8 +390,6 @@ QByteArray TPainelServico::documento(int empresa) const {
     QJsonObject o = empresas_.at(empresa).figuras;
     o.insert(QStringLiteral("estacoes"), estacoes_);
     o.insert(QStringLiteral("aoVivo"), aoVivo_);
-    // Not there yet: the carcass guard's figures.
-    o.insert(QStringLiteral("carcaca"), QJsonValue::Null);
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 

@@ -44,10 +44,17 @@ constexpr Texto kTextos[] = {
     {"semNome", QT_TRANSLATE_NOOP("U_Painel", "(sem nome)")},
     {"desde", QT_TRANSLATE_NOOP("U_Painel", "desde")},
     {"carcaca", QT_TRANSLATE_NOOP("U_Painel", "Controle da carcaça")},
-    {"carcacaAusente",
-     QT_TRANSLATE_NOOP("U_Painel",
-                       "Ainda não disponível: a quebra do dia e as bandas fora da faixa aparecerão "
-                       "aqui quando o controle da carcaça existir.")},
+    {"semBandas", QT_TRANSLATE_NOOP("U_Painel", "Nenhuma banda de carcaça hoje")},
+    {"quebra", QT_TRANSLATE_NOOP("U_Painel", "Quebra média")},
+    {"semQuebra", QT_TRANSLATE_NOOP("U_Painel", "Nenhuma banda completa com peso quente")},
+    {"completas", QT_TRANSLATE_NOOP("U_Painel", "bandas completas")},
+    {"incompletas", QT_TRANSLATE_NOOP("U_Painel", "incompletas")},
+    {"foraDaFaixa", QT_TRANSLATE_NOOP("U_Painel", "fora da faixa")},
+    {"sequencia", QT_TRANSLATE_NOOP("U_Painel", "Seq.")},
+    {"banda", QT_TRANSLATE_NOOP("U_Painel", "banda")},
+    {"peca1", QT_TRANSLATE_NOOP("U_Painel", "Traseiro")},
+    {"peca2", QT_TRANSLATE_NOOP("U_Painel", "Ponta de Agulha")},
+    {"peca3", QT_TRANSLATE_NOOP("U_Painel", "Dianteiro")},
     {"atualizado", QT_TRANSLATE_NOOP("U_Painel", "Atualizado às %1")},
 };
 

@@ -1,48 +1,19 @@
 #pragma once
-// The chilling shrink of a line's carcass sides: the hot weight of each side
-// (vorta_pec.carcaca_pesagem) against its stored pieces, per day. A side counts on every day a
-// piece of it was weighed on the line; it is complete when its three pieces (hind quarter,
-// needle point, front quarter) are stored, at any station, by the end of that day. Shrink is
-// read on complete sides with a hot weight only. Statements bounded by the line and the days.
+// The shrink report of a line's days: the summary and the sides outside their range (core's
+// statements, shared with the line page), the shrink by hour and the incomplete sides.
+
+#include "core/U_QuebraCarcaca.h"
 
 #include <QDate>
 #include <QString>
 
 #include <vector>
 
-struct TResumoQuebra {
-    QDate dia;
-    int carcacas = 0;
-    int carcacasCompletas = 0;  // both sides complete
-    int bandas = 0;
-    int bandasCompletas = 0;
-    int bandasIncompletas = 0;
-    double pesoQuente = 0;    // complete sides with a hot weight
-    double pesoPecas = 0;     // their pieces
-    double quebraMedia = 0;   // percent of the hot weight, mean over those sides
-    double quebraDesvio = 0;  // their sample standard deviation (0 for a single side)
-};
-
 struct TQuebraHora {
     QDate dia;
     int hora = 0;  // of the side's last piece
     int bandas = 0;
     double quebraMedia = 0;
-};
-
-// A piece of a side that has a piece outside its expected share (every piece of the side).
-struct TPecaForaDaFaixa {
-    QDate dia;
-    qint64 idRegistroAbate = 0;
-    int sequenciaAbate = 0;
-    int banda = 0;
-    double pesoQuente = 0;
-    int tipoPeca = 0;
-    double peso = 0;
-    double percentual = 0;
-    double minimo = 0;
-    double maximo = 0;
-    bool fora = false;  // this piece is the one outside
 };
 
 struct TBandaIncompleta {

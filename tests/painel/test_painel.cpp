@@ -107,7 +107,7 @@ protected:
         return QStringLiteral("http://127.0.0.1:%1%2").arg(porta).arg(caminho);
     }
 
-    TestDatabase testDb{TestDatabase::Demo};
+    TestDatabase testDb{TestDatabase::DemoComFaixas};
     std::unique_ptr<TPainelServico> servico;
     quint16 porta = 0;
 };
@@ -229,6 +229,91 @@ select 9100000 + g, 1, 'EST-A', timestamp '2020-02-03 17:00' + g * interval '1 m
               0);
 }
 
+// The carcass sides of the day, as the shrink report reads them, on carcasses the demo plant has
+// no pieces of. Hot sides: 407A 141.9, 407B 144.7, 409A 124.7, 410A 153.0, 412A 114.6; the
+// ranges are 41-51 % (hind quarter), 10-18 % (needle point), 33-43 % (front quarter).
+TEST_F(Painel, QuebraEBandasForaDaFaixa) {
+    // registro, banda, tipo, peso, quando, linha, estornada
+    testDb.exec(QStringLiteral(
+        "insert into vorta_pcp.quarteio (id_quarteio, sequencial_produto, data_movimentacao, "
+        "  peso, origem, id_registro_abate, banda, tipo_peca, id_linha_producao, data_estorno) "
+        "select nextval('vorta_pcp.sq_quarteio'), 21, v.quando::timestamp, v.peso, 'Q', v.r, v.b, "
+        "       v.t, v.l, case when v.e then v.quando::timestamp end "
+        "  from (values "
+        "    (4000407, 1, 1, 65.0, '2020-02-03 08:10', 1, false), "
+        "    (4000407, 1, 2, 19.5, '2020-02-03 08:20', 1, false), "
+        "    (4000407, 1, 3, 54.0, '2020-02-03 08:30', 1, false), "
+        "    (4000407, 2, 1, 66.0, '2020-02-03 09:05', 1, false), "
+        "    (4000407, 2, 2, 20.0, '2020-02-03 09:10', 1, false), "
+        "    (4000407, 2, 3, 55.5, '2020-02-03 09:15', 1, false), "
+        "    (4000412, 1, 1, 52.0, '2020-02-03 09:40', 1, false), "
+        "    (4000412, 1, 3, 44.0, '2020-02-03 09:50', 1, false), "
+        "    (4000409, 1, 1, 65.0, '2020-02-03 10:10', 1, false), "
+        "    (4000409, 1, 2, 17.0, '2020-02-03 10:20', 1, false), "
+        "    (4000409, 1, 3, 45.0, '2020-02-03 10:30', 1, false), "
+        "    (4000410, 1, 1, 60.0, '2020-02-03 11:00', 1, false), "
+        "    (4000410, 1, 2, 20.0, '2020-02-03 11:05', 1, false), "
+        "    (4000410, 1, 3, 70.0, '2020-02-03 11:10', 1, false), "
+        "    (4000412, 1, 2, 15.5, '2020-02-04 07:30', 1, false), "
+        "    (4000411, 1, 1, 60.0, '2020-02-03 08:00', 1, true), "
+        "    (4000411, 2, 1, 60.0, '2020-02-03 08:00', 2, false) "
+        "  ) v (r, b, t, peso, quando, l, e)"));
+    const Resposta r = pede("GET", url(QStringLiteral("/api/empresa/1")));
+    ASSERT_EQ(r.estado, 200) << r.corpo.constData();
+    const QJsonObject empresa = QJsonDocument::fromJson(r.corpo).object();
+
+    // Shrink of the complete sides: 407A 3.4/141.9 = 2.396054 %, 407B 3.2/144.7 = 2.211472 %,
+    // 409A -2.3/124.7 = -1.844427 %, 410A 3.0/153.0 = 1.960784 %: mean 1.180971, sample
+    // deviation 2.024804. 412A lacks its needle point by the day's end; the reversed piece and
+    // the day after count nowhere. 409A's hind quarter (52.1 %) and 410A's hind (39.2 %) and
+    // front (45.8 %) quarters are outside: two sides, the last one's pieces first.
+    struct Caso {
+        int linha;
+        const char* caminho;
+        QJsonValue esperado;
+        double margem = 0;
+    };
+    const Caso casos[] = {
+        {1, "carcaca/bandas", 5},
+        {1, "carcaca/completas", 4},
+        {1, "carcaca/incompletas", 1},
+        {1, "carcaca/pesoQuente", 564.3, 1e-9},
+        {1, "carcaca/pesoPecas", 557.0, 1e-9},
+        {1, "carcaca/quebraMedia", 1.180971, 1e-5},
+        {1, "carcaca/quebraDesvio", 2.024804, 1e-5},
+        {1, "carcaca/bandasFora", 2},
+        {1, "carcaca/fora/0/sequencia", 10},
+        {1, "carcaca/fora/0/banda", 1},
+        {1, "carcaca/fora/0/tipoPeca", 3},
+        {1, "carcaca/fora/0/percentual", 45.751634, 1e-5},
+        {1, "carcaca/fora/0/minimo", 33},
+        {1, "carcaca/fora/0/maximo", 43},
+        {1, "carcaca/fora/1/sequencia", 10},
+        {1, "carcaca/fora/1/tipoPeca", 1},
+        {1, "carcaca/fora/1/percentual", 39.215686, 1e-5},
+        {1, "carcaca/fora/2/sequencia", 9},
+        {1, "carcaca/fora/2/tipoPeca", 1},
+        {1, "carcaca/fora/2/percentual", 52.125100, 1e-5},
+        {1, "carcaca/fora/2/maximo", 51},
+        {1, "carcaca/fora/3", QJsonValue::Undefined},
+        // The other line has only 411B's hind quarter: no complete side, no shrink.
+        {2, "carcaca/bandas", 1},
+        {2, "carcaca/completas", 0},
+        {2, "carcaca/incompletas", 1},
+        {2, "carcaca/quebraMedia", QJsonValue::Null},
+        {2, "carcaca/bandasFora", 0},
+        {2, "carcaca/fora/0", QJsonValue::Undefined},
+    };
+    for (const Caso& c : casos) {
+        const QJsonValue v = em(linha(empresa, c.linha), QString::fromLatin1(c.caminho));
+        if (c.margem > 0)
+            EXPECT_NEAR(v.toDouble(), c.esperado.toDouble(), c.margem)
+                << "linha " << c.linha << ": " << c.caminho;
+        else
+            EXPECT_EQ(v, c.esperado) << "linha " << c.linha << ": " << c.caminho;
+    }
+}
+
 // Nothing on the service changes anything: every other method is refused, whatever the path.
 TEST_F(Painel, SoLeitura) {
     for (const QByteArray metodo : {"POST", "PUT", "DELETE", "PATCH"})
@@ -283,6 +368,12 @@ TEST_F(Painel, UmaLeituraParaCemPaginas) {
                         "id_motivo_segunda_via, estacao, data_segunda_via) "
                         "values (9000004, 3, 'EST-B', '2020-02-03 13:00')"),
          "\"motivo\":\"FALHA NA IMPRESSORA\""},
+        {"peça de carcaça",
+         QStringLiteral("insert into vorta_pcp.quarteio (id_quarteio, sequencial_produto, "
+                        "data_movimentacao, peso, origem, id_linha_producao, id_registro_abate, "
+                        "banda, tipo_peca) values (9000010, 21, '2020-02-03 11:20', 65, 'Q', 1, "
+                        "4000407, 1, 1)"),
+         "\"carcaca\":{\"bandas\":1,"},
     };
     int vezes = 1;
     for (const Mudanca& m : mudancas) {

@@ -104,7 +104,7 @@ std::unique_ptr<QProcess> iniciaPainel(const QString& banco, quint16 porta) {
 const QString kLinha1 = QStringLiteral("section[data-linha=\"1\"] ");
 
 TEST(PainelNavegador, AoVivoVelhoERecupera) {
-    TestDatabase testDb(TestDatabase::Demo);
+    TestDatabase testDb(TestDatabase::DemoComFaixas);
     QTemporaryDir pasta;
     TImpressoraVirtualThread impressora(pasta.path());
     ASSERT_TRUE(impressora.OuveTcp());
@@ -172,7 +172,13 @@ TEST(PainelNavegador, AoVivoVelhoERecupera) {
     estacao.start(kEstacao, {QStringLiteral("--conninfo"), TestDatabase::conninfoFor(testDb.name()),
                              QStringLiteral("--impressora"), impressora.endereco()});
     ASSERT_TRUE(estacao.waitForStarted(10000));
-    estacao.write(etiqueta.toLatin1() + " 98.75\n");
+    // A weight the carcass guard lets through: 46 % of the side's hot weight.
+    const QString peso =
+        testDb.scalar(QStringLiteral("select round(peso1 * 0.46, 2) from vorta_pec.carcaca_pesagem "
+                                     "where id_registro_abate = %1")
+                          .arg(etiqueta.mid(1, 13).toLongLong()));
+    ASSERT_FALSE(peso.isEmpty());
+    estacao.write(etiqueta.toLatin1() + ' ' + peso.toLatin1() + '\n');
     const QString saida = QString::fromUtf8(LinhaDe(estacao, 60000));
     ASSERT_EQ(saida, etiqueta + QStringLiteral("\tgravada"));
     const QJsonObject visto = navegador.resposta();
@@ -189,6 +195,19 @@ TEST(PainelNavegador, AoVivoVelhoERecupera) {
     EXPECT_EQ(
         navegador.texto(QStringLiteral("#estacoes li[data-estacao=\"QUARTEIO-01\"]")).left(11),
         QStringLiteral("QUARTEIO-01"));
+    // The carcass section: today's sides of line 1 with their three pieces stored.
+    const QString completas = testDb.scalar(QStringLiteral(
+        "select count(*) from (select q.id_registro_abate, q.banda from vorta_pcp.quarteio q "
+        "  where q.id_linha_producao = 1 and q.data_estorno is null and q.banda in (1, 2) "
+        "    and q.data_movimentacao >= current_date and q.data_movimentacao < current_date + 1 "
+        "  group by 1, 2 having (select count(distinct t.tipo_peca) from vorta_pcp.quarteio t "
+        "    where t.id_registro_abate = q.id_registro_abate and t.banda = q.banda "
+        "      and t.data_estorno is null and t.data_movimentacao < current_date + 1) = 3) b"));
+    const QJsonObject carcaca =
+        navegador.pede(Navegador::espera(kLinha1 + QStringLiteral(".carcaca .bandas-completas"),
+                                         completas + QStringLiteral(" bandas completas"), 30));
+    EXPECT_TRUE(carcaca.value(QStringLiteral("ok")).toBool())
+        << qPrintable(carcaca.value(QStringLiteral("texto")).toString());
     QFile::remove(QStringLiteral(PESAGEM_FOTO));
     EXPECT_TRUE(navegador
                     .pede({{QStringLiteral("cmd"), QStringLiteral("foto")},

@@ -28,8 +28,9 @@
   }
   function t(chave) { return T[chave] || chave; }
   // Numbers as the page's language writes them, whatever the browser's own.
-  let fmt, fmtKg, fmtKg3;
+  let fmt, fmtKg1, fmtKg, fmtKg3;
   function formatos(local) {
+    fmtKg1 = new Intl.NumberFormat(local, { minimumFractionDigits: 1, maximumFractionDigits: 1 });
     fmt = new Intl.NumberFormat(local, { minimumFractionDigits: 0, maximumFractionDigits: 0 });
     fmtKg = new Intl.NumberFormat(local, { minimumFractionDigits: 2, maximumFractionDigits: 2 });
     fmtKg3 = new Intl.NumberFormat(local, { minimumFractionDigits: 3, maximumFractionDigits: 3 });
@@ -198,12 +199,48 @@
       p.appendChild(ul);
     }
     r.appendChild(p);
-    // The carcass guard's place: its figures come when it exists.
+    r.appendChild(blocoCarcaca(linha));
+    return r;
+  }
+
+  // The day's shrink of the complete sides (mean and spread), the sides weighed, and the sides
+  // with a piece outside its range, the last of those pieces listed.
+  function blocoCarcaca(linha) {
     const c = el("div", "bloco carcaca");
     c.appendChild(el("h3", "", t("carcaca")));
-    c.appendChild(el("p", "", t("carcacaAusente")));
-    r.appendChild(c);
-    return r;
+    const k = linha.carcaca;
+    if (!k || !k.bandas) {
+      c.appendChild(el("div", "vazio", t("semBandas")));
+      return c;
+    }
+    const q = el("div", "quebra");
+    if (k.quebraMedia === null) {
+      q.appendChild(el("span", "vazio", t("semQuebra")));
+    } else {
+      q.appendChild(el("small", "", t("quebra") + " "));
+      q.appendChild(el("span", "quebra-media", fmtKg.format(k.quebraMedia) + " %"));
+      q.appendChild(el("small", "quebra-desvio", " ± " + fmtKg.format(k.quebraDesvio)));
+    }
+    c.appendChild(q);
+    const b = el("div", "bandas");
+    b.appendChild(el("span", "bandas-completas", fmt.format(k.completas) + " " + t("completas")));
+    b.appendChild(el("span", "bandas-incompletas", fmt.format(k.incompletas) + " " + t("incompletas")));
+    const f = el("span", "bandas-fora" + (k.bandasFora ? " alerta" : ""), fmt.format(k.bandasFora) + " " + t("foraDaFaixa"));
+    b.appendChild(f);
+    c.appendChild(b);
+    if (k.fora.length) {
+      const ul = el("ul");
+      for (const p of k.fora.slice(0, 3)) {
+        const li = el("li");
+        li.setAttribute("data-sequencia", p.sequencia);
+        li.appendChild(el("b", "", t("sequencia") + " " + p.sequencia + " · " + t("banda") + " " + p.banda));
+        li.appendChild(el("span", "", " " + t("peca" + p.tipoPeca) + " " + fmtKg1.format(p.percentual) + " % (" +
+          fmtKg1.format(p.minimo) + "–" + fmtKg1.format(p.maximo) + " %)"));
+        ul.appendChild(li);
+      }
+      c.appendChild(ul);
+    }
+    return c;
   }
 
   function desenha(d) {
