@@ -127,16 +127,21 @@ const QString kSqlOutroProdutoNoEndereco = QStringLiteral(
 
 // Pallets at the address holding stock of another product (counted per product: the count is
 // the operator's figure).
+// The lots in stock on pallets are read first (their own index): the pallets an address ever
+// held grow with history, its stock does not.
 const QString kSqlOutroProdutoNoEnderecoPallet = QStringLiteral(
+    "with estoque as materialized ("
+    "  select le.id_pallet, le.id_lote_entrada, le.sequencial_produto "
+    "    from vorta_pcp.lote_entrada le "
+    "   where le.cancelado = 0 and coalesce(le.liberado_saida, 0) = 0 and le.expedido = 0 "
+    "     and le.id_pallet is not null and le.sequencial_produto <> :sequencial_produto) "
     "select count(distinct pa.id_pallet) quantidade, p.codigo_produto, p.descricao "
-    "  from vorta_pcp.pallet pa "
-    "  join vorta_pcp.lote_entrada le on le.id_pallet = pa.id_pallet "
+    "  from estoque le "
+    "  join vorta_pcp.pallet pa on pa.id_pallet = le.id_pallet "
     "  join vorta_pcp.quarteio q on q.id_lote_entrada = le.id_lote_entrada "
     "  join vorta_ven.produto p on p.sequencial_produto = le.sequencial_produto "
     " where pa.id_endereco_almoxarifado = :id_endereco_almoxarifado "
-    "   and q.forma_pesagem = 'Q' and q.data_estorno is null and le.cancelado = 0 "
-    "   and coalesce(le.liberado_saida, 0) = 0 and le.expedido = 0 "
-    "   and le.sequencial_produto <> :sequencial_produto "
+    "   and q.forma_pesagem = 'Q' and q.data_estorno is null "
     " group by p.codigo_produto, p.descricao order by p.codigo_produto limit 1");
 
 // What an address holds, as its refusals name it: loose pieces at the quarter station, pallets
