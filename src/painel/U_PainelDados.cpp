@@ -3,9 +3,9 @@
 #include "core/Query.h"
 #include "core/U_QuebraCarcaca.h"
 
-#include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -193,12 +193,11 @@ QJsonObject carcaca(const QString& banco, int linha, const QDate& dia) {
     const auto quebra = [comQuebra](double v) {
         return comQuebra ? QJsonValue(v) : QJsonValue(QJsonValue::Null);
     };
-    std::vector<std::pair<qint64, int>> lados;
+    std::set<std::pair<qint64, int>> lados;
     QJsonArray fora;
     const std::vector<TPecaForaDaFaixa> pecas = LeForaDaFaixa(banco, linha, dia, dia);
     for (auto p = pecas.rbegin(); p != pecas.rend(); ++p) {
-        const std::pair<qint64, int> lado{p->idRegistroAbate, p->banda};
-        if (std::find(lados.begin(), lados.end(), lado) == lados.end()) lados.push_back(lado);
+        lados.emplace(p->idRegistroAbate, p->banda);
         if (p->fora && fora.size() < kPainelUltimas)
             fora.append(QJsonObject{
                 {QStringLiteral("sequencia"), p->sequenciaAbate},
