@@ -4,6 +4,7 @@
 #include "painel/U_PainelDados.h"
 #include "painel/U_PainelServico.h"
 #include "tests/support/Espera.h"
+#include "tests/support/PecasDeBanda.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -234,30 +235,24 @@ select 9100000 + g, 1, 'EST-A', timestamp '2020-02-03 17:00' + g * interval '1 m
 // ranges are 41-51 % (hind quarter), 10-18 % (needle point), 33-43 % (front quarter).
 TEST_F(Painel, QuebraEBandasForaDaFaixa) {
     // registro, banda, tipo, peso, quando, linha, estornada
-    testDb.exec(QStringLiteral(
-        "insert into vorta_pcp.quarteio (id_quarteio, sequencial_produto, data_movimentacao, "
-        "  peso, origem, id_registro_abate, banda, tipo_peca, id_linha_producao, data_estorno) "
-        "select nextval('vorta_pcp.sq_quarteio'), 21, v.quando::timestamp, v.peso, 'Q', v.r, v.b, "
-        "       v.t, v.l, case when v.e then v.quando::timestamp end "
-        "  from (values "
-        "    (4000407, 1, 1, 65.0, '2020-02-03 08:10', 1, false), "
-        "    (4000407, 1, 2, 19.5, '2020-02-03 08:20', 1, false), "
-        "    (4000407, 1, 3, 54.0, '2020-02-03 08:30', 1, false), "
-        "    (4000407, 2, 1, 66.0, '2020-02-03 09:05', 1, false), "
-        "    (4000407, 2, 2, 20.0, '2020-02-03 09:10', 1, false), "
-        "    (4000407, 2, 3, 55.5, '2020-02-03 09:15', 1, false), "
-        "    (4000412, 1, 1, 52.0, '2020-02-03 09:40', 1, false), "
-        "    (4000412, 1, 3, 44.0, '2020-02-03 09:50', 1, false), "
-        "    (4000409, 1, 1, 65.0, '2020-02-03 10:10', 1, false), "
-        "    (4000409, 1, 2, 17.0, '2020-02-03 10:20', 1, false), "
-        "    (4000409, 1, 3, 45.0, '2020-02-03 10:30', 1, false), "
-        "    (4000410, 1, 1, 60.0, '2020-02-03 11:00', 1, false), "
-        "    (4000410, 1, 2, 20.0, '2020-02-03 11:05', 1, false), "
-        "    (4000410, 1, 3, 70.0, '2020-02-03 11:10', 1, false), "
-        "    (4000412, 1, 2, 15.5, '2020-02-04 07:30', 1, false), "
-        "    (4000411, 1, 1, 60.0, '2020-02-03 08:00', 1, true), "
-        "    (4000411, 2, 1, 60.0, '2020-02-03 08:00', 2, false) "
-        "  ) v (r, b, t, peso, quando, l, e)"));
+    testDb.exec(SqlPecasDeBanda(
+        QStringLiteral("    (4000407, 1, 1, 65.0, '2020-02-03 08:10', 1, false), "
+                       "    (4000407, 1, 2, 19.5, '2020-02-03 08:20', 1, false), "
+                       "    (4000407, 1, 3, 54.0, '2020-02-03 08:30', 1, false), "
+                       "    (4000407, 2, 1, 66.0, '2020-02-03 09:05', 1, false), "
+                       "    (4000407, 2, 2, 20.0, '2020-02-03 09:10', 1, false), "
+                       "    (4000407, 2, 3, 55.5, '2020-02-03 09:15', 1, false), "
+                       "    (4000412, 1, 1, 52.0, '2020-02-03 09:40', 1, false), "
+                       "    (4000412, 1, 3, 44.0, '2020-02-03 09:50', 1, false), "
+                       "    (4000409, 1, 1, 65.0, '2020-02-03 10:10', 1, false), "
+                       "    (4000409, 1, 2, 17.0, '2020-02-03 10:20', 1, false), "
+                       "    (4000409, 1, 3, 45.0, '2020-02-03 10:30', 1, false), "
+                       "    (4000410, 1, 1, 60.0, '2020-02-03 11:00', 1, false), "
+                       "    (4000410, 1, 2, 20.0, '2020-02-03 11:05', 1, false), "
+                       "    (4000410, 1, 3, 70.0, '2020-02-03 11:10', 1, false), "
+                       "    (4000412, 1, 2, 15.5, '2020-02-04 07:30', 1, false), "
+                       "    (4000411, 1, 1, 60.0, '2020-02-03 08:00', 1, true), "
+                       "    (4000411, 2, 1, 60.0, '2020-02-03 08:00', 2, false) ")));
     const Resposta r = pede("GET", url(QStringLiteral("/api/empresa/1")));
     ASSERT_EQ(r.estado, 200) << r.corpo.constData();
     const QJsonObject empresa = QJsonDocument::fromJson(r.corpo).object();

@@ -4,6 +4,7 @@
 
 #include "core/U_Datamodule_Library.h"
 #include "stations/U_RelatorioQuebra.h"
+#include "tests/support/PecasDeBanda.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -18,28 +19,22 @@ struct RelatorioQuebra : ::testing::Test {
 
 TEST_F(RelatorioQuebra, FigurasDeUmPequenoConjunto) {
     // registro, banda, tipo, peso, quando, linha, estornada
-    testDb.exec(QStringLiteral(
-        "insert into vorta_pcp.quarteio (id_quarteio, sequencial_produto, data_movimentacao, "
-        "  peso, origem, id_registro_abate, banda, tipo_peca, id_linha_producao, data_estorno) "
-        "select nextval('vorta_pcp.sq_quarteio'), 21, v.quando::timestamp, v.peso, 'Q', v.r, v.b, "
-        "       v.t, v.l, case when v.e then v.quando::timestamp end "
-        "  from (values "
-        "    (4000407, 1, 1, 65.0, '2020-03-02 08:10', 1, false), "
-        "    (4000407, 1, 2, 19.5, '2020-03-02 08:20', 1, false), "
-        "    (4000407, 1, 3, 54.0, '2020-03-02 08:30', 1, false), "
-        "    (4000407, 2, 1, 66.0, '2020-03-02 09:05', 1, false), "
-        "    (4000407, 2, 2, 20.0, '2020-03-02 09:10', 1, false), "
-        "    (4000407, 2, 3, 55.5, '2020-03-02 09:15', 1, false), "
-        "    (4000412, 1, 1, 52.0, '2020-03-02 09:40', 1, false), "
-        "    (4000412, 1, 3, 44.0, '2020-03-02 09:50', 1, false), "
-        "    (4000409, 1, 1, 65.0, '2020-03-02 10:10', 1, false), "
-        "    (4000409, 1, 2, 17.0, '2020-03-02 10:20', 1, false), "
-        "    (4000409, 1, 3, 45.0, '2020-03-02 10:30', 1, false), "
-        "    (4000412, 1, 2, 15.5, '2020-03-03 07:30', 1, false), "
-        "    (4000411, 1, 1, 60.0, '2020-03-03 08:00', 1, true), "
-        "    (4000411, 2, 1, 60.0, '2020-03-03 08:00', 2, false), "
-        "    (4000411, 1, 2, 20.0, '2020-03-04 08:00', 1, false) "
-        "  ) v (r, b, t, peso, quando, l, e)"));
+    testDb.exec(SqlPecasDeBanda(
+        QStringLiteral("    (4000407, 1, 1, 65.0, '2020-03-02 08:10', 1, false), "
+                       "    (4000407, 1, 2, 19.5, '2020-03-02 08:20', 1, false), "
+                       "    (4000407, 1, 3, 54.0, '2020-03-02 08:30', 1, false), "
+                       "    (4000407, 2, 1, 66.0, '2020-03-02 09:05', 1, false), "
+                       "    (4000407, 2, 2, 20.0, '2020-03-02 09:10', 1, false), "
+                       "    (4000407, 2, 3, 55.5, '2020-03-02 09:15', 1, false), "
+                       "    (4000412, 1, 1, 52.0, '2020-03-02 09:40', 1, false), "
+                       "    (4000412, 1, 3, 44.0, '2020-03-02 09:50', 1, false), "
+                       "    (4000409, 1, 1, 65.0, '2020-03-02 10:10', 1, false), "
+                       "    (4000409, 1, 2, 17.0, '2020-03-02 10:20', 1, false), "
+                       "    (4000409, 1, 3, 45.0, '2020-03-02 10:30', 1, false), "
+                       "    (4000412, 1, 2, 15.5, '2020-03-03 07:30', 1, false), "
+                       "    (4000411, 1, 1, 60.0, '2020-03-03 08:00', 1, true), "
+                       "    (4000411, 2, 1, 60.0, '2020-03-03 08:00', 2, false), "
+                       "    (4000411, 1, 2, 20.0, '2020-03-04 08:00', 1, false) ")));
     const TRelatorioQuebra r = LeRelatorioQuebra(1, QDate(2020, 3, 2), QDate(2020, 3, 3));
 
     // Shrink of the complete sides: 407A 3.4/141.9 = 2.39605 %, 407B 3.2/144.7 = 2.21147 %,
