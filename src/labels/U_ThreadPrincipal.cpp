@@ -10,6 +10,7 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -46,7 +47,9 @@ void TExecutorPrincipal::Executa() {
         erro = std::current_exception();
     }
     const std::lock_guard vez(travaEntregas);
-    entrega->erro = erro;
+    // Moved, not copied: the caller's thread then holds the only reference and frees the
+    // exception itself, after its handler has read it.
+    entrega->erro = std::move(erro);
     entrega->feita = true;
     entregaFeita.notify_all();
 }
