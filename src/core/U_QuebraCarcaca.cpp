@@ -86,6 +86,10 @@ const QString kSqlForaDaFaixa =
         "                  and o.percentual not between o.percentual_minimo and o.percentual_maximo) "
         " order by p.dia, p.sequencia_abate, p.id_registro_abate, p.banda, p.tipo_peca");
 
+}  // namespace
+
+namespace quebra {
+
 QDate Dia(const TQuery& q) {
     return q.field(QStringLiteral("dia")).asDateTime().date();
 }
@@ -96,7 +100,11 @@ double Real(const TQuery& q, const char* coluna) {
     return q.field(QString::fromLatin1(coluna)).asFloat();
 }
 
-}  // namespace
+}  // namespace quebra
+
+using quebra::Dia;
+using quebra::Inteiro;
+using quebra::Real;
 
 void AbreQuebra(TQuery& q, int idLinhaProducao, const QDate& inicio, const QDate& fim) {
     q.bind(QStringLiteral("id_linha_producao"), FieldType::Integer, idLinhaProducao)

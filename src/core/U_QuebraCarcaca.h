@@ -46,6 +46,13 @@ struct TPecaForaDaFaixa {
 // follows with its select. Parameters :id_linha_producao, :inicio and :fim (see AbreQuebra).
 const QString& SqlBandasQuebra();
 
+// Readers of the shrink statements' columns: the day, a whole number, a weight or percentage.
+namespace quebra {
+QDate Dia(const TQuery& q);
+int Inteiro(const TQuery& q, const char* coluna);
+double Real(const TQuery& q, const char* coluna);
+}  // namespace quebra
+
 // Binds the line and the days from `inicio` to `fim`, both included, and opens.
 void AbreQuebra(TQuery& q, int idLinhaProducao, const QDate& inicio, const QDate& fim);
 

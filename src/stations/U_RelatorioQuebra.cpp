@@ -21,17 +21,11 @@ const QString kSqlIncompletas =
         "  from bandas b where not b.completa "
         " order by b.dia, b.sequencia_abate, b.id_registro_abate, b.banda");
 
-QDate Dia(const TQuery& q) {
-    return q.field(QStringLiteral("dia")).asDateTime().date();
-}
-int Inteiro(const TQuery& q, const char* coluna) {
-    return static_cast<int>(q.field(QString::fromLatin1(coluna)).asInteger());
-}
-double Real(const TQuery& q, const char* coluna) {
-    return q.field(QString::fromLatin1(coluna)).asFloat();
-}
-
 }  // namespace
+
+using quebra::Dia;
+using quebra::Inteiro;
+using quebra::Real;
 
 TRelatorioQuebra LeRelatorioQuebra(int idLinhaProducao, const QDate& inicio, const QDate& fim) {
     TRelatorioQuebra r;
