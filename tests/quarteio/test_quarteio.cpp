@@ -9,15 +9,14 @@
 #include "tests/quarteio/RespostaEstacao.h"
 #include "tests/support/RespostaModal.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/TextoPdf.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPrinter>
-#include <QProcess>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -281,16 +280,8 @@ TEST_F(QuarteioTest, ORelatorioDeQuebraImprimeEmPdf) {
         "4000402 and banda = 2 and tipo_peca = 2 and data_estorno is null"));
     TF_RelatorioQuebra tela(1, QStringLiteral("TENDAL - QUARTEIO BOVINO"), QDate::currentDate(),
                             QDate::currentDate());
-    QTemporaryDir dir;
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(dir.filePath(QStringLiteral("quebra.pdf")));
-    tela.Imprime(pdf);
-    QProcess texto;
-    texto.start(QStringLiteral("pdftotext"),
-                {QStringLiteral("-layout"), pdf.outputFileName(), QStringLiteral("-")});
-    ASSERT_TRUE(texto.waitForFinished(20000));
-    const QString conteudo = QString::fromUtf8(texto.readAllStandardOutput());
+    const QString conteudo = TextoPdf([&](QPrinter& pdf) { tela.Imprime(pdf); });
+    ASSERT_FALSE(conteudo.isEmpty());
     EXPECT_TRUE(conteudo.contains(QStringLiteral("Quebra de Resfriamento")))
         << conteudo.toStdString();
     EXPECT_TRUE(conteudo.contains(QStringLiteral("Linha: TENDAL - QUARTEIO BOVINO")));

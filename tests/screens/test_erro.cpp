@@ -9,6 +9,7 @@
 #include "screens/U_ProcessarContabilizacaoInconsistencia.h"
 #include "tests/support/RespostaModal.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/TextoPdf.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -201,17 +200,8 @@ TEST_F(ErroTest, TheReportPrintsTheFullDescriptionPageByPage) {
     TF_ProcessarContabilizacaoInconsistencia tela;
     tela.Q_InconsistenciaReabre();
     ASSERT_EQ(tela.QuantidadeInconsistencias(), 60);
-    QTemporaryDir dir;
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(dir.filePath(QStringLiteral("relatorio.pdf")));
-    tela.Imprime(pdf);
-
-    QProcess texto;
-    texto.start(QStringLiteral("pdftotext"),
-                {QStringLiteral("-layout"), pdf.outputFileName(), QStringLiteral("-")});
-    ASSERT_TRUE(texto.waitForFinished(20000));
-    const QString conteudo = QString::fromUtf8(texto.readAllStandardOutput());
+    const QString conteudo = TextoPdf([&](QPrinter& pdf) { tela.Imprime(pdf); });
+    ASSERT_FALSE(conteudo.isEmpty());
     EXPECT_TRUE(conteudo.contains(QStringLiteral("Relação Inconsistências Contabilização")));
     EXPECT_TRUE(conteudo.contains(QStringLiteral("Empresa: FRIGORíFICO BOA CARNE")));
     EXPECT_TRUE(conteudo.contains(QStringLiteral("Período:")));
