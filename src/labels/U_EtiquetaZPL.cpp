@@ -162,7 +162,8 @@ void acrescentaDobrado(QString& chave, QStringView texto) {
 // The text being filled, with its placeholders ("<<" + a name without "<" or ">" + ">>") found in
 // one scan and grouped by their names without regard to case; a column's step is then a look-up
 // and the text is written once at the end. Such placeholders never overlap, so one replaced never
-// touches another; the text is scanned again only when a value may hold or make a placeholder.
+// touches another; the text is scanned again only when a value may hold or make a placeholder
+// (one with a mark, one after a "<<" of the text, an empty one between marks).
 class TTextoMarcado {
 public:
     explicit TTextoMarcado(QString texto) { Le(std::move(texto)); }
@@ -179,7 +180,7 @@ public:
         if (achado == indice_.cend()) return std::nullopt;
         TClasse& classe = classes_[static_cast<size_t>(*achado)];
         if (classe.trocada) return std::nullopt;
-        bool escrito = false, aberto = false;
+        bool escrito = false, aberto = false, colado = false;
         for (int m = classe.primeiro; m >= 0; m = marcadores_[static_cast<size_t>(m)].proximo) {
             const TMarcador& marcador = marcadores_[static_cast<size_t>(m)];
             const QStringView nomeEscrito =
@@ -188,18 +189,20 @@ public:
                                   nomeEscrito.startsWith(prefixo) &&
                                   nomeEscrito.sliced(prefixo.size()) == nome);
             aberto = aberto || marcador.aberto;
+            colado = colado || marcador.colado;
         }
         if (!escrito) return std::nullopt;
         classe.valor = valor();
         classe.trocada = true;
         QString posto = classe.valor;
-        if (aberto || temMarcas(posto)) Le(Texto());
+        if (aberto || (colado && posto.isEmpty()) || temMarcas(posto)) Le(Texto());
         return posto;
     }
 
     // Whether the text holds "<<UNICODE " as written: the scanned text's, but for those that
     // began placeholders now replaced (values put in hold no marks).
     bool ContemUnicode() const {
+        if (!unicode_) return false;
         for (qsizetype i = 0; (i = base_.indexOf(kUnicode, i)) >= 0; ++i) {
             const auto m = std::lower_bound(
                 marcadores_.begin(), marcadores_.end(), i,
@@ -243,6 +246,8 @@ private:
         // A "<<" that is no placeholder's stands before it with no mark between: its value may
         // join that text into a new placeholder.
         bool aberto = false;
+        // A "<" or ">" touches it: an empty value would join the texts on its two sides.
+        bool colado = false;
     };
     struct TClasse {
         int primeiro = -1;
@@ -256,6 +261,7 @@ private:
         marcadores_.clear();
         classes_.clear();
         indice_.clear();
+        unicode_ = false;
         const QStringView t(base_);
         const qsizetype n = t.size();
         qsizetype solta = -1;  // the last "<" or ">" that is no placeholder's
@@ -267,10 +273,14 @@ private:
                 continue;
             }
             if (c == u'<' && i + 1 < n && t[i + 1] == u'<') {
+                unicode_ = unicode_ || t.sliced(i).startsWith(kUnicode);
                 qsizetype j = i + 2;
                 while (j < n && t[j] != u'<' && t[j] != u'>') ++j;
                 if (j + 1 < n && t[j] == u'>' && t[j + 1] == u'>') {
-                    Adiciona(i, j + 2, solta > 0 && t[solta] == u'<' && t[solta - 1] == u'<');
+                    const bool colado = (i > 0 && (t[i - 1] == u'<' || t[i - 1] == u'>')) ||
+                                        (j + 2 < n && (t[j + 2] == u'<' || t[j + 2] == u'>'));
+                    Adiciona(i, j + 2, solta > 0 && t[solta] == u'<' && t[solta - 1] == u'<',
+                             colado);
                     i = j + 2;
                     continue;
                 }
@@ -279,7 +289,7 @@ private:
         }
     }
 
-    void Adiciona(qsizetype inicio, qsizetype fim, bool aberto) {
+    void Adiciona(qsizetype inicio, qsizetype fim, bool aberto, bool colado) {
         chave_.truncate(0);
         acrescentaDobrado(chave_, QStringView(base_).sliced(inicio + 2, fim - inicio - 4));
         auto achado = indice_.find(chave_);
@@ -294,8 +304,12 @@ private:
         else
             classe.primeiro = m;
         classe.ultimo = m;
-        marcadores_.push_back(
-            {.inicio = inicio, .fim = fim, .classe = *achado, .proximo = -1, .aberto = aberto});
+        marcadores_.push_back({.inicio = inicio,
+                               .fim = fim,
+                               .classe = *achado,
+                               .proximo = -1,
+                               .aberto = aberto,
+                               .colado = colado});
     }
 
     // A name holding "<" or ">" is no placeholder of the scan: searched in the text as it is.
@@ -312,7 +326,8 @@ private:
         return posto;
     }
 
-    QString base_;  // the text as last scanned
+    QString base_;          // the text as last scanned
+    bool unicode_ = false;  // whether it holds "<<UNICODE "
     std::vector<TMarcador> marcadores_;
     std::vector<TClasse> classes_;
     QHash<QString, int> indice_;  // folded name -> class
@@ -473,7 +488,7 @@ QString PreencheModeloEtiqueta(const QString& modelo, const ResultSet& linhas, i
     const QString& kUnicode = TTextoMarcado::kUnicode;
     TTextoMarcado texto(modelo);
     // The decoded form is looked for only while the text can hold one.
-    bool temUnicode = modelo.contains(kUnicode);
+    bool temUnicode = texto.ContemUnicode();
     for (int c = 0; c < linhas.columnCount(); ++c) {
         const QString& nome = linhas.column(c).name;
         const auto valor =

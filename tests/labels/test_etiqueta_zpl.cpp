@@ -103,6 +103,7 @@ TEST_F(EtiquetaZPL, PlaceholdersFollowTheirOrderedCaseRules) {
         {"<<<<B>>>>", "select 'z' as a, 'A' as b", "<<A>>"},
         {"<<<<A>><<B>>>>", "select 'C' as a, '' as b, 'z' as c", "z"},
         {"<<A>>B>>", "select '<<' as a, 'x' as b", "x"},
+        {"<<<A>><B>> <<B><<A>>>", "select '' as a, 'x' as b", "x x"},
         // Decoded values: a plain value or a decoded one may bring placeholders for later
         // columns; one made from the text around a value is only decoded when the text already
         // held the decoded form.
@@ -111,6 +112,7 @@ TEST_F(EtiquetaZPL, PlaceholdersFollowTheirOrderedCaseRules) {
         {"<<UNICODE A>>", "select '3C003C0043003E003E00' as a, 'c' as c", "c"},
         {"<<UNI<<A>> B>>", "select 'CODE' as a, '4100' as b", "<<UNICODE B>>"},
         {"<<UNICODE X>><<UNI<<A>> B>>", "select 'CODE' as a, '4100' as b", "<<UNICODE X>>A"},
+        {"<<UNICODE X>><<UNICODE N><<B>>>", "select null as b, '4100' as n", "<<UNICODE X>>A"},
         {"<<UNICODE A>><<UNI<<B>> C>>", "select '4100' as a, 'CODE' as b, '4200' as c",
          "A<<UNICODE C>>"},
         {"<<UNICODE N>>", "select 'p' as \"UNICODE N\", '4100' as n", "p"},
