@@ -260,7 +260,9 @@ void TDatabase::preparaComando(const QString& tag) {
 // list, the first host that takes it, so a promoted standby is found).
 void TDatabase::reconecta(const QString& tag) {
     SessaoConexao& s = sessao();
-    if (s.transacao) {  // broken under an open transaction that no failed command reported
+    // Broken under an open transaction that no failed command reported (one whose BEGIN has not
+    // gone yet lost nothing: it goes to the new session).
+    if (s.transacao && !s.beginPendente) {
         s.perdida = std::exchange(s.transacao, 0);
         s.perdaMensagem = errorText(conn_, nullptr);
         s.perdaEstado = QStringLiteral("08006");
@@ -273,6 +275,7 @@ void TDatabase::reconecta(const QString& tag) {
     else if (PQresetStart(conn_))
         ConcluiConexao(conn_, true, std::chrono::seconds(kConnectTimeoutS));
     s.preparados.clear();  // they stayed with the old server session
+    s.descartaAntecipadas();
     s.semResposta.clear();
     if (PQstatus(conn_) != CONNECTION_OK) {
         // Failed (libpq says why), or still under way when the time ran out.

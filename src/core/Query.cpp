@@ -112,3 +112,19 @@ TRegistro TRegistro::LinhaAtual(const TQuery& consulta) {
         r.define(linhas.column(c).name, consulta.field(c).value());
     return r;
 }
+
+TAntecipacao::TAntecipacao(QString databaseName) : databaseName_(std::move(databaseName)) {}
+
+TAntecipacao::~TAntecipacao() {
+    if (TDatabase* db = FindDatabase(databaseName_)) db->DescartaAntecipadas();
+}
+
+void TAntecipacao::envia(const std::vector<const TQuery*>& consultas) {
+    TDatabase* db = FindDatabase(databaseName_);
+    if (!db) return;
+    std::vector<TDatabase::Consulta> lote;
+    lote.reserve(consultas.size());
+    for (const TQuery* q : consultas)
+        if (q) lote.push_back({&q->parsed(), &q->params()});
+    db->Antecipa(lote);
+}
