@@ -113,10 +113,24 @@ TRegistro TRegistro::LinhaAtual(const TQuery& consulta) {
     return r;
 }
 
-TAntecipacao::TAntecipacao(QString databaseName) : databaseName_(std::move(databaseName)) {}
+namespace {
+thread_local int antecipacoesAbertas = 0;
+}
+
+TAntecipacao::TAntecipacao(QString databaseName) : databaseName_(std::move(databaseName)) {
+    ++antecipacoesAbertas;
+}
 
 TAntecipacao::~TAntecipacao() {
+    if (--antecipacoesAbertas > 0) return;
     if (TDatabase* db = FindDatabase(databaseName_)) db->DescartaAntecipadas();
+}
+
+void TAntecipacao::envia(const std::vector<std::unique_ptr<TQuery>>& consultas) {
+    std::vector<const TQuery*> lote;
+    lote.reserve(consultas.size());
+    for (const auto& q : consultas) lote.push_back(q.get());
+    envia(lote);
 }
 
 void TAntecipacao::envia(const std::vector<const TQuery*>& consultas) {

@@ -7,6 +7,9 @@
 #include <QDateTime>
 #include <QHash>
 
+#include <memory>
+#include <vector>
+
 // One column of the current row.
 class TField {
 public:
@@ -76,14 +79,17 @@ private:
 
 // Reads of several queries sent together in one round trip, ahead of the steps that open them:
 // each query opened later with the same text and values takes its answer (TDatabase::Antecipa).
-// The answers no step took go when it ends.
+// The answers no step took go when it ends; one begun inside another (on the same thread) leaves
+// them to the outer one, whose steps may still ask for them.
 class TAntecipacao {
 public:
     explicit TAntecipacao(QString databaseName = kDataBase);
     ~TAntecipacao();
     TAntecipacao(const TAntecipacao&) = delete;
     TAntecipacao& operator=(const TAntecipacao&) = delete;
+    // Null entries are skipped: a step with nothing to read.
     void envia(const std::vector<const TQuery*>& consultas);
+    void envia(const std::vector<std::unique_ptr<TQuery>>& consultas);
 
 private:
     QString databaseName_;

@@ -8,6 +8,7 @@
 #include "labels/U_MontagemEtiqueta.h"
 #include "stations/U_Estacao.h"
 #include "stations/U_EtiquetaEstacao.h"
+#include "stations/U_GradeEstacao.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -161,7 +162,7 @@ QString TEstacao::NumeroCaixaConfirmacao(double sequencia) {
 
 // Step 21: answers the success line (empty when a failure was shown), or nothing when the
 // needle point and hind quarter rule refused the piece.
-std::optional<QString> TEstacao::grava(double sequencial) {
+std::optional<QString> TEstacao::grava(double sequencial, TAntecipacao& antecipacao) {
     leituraAtual_.codigoFabrica = contexto_.Linha(QStringLiteral("CODIGO_FABRICA")).toString();
     const TRegistro antes = antesDaGravacao(sequencial);
     leituraAtual_.numeroCaixa =
@@ -178,8 +179,11 @@ std::optional<QString> TEstacao::grava(double sequencial) {
     if (!proprietario.isNull()) endereco_.DefineAlmoxarifado(proprietario.toDouble());
     TPesagemGravada gravada;
     try {
+        // Read at every weighing, so a layout's language changed meanwhile is followed; before
+        // the transaction, whose BEGIN would drop its answer sent ahead.
+        const double idIdioma = IdiomaLayout(id_layout);
         TTransaction transacao(*FindDatabase(kDataBase));
-        gravada = escrevePesagem(sequencial);
+        gravada = escrevePesagem(sequencial, idIdioma);
         transacao.commit();
     } catch (const UniqueViolation&) {
         // Another station stored this piece first.
@@ -196,6 +200,7 @@ std::optional<QString> TEstacao::grava(double sequencial) {
         tela_.ExibeMensagemPadrao(texto, 12, true);
         return falhaGravacao();
     }
+    antecipaDepoisDaGravacao(antecipacao);
     guarda_.PecaGravada(leituraAtual_.idRegistroAbate, leituraAtual_.banda,
                         leituraAtual_.tipoPeca == 9 ? 2 : leituraAtual_.tipoPeca,
                         estado_.pesoLiquido);
@@ -231,6 +236,15 @@ std::optional<QString> TEstacao::grava(double sequencial) {
     if (!naoImpressas.isEmpty())
         tela_.ExibeMensagemPadrao(TextoEtiquetaNaoImpressa(naoImpressas), 20, true);
     return etiquetaEstoque ? QString() : linhaSucesso();
+}
+
+void TEstacao::antecipaDepoisDaGravacao(TAntecipacao& antecipacao) {
+    std::vector<std::unique_ptr<TQuery>> consultas =
+        TGradesEstacao(perfil_.grade).Consultas(*this);
+    consultas.push_back(ConsultaParametrosProducao(contexto_.CodigoEmpresa(), contexto_.gancheira));
+    std::vector<const TQuery*> lote;
+    for (const auto& q : consultas) lote.push_back(q.get());
+    antecipacao.envia(lote);
 }
 
 std::optional<QString> TEstacao::falhaGravacao() {
@@ -278,7 +292,7 @@ TRegistro TEstacao::antesDaGravacao(double sequencial) {
     return linha;
 }
 
-TEstacao::TPesagemGravada TEstacao::escrevePesagem(double sequencial) {
+TEstacao::TPesagemGravada TEstacao::escrevePesagem(double sequencial, double idIdioma) {
     const TRegrasConfirmacao& regras = perfil_.confirmacao;
     // On the list's day at the workstation's time, or the server's clock read by the write
     // itself, in the workstation's local time (null here).
@@ -290,8 +304,6 @@ TEstacao::TPesagemGravada TEstacao::escrevePesagem(double sequencial) {
     // A product that moves no stock (or says nothing) gets no lot, unless the station says so.
     const bool gravaLote = regras.loteSempre || (!movimentacao.isNull() &&
                                                  movimentacao.toString() != QStringLiteral("S"));
-    // Read at every weighing, so a layout's language changed meanwhile is followed.
-    const double idIdioma = IdiomaLayout(id_layout);
     const bool porGancheira = perfil_.ganchos.palletPorGancheira;
     const QVariant pallet = porGancheira ? QVariant(gancheira_.Pallet()) : QVariant();
     const QVariant camara = endereco_.Camara();
