@@ -273,8 +273,8 @@ private:
     Conexao admin_;
     PseudoTerminal balanca_, leitor_;
     std::atomic<int> doJob_{0};  // statements the last confirmation's label jobs sent
-    int idas_ = 0;         // the last confirmation's round trips from the station's thread
-    int idasLeitura_ = 0;  // the last reading's
+    int idas_ = 0;               // the last confirmation's round trips from the station's thread
+    int idasLeitura_ = 0;        // the last reading's
     std::map<std::string, std::string> preparados_;  // the raw side's statements, by text
     QTemporaryDir pastaImpressora_;
     std::unique_ptr<TImpressoraVirtualThread> impressora_;
@@ -422,7 +422,8 @@ double Bancada::enviaCru(const std::vector<Comando>& comandos,
             PGresult* r = PQgetResult(conn);
             if (!r) continue;
             const auto estado = PQresultStatus(r);
-            if (estado == PGRES_PIPELINE_SYNC) ++syncs;
+            if (estado == PGRES_PIPELINE_SYNC)
+                ++syncs;
             else if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK)
                 falha(r, comandos[i].texto);
             PQclear(r);
@@ -445,9 +446,10 @@ void Bancada::relataMaisLentos(const Rodadas& rodadas) {
         total += medianas.back().first;
     }
     std::sort(medianas.rbegin(), medianas.rend());
-    std::printf("  raw statements: %.2f ms in all (medians; a round trip's time shared by its "
-                "statements); the slowest:\n",
-                total);
+    std::printf(
+        "  raw statements: %.2f ms in all (medians; a round trip's time shared by its "
+        "statements); the slowest:\n",
+        total);
     for (size_t k = 0; k < medianas.size() && k < 5; ++k) {
         const QString texto = QString::fromStdString(rodadas.comandos[medianas[k].second].texto);
         std::printf("    %.3f ms  %s\n", medianas[k].first,
@@ -465,10 +467,13 @@ bool Bancada::relata(const char* titulo, const Rodadas& r, bool listaSql, bool s
     // The confirmation's COMMIT is a round trip with no statement logged.
     const int idas = r.idasLeitura + r.idasConfirmacao;
     const bool idasOk = alvoIdas == 0 || idas <= alvoIdas;
-    std::printf("%s: round trips per stored piece from the station's thread: %d at the reading + "
-                "%d at the confirmation = %d%s\n",
-                titulo, r.idasLeitura, r.idasConfirmacao, idas,
-                alvoIdas == 0 ? "" : idasOk ? " (target <= 10): ok" : " (target <= 10): FAILED");
+    std::printf(
+        "%s: round trips per stored piece from the station's thread: %d at the reading + "
+        "%d at the confirmation = %d%s\n",
+        titulo, r.idasLeitura, r.idasConfirmacao, idas,
+        alvoIdas == 0 ? ""
+        : idasOk      ? " (target <= 10): ok"
+                      : " (target <= 10): FAILED");
     const bool ok = semRecusas && !r.razoes.empty() && razao <= kAlvoRazao && idasOk;
     std::printf(
         "%s: %zu rounds, %zu statements from the station's thread each (besides %d when the "
@@ -513,7 +518,7 @@ bool Bancada::confirmacao(bool listaSql) {
         if (!tela_.mensagens.empty()) {
             AguardaGeradoresEtiqueta(20000);
             dm_.Database1.StatementLog = nullptr;
-        dm_.Database1.RoundTripLog = nullptr;
+            dm_.Database1.RoundTripLog = nullptr;
             std::printf("  %s refused: %s\n", qPrintable(etiquetaDe(registro, banda)),
                         qPrintable(tela_.textos().join(QStringLiteral(" | ")).simplified()));
             ++recusadas;

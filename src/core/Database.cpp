@@ -241,6 +241,8 @@ void TDatabase::preparaComando(const QString& tag) {
     SessaoConexao& s = sessao();
     if (s.configurando) return;
     if (s.perdida) throw ConnectionLost(s.perdaMensagem, s.perdaEstado, tag);
+    if (!s.perdaAntecipada.isEmpty())
+        throw ConnectionLost(std::exchange(s.perdaAntecipada, {}), QStringLiteral("08006"), tag);
     if (s.quebrada || PQstatus(conn_) != CONNECTION_OK) reconecta(tag);
     if (s.ajustarPrazos && PQtransactionStatus(conn_) == PQTRANS_IDLE) ajustaPrazos();
     if (!s.configurar) return;

@@ -86,7 +86,8 @@ ResultSet TDatabase::run(const ParsedSql& sql, const std::vector<Param>& params)
     SessaoConexao& s = sessao();
     if (!s.antecipadas.empty()) {
         // A write (or a transaction begun or ended) may change what the reads sent ahead saw.
-        if (!sql.leitura) s.descartaAntecipadas();
+        if (!sql.leitura || std::chrono::steady_clock::now() > s.antecipadasAte)
+            s.descartaAntecipadas();
         const auto it = s.antecipadas.find(valores.chave(sql.text));
         if (it != s.antecipadas.end()) {
             PGresult* res = it->second;
@@ -277,6 +278,7 @@ void TDatabase::Antecipa(const std::vector<Consulta>& consultas) {
     if (!conn_) return;
     SessaoConexao& s = sessao();
     std::lock_guard guard(s.lock);
+    if (!s.perdaAntecipada.isEmpty()) return;
     try {
         preparaComando({});
     } catch (const DatabaseError&) {
@@ -318,10 +320,14 @@ void TDatabase::Antecipa(const std::vector<Consulta>& consultas) {
     }
     iniciaPrazo();
     // Per read: the preparation's result and its null, the statement's and its null, the sync.
-    // A lost connection stops the answers; the next statement reconnects.
+    // A lost connection stops the answers; the next statement reconnects. Each read has the
+    // statement's bound, as if it had been sent alone.
     const auto proximo = [&] {
         PGresult* res = resultado();
+        s.limiteResposta =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(s.prazoRespostaMs);
         if (!res || (PQresultStatus(res) == PGRES_FATAL_ERROR && conexaoPerdida(conn_, res))) {
+            s.perdaAntecipada = textoDoErro(res);
             PQclear(res);
             s.quebrada = true;
             return static_cast<PGresult*>(nullptr);
@@ -343,12 +349,17 @@ void TDatabase::Antecipa(const std::vector<Consulta>& consultas) {
         PGresult* sync = res ? proximo() : nullptr;
         perdida = !res || !sync;
         PQclear(sync);
-        if (!perdida && resultadoOk(res))
+        if (!perdida && resultadoOk(res)) {
             s.antecipadas.emplace(e.chave, res);
-        else
+            s.antecipadasAte =
+                std::chrono::steady_clock::now() + std::chrono::milliseconds(kValidadeAntecipadaMs);
+        } else
             PQclear(res);
     }
-    if (perdida || !PQexitPipelineMode(conn_)) s.quebrada = true;
+    if (perdida || !PQexitPipelineMode(conn_)) {
+        s.quebrada = true;
+        if (s.perdaAntecipada.isEmpty()) s.perdaAntecipada = textoDoErro(nullptr);
+    }
 }
 
 // --- answers within the bound ---------------------------------------------------------------

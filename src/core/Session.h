@@ -46,6 +46,10 @@ struct SessaoConexao {
     // Answers of reads sent ahead (TDatabase::Antecipa), by statement text and values; each is
     // taken once.
     std::unordered_map<std::string, PGresult*> antecipadas;
+    std::chrono::steady_clock::time_point antecipadasAte;  // then they go
+    // The connection was lost under reads sent ahead: the next statement fails with this, as it
+    // would have met the loss itself, and the one after reconnects.
+    QString perdaAntecipada;
     void descartaAntecipadas() {
         for (auto& [chave, res] : antecipadas) PQclear(res);
         antecipadas.clear();

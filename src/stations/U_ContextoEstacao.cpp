@@ -90,8 +90,8 @@ void TContextoEstacao::ReleParametros(int codigoEmpresa) {
 }
 
 std::unique_ptr<TQuery> ConsultaParametrosProducao(int codigoEmpresa, bool gancheira) {
-    auto q = std::make_unique<TQuery>(kDataBase,
-                                      gancheira ? kSqlParametrosGancheira : kSqlParametros);
+    auto q =
+        std::make_unique<TQuery>(kDataBase, gancheira ? kSqlParametrosGancheira : kSqlParametros);
     q->bind(QStringLiteral("codigo_empresa"), FieldType::Integer, codigoEmpresa);
     return q;
 }

@@ -84,7 +84,7 @@ void TDadosEtiquetaEstacao::Abre(qint64 idRegistroAbate, int banda, int tipoPeca
 }
 
 std::unique_ptr<TQuery> TDadosEtiquetaEstacao::ConsultaDados(qint64 idRegistroAbate, int banda,
-                                                            int tipoPeca) {
+                                                             int tipoPeca) {
     auto q = std::make_unique<TQuery>(kDataBase, kSqlDadosEtiqueta);
     bindDados(*q, idRegistroAbate, banda, tipoPeca);
     return q;

@@ -189,10 +189,9 @@ std::unique_ptr<TQuery> TProdutoEstacao::ConsultaTara(const QString& codigo) {
     return q;
 }
 
-std::unique_ptr<TQuery> TProdutoEstacao::ConsultaMotivos(double sequencialProduto,
-                                                         bool porMotivo) {
-    auto q = std::make_unique<TQuery>(
-        kDataBase, porMotivo ? kSqlMotivoDesclassificacaoProduto : kSqlParametroQuarteioProdutoMotivo);
+std::unique_ptr<TQuery> TProdutoEstacao::ConsultaMotivos(double sequencialProduto, bool porMotivo) {
+    auto q = std::make_unique<TQuery>(kDataBase, porMotivo ? kSqlMotivoDesclassificacaoProduto
+                                                           : kSqlParametroQuarteioProdutoMotivo);
     q->bind(QStringLiteral("sequencial_produto"), FieldType::Integer, sequencialProduto);
     return q;
 }

@@ -683,6 +683,16 @@ TEST_F(Fixture, ReadsSentAheadAnswerTheirStepsInOneRoundTrip) {
     EXPECT_EQ(nomeDe(2), QStringLiteral("dois"));
     EXPECT_EQ(idas.toma(), 1);
 
+    // A step reached long after (a dialog was open) reads afresh.
+    {
+        TAntecipacao antes;
+        const auto dois = consulta(2);
+        antes.envia({dois.get()});
+        testDb.exec(QStringLiteral("update public.t set nome = 'two' where id = 2"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+        EXPECT_EQ(nomeDe(2), QStringLiteral("two"));
+    }
+
     // Nothing goes ahead inside a transaction, and a transaction begun drops what went before.
     {
         TAntecipacao antes;
