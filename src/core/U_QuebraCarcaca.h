@@ -42,8 +42,10 @@ struct TPecaForaDaFaixa {
 };
 
 // The sides of the line's days with their pieces, as the common table expressions "bandas"
-// (every side) and "quebra" (complete sides with a hot weight, with their shrink); a statement
-// follows with its select. Parameters :id_linha_producao, :inicio and :fim (see AbreQuebra).
+// (every side), "quebra" (complete sides with a hot weight, with their shrink) and
+// "pecas_carcaca" (every piece of their carcasses stored by the end of the day, each carcass read
+// once); a statement follows with its select. Parameters :id_linha_producao, :inicio and :fim
+// (see AbreQuebra).
 const QString& SqlBandasQuebra();
 
 // Readers of the shrink statements' columns: the day, a whole number, a weight or percentage.
