@@ -60,50 +60,65 @@ const QString& SqlBandasQuebra() {
 
 namespace {
 
-// A carcass is complete when its six pieces are stored by the end of the day. The shrink figures
-// over the day's complete sides with a hot weight (as "quebra" has them).
-const QString kSqlResumo =
-    SqlBandasQuebra() +
-    QStringLiteral(
-        ", dias as ( "
-        "  select b.*, case when b.completa and b.peso_quente > 0 "
-        "                   then (b.peso_quente - b.peso_pecas) * 100.0 / b.peso_quente end quebra "
-        "    from bandas b) "
-        "select d.dia, count(distinct d.id_registro_abate) carcacas, "
-        "       count(distinct d.id_registro_abate) filter (where d.pecas_carcaca = 6) "
-        "         carcacas_completas, "
-        "       count(*) bandas, count(*) filter (where d.completa) bandas_completas, "
-        "       count(*) filter (where not d.completa) bandas_incompletas, "
-        "       sum(d.peso_quente) filter (where d.quebra is not null) peso_quente, "
-        "       sum(d.peso_pecas) filter (where d.quebra is not null) peso_pecas, "
-        "       avg(d.quebra) quebra_media, coalesce(stddev_samp(d.quebra), 0) quebra_desvio "
-        "  from dias d group by d.dia order by d.dia");
+// Per day: a carcass is complete when its six pieces are stored by the end of the day; the shrink
+// figures over the day's complete sides with a hot weight (as "quebra" has them).
+const QString kCteResumo = QStringLiteral(
+    ", dias as ( "
+    "  select b.*, case when b.completa and b.peso_quente > 0 "
+    "                   then (b.peso_quente - b.peso_pecas) * 100.0 / b.peso_quente end quebra "
+    "    from bandas b), "
+    "resumo as ( "
+    "  select d.dia, count(distinct d.id_registro_abate) carcacas, "
+    "         count(distinct d.id_registro_abate) filter (where d.pecas_carcaca = 6) "
+    "           carcacas_completas, "
+    "         count(*) bandas, count(*) filter (where d.completa) bandas_completas, "
+    "         count(*) filter (where not d.completa) bandas_incompletas, "
+    "         sum(d.peso_quente) filter (where d.quebra is not null) peso_quente, "
+    "         sum(d.peso_pecas) filter (where d.quebra is not null) peso_pecas, "
+    "         avg(d.quebra) quebra_media, coalesce(stddev_samp(d.quebra), 0) quebra_desvio "
+    "    from dias d group by d.dia) ");
 
-// The ranges of the line's company. A side is out when one of its own pieces is (a window over
-// the side's pieces).
-const QString kSqlForaDaFaixa =
-    SqlBandasQuebra() +
+// Every piece of the sides with a piece outside the range of the line's company. A side is out
+// when one of its own pieces is (a window over the side's pieces).
+const QString kCteFora = QStringLiteral(
+    ", pecas as ( "
+    "  select b.dia, b.id_registro_abate, b.sequencia_abate, b.banda, "
+    "         b.peso_quente peso_quente_banda, u.tipo_peca, u.peso, "
+    "         u.peso * 100.0 / b.peso_quente percentual, f.percentual_minimo, "
+    "         f.percentual_maximo "
+    "    from bandas b "
+    "   cross join lateral unnest(b.tipos_pecas, b.pesos_pecas) u (tipo_peca, peso) "
+    "    left join vorta_pcp.parametro_faixa_peca_carcaca f "
+    "      on f.codigo_empresa = (select l.codigo_empresa from vorta_pcp.linha_producao l "
+    "                              where l.id_linha_producao = :id_linha_producao) "
+    "     and f.id_especie_gado = b.id_especie and f.tipo_peca = u.tipo_peca "
+    "   where b.peso_quente > 0), "
+    "lados as ( "
+    "  select p.*, p.percentual not between p.percentual_minimo and p.percentual_maximo fora, "
+    "         bool_or(p.percentual not between p.percentual_minimo and p.percentual_maximo) "
+    "           over (partition by p.dia, p.id_registro_abate, p.banda) lado_fora "
+    "    from pecas p), "
+    "fora as materialized (select l.* from lados l where l.lado_fora) ");
+
+const QString kOrdemFora =
+    QStringLiteral("f.sequencia_abate, f.id_registro_abate, f.banda, f.tipo_peca");
+
+const QString kSqlResumo =
+    SqlBandasQuebra() + kCteResumo + QStringLiteral("select r.* from resumo r order by r.dia");
+
+const QString kSqlForaDaFaixa = SqlBandasQuebra() + kCteFora +
+                                QStringLiteral("select f.* from fora f order by f.dia, ") +
+                                kOrdemFora;
+
+// Both from one reading of the sides: each day's figures, with its pieces outside (none: nulls).
+const QString kSqlQuebraEFora =
+    SqlBandasQuebra() + kCteResumo + kCteFora +
     QStringLiteral(
-        ", pecas as ( "
-        "  select b.dia, b.id_registro_abate, b.sequencia_abate, b.banda, b.peso_quente, "
-        "         u.tipo_peca, u.peso, u.peso * 100.0 / b.peso_quente percentual, "
-        "         f.percentual_minimo, f.percentual_maximo "
-        "    from bandas b "
-        "   cross join lateral unnest(b.tipos_pecas, b.pesos_pecas) u (tipo_peca, peso) "
-        "    left join vorta_pcp.parametro_faixa_peca_carcaca f "
-        "      on f.codigo_empresa = (select l.codigo_empresa from vorta_pcp.linha_producao l "
-        "                              where l.id_linha_producao = :id_linha_producao) "
-        "     and f.id_especie_gado = b.id_especie and f.tipo_peca = u.tipo_peca "
-        "   where b.peso_quente > 0), "
-        "lados as ( "
-        "  select p.*, p.percentual not between p.percentual_minimo and p.percentual_maximo fora "
-        "    from pecas p) "
-        "select s.* from ( "
-        "  select l.*, bool_or(l.fora) over (partition by l.dia, l.id_registro_abate, l.banda) "
-        "         lado_fora "
-        "    from lados l) s "
-        " where s.lado_fora "
-        " order by s.dia, s.sequencia_abate, s.id_registro_abate, s.banda, s.tipo_peca");
+        "select r.*, f.id_registro_abate, f.sequencia_abate, f.banda, f.peso_quente_banda, "
+        "       f.tipo_peca, f.peso, f.percentual, f.percentual_minimo, f.percentual_maximo, "
+        "       f.fora "
+        "  from resumo r left join fora f on f.dia = r.dia order by r.dia, ") +
+    kOrdemFora;
 
 }  // namespace
 
@@ -132,22 +147,43 @@ void AbreQuebra(TQuery& q, int idLinhaProducao, const QDate& inicio, const QDate
     q.open();
 }
 
+namespace {
+
+TResumoQuebra resumoDe(const TQuery& q) {
+    return {.dia = Dia(q),
+            .carcacas = Inteiro(q, "carcacas"),
+            .carcacasCompletas = Inteiro(q, "carcacas_completas"),
+            .bandas = Inteiro(q, "bandas"),
+            .bandasCompletas = Inteiro(q, "bandas_completas"),
+            .bandasIncompletas = Inteiro(q, "bandas_incompletas"),
+            .pesoQuente = Real(q, "peso_quente"),
+            .pesoPecas = Real(q, "peso_pecas"),
+            .quebraMedia = Real(q, "quebra_media"),
+            .quebraDesvio = Real(q, "quebra_desvio")};
+}
+
+TPecaForaDaFaixa pecaForaDe(const TQuery& q) {
+    return {.dia = Dia(q),
+            .idRegistroAbate = q.field(QStringLiteral("id_registro_abate")).asInteger(),
+            .sequenciaAbate = Inteiro(q, "sequencia_abate"),
+            .banda = Inteiro(q, "banda"),
+            .pesoQuente = Real(q, "peso_quente_banda"),
+            .tipoPeca = Inteiro(q, "tipo_peca"),
+            .peso = Real(q, "peso"),
+            .percentual = Real(q, "percentual"),
+            .minimo = Real(q, "percentual_minimo"),
+            .maximo = Real(q, "percentual_maximo"),
+            .fora = q.field(QStringLiteral("fora")).value().toBool()};
+}
+
+}  // namespace
+
 std::vector<TResumoQuebra> LeResumoQuebra(const QString& banco, int idLinhaProducao,
                                           const QDate& inicio, const QDate& fim) {
     std::vector<TResumoQuebra> resumo;
     TQuery q(banco, kSqlResumo);
     AbreQuebra(q, idLinhaProducao, inicio, fim);
-    for (; !q.eof(); q.next())
-        resumo.push_back({.dia = Dia(q),
-                          .carcacas = Inteiro(q, "carcacas"),
-                          .carcacasCompletas = Inteiro(q, "carcacas_completas"),
-                          .bandas = Inteiro(q, "bandas"),
-                          .bandasCompletas = Inteiro(q, "bandas_completas"),
-                          .bandasIncompletas = Inteiro(q, "bandas_incompletas"),
-                          .pesoQuente = Real(q, "peso_quente"),
-                          .pesoPecas = Real(q, "peso_pecas"),
-                          .quebraMedia = Real(q, "quebra_media"),
-                          .quebraDesvio = Real(q, "quebra_desvio")});
+    for (; !q.eof(); q.next()) resumo.push_back(resumoDe(q));
     return resumo;
 }
 
@@ -156,18 +192,19 @@ std::vector<TPecaForaDaFaixa> LeForaDaFaixa(const QString& banco, int idLinhaPro
     std::vector<TPecaForaDaFaixa> pecas;
     TQuery q(banco, kSqlForaDaFaixa);
     AbreQuebra(q, idLinhaProducao, inicio, fim);
-    for (; !q.eof(); q.next())
-        pecas.push_back(
-            {.dia = Dia(q),
-             .idRegistroAbate = q.field(QStringLiteral("id_registro_abate")).asInteger(),
-             .sequenciaAbate = Inteiro(q, "sequencia_abate"),
-             .banda = Inteiro(q, "banda"),
-             .pesoQuente = Real(q, "peso_quente"),
-             .tipoPeca = Inteiro(q, "tipo_peca"),
-             .peso = Real(q, "peso"),
-             .percentual = Real(q, "percentual"),
-             .minimo = Real(q, "percentual_minimo"),
-             .maximo = Real(q, "percentual_maximo"),
-             .fora = q.field(QStringLiteral("fora")).value().toBool()});
+    for (; !q.eof(); q.next()) pecas.push_back(pecaForaDe(q));
     return pecas;
+}
+
+TQuebraComFaixa LeQuebraComFaixa(const QString& banco, int idLinhaProducao, const QDate& inicio,
+                                 const QDate& fim) {
+    TQuebraComFaixa r;
+    TQuery q(banco, kSqlQuebraEFora);
+    AbreQuebra(q, idLinhaProducao, inicio, fim);
+    for (; !q.eof(); q.next()) {
+        if (r.resumo.empty() || r.resumo.back().dia != Dia(q)) r.resumo.push_back(resumoDe(q));
+        if (!q.field(QStringLiteral("id_registro_abate")).isNull())
+            r.foraDaFaixa.push_back(pecaForaDe(q));
+    }
+    return r;
 }

@@ -66,3 +66,12 @@ std::vector<TResumoQuebra> LeResumoQuebra(const QString& banco, int idLinhaProdu
 // sequence, side and piece type.
 std::vector<TPecaForaDaFaixa> LeForaDaFaixa(const QString& banco, int idLinhaProducao,
                                             const QDate& inicio, const QDate& fim);
+
+// Both of the above from one statement, which reads the sides once (the line page, at every
+// stored piece).
+struct TQuebraComFaixa {
+    std::vector<TResumoQuebra> resumo;
+    std::vector<TPecaForaDaFaixa> foraDaFaixa;
+};
+TQuebraComFaixa LeQuebraComFaixa(const QString& banco, int idLinhaProducao, const QDate& inicio,
+                                 const QDate& fim);
