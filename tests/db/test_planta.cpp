@@ -461,10 +461,10 @@ TEST(TotalDoEndereco, PalletsIgualAContagem) {
     }
 }
 
-// Two sessions in the same slot moving a piece (or a pallet) the opposite ways between two
-// addresses: the second move waits for the first instead of deadlocking. A third session holds
-// the higher address's row, so the first move stops between its two rows; the second then asks
-// for the lower one, which the first already holds.
+// Two sessions in the same slot moving a piece, a pallet or a hook-rack weighing the opposite
+// ways (between two addresses, two pallets): the second move waits for the first instead of
+// deadlocking. A third session holds the higher key's row, so the first move stops between its
+// two rows; the second then asks for the lower one, which the first already holds.
 TEST(TotalDoEndereco, MovimentosOpostosEsperamSemImpasse) {
     TestDatabase db(TestDatabase::Demo);
     // Two connections whose backends share a slot (process id modulo 16): among 17, two do.
@@ -548,6 +548,19 @@ TEST(TotalDoEndereco, MovimentosOpostosEsperamSemImpasse) {
              s + " for update",
          "select vorta_pcp.pkg_pallet_alocar_pallet(8001, 101, null)",
          "select vorta_pcp.pkg_pallet_alocar_pallet(8002, 102, null)",
+         QStringLiteral("select count(*) from ((%1 except %2) union all (%2 except %1)) d")
+             .arg(contagemPallets, mantidoPallets)},
+        // Pallets' rows are no session's slot: here any two sessions would deadlock.
+        {"a hook-rack weighing between pallets",
+         "insert into vorta_pcp.pallet (id_pallet, id_endereco_almoxarifado, data_alocacao, "
+         "situacao, tipo) values (8003, 101, localtimestamp, 'C', 'N'), "
+         "(8004, 102, localtimestamp, 'C', 'N'); " +
+             pesa +
+             "(7005, 102, 25, localtimestamp, 20, 1, 1, 'Q', 'G', 8004), "
+             "(7006, 101, 25, localtimestamp, 20, 1, 1, 'Q', 'G', 8003)",
+         "select 1 from vorta_pcp.pallet where id_pallet = 8004 for no key update",
+         "update vorta_pcp.quarteio set id_pallet = 8003 where id_quarteio = 7005",
+         "update vorta_pcp.quarteio set id_pallet = 8004 where id_quarteio = 7006",
          QStringLiteral("select count(*) from ((%1 except %2) union all (%2 except %1)) d")
              .arg(contagemPallets, mantidoPallets)},
     };
