@@ -5,6 +5,7 @@
 #include "core/U_Funcoes.h"
 #include "labels/U_EtiquetaZPL.h"
 #include "stations/U_Estacao.h"
+#include "stations/U_GravacaoEstacao.h"
 
 #include <QCoreApplication>
 
@@ -68,10 +69,6 @@ const QString kSqlItemOrdem = QStringLiteral(
     "  left join vorta_ven.produto p on p.sequencial_produto = i.sequencial_produto "
     "  left join vorta_pcp.parametro_lote l on l.id_parametro_lote = i.id_parametro_lote "
     " where i.id_tabela_pcp = :id_tabela_pcp and i.sequencial_produto = :seq_produto");
-
-const QString kSqlIdiomaLayout = QStringLiteral(
-    "select coalesce(le.id_idioma, 0) from vorta_ven.layout_exp le where le.id_layout_exp = "
-    ":id_layout");
 
 }  // namespace
 
@@ -171,7 +168,7 @@ void TEstacao::antecipaConfirmacao(TAntecipacao& antecipacao) const {
         junta(consultaRendimento(sequencial, id, e.tipoPeca));
         junta(guarda_.ConsultaPermite(id, e.banda, e.tipoPeca == 9 ? 2 : e.tipoPeca));
     }
-    if (id_layout != 0) junta(consultaIdioma(id_layout));
+    if (id_layout != 0) junta(TGravacaoEstacao::ConsultaIdioma(id_layout));
     std::vector<const TQuery*> lote;
     lote.reserve(consultas.size());
     for (const auto& q : consultas) lote.push_back(q.get());
@@ -468,17 +465,4 @@ bool TEstacao::quartoTraseiro(double sequencialProduto) const {
     return BuscaValor(QStringLiteral("VORTA_VEN.PRODUTO"), QStringLiteral("QUARTO_TRASEIRO"),
                       QStringLiteral("SEQUENCIAL_PRODUTO"), sequencialProduto)
                .toInt() == 1;
-}
-
-// A layout's language.
-double TEstacao::IdiomaLayout(double idLayout) {
-    const auto q = consultaIdioma(idLayout);
-    q->open();
-    return q->isEmpty() ? 0 : q->field(0).asFloat();
-}
-
-std::unique_ptr<TQuery> TEstacao::consultaIdioma(double idLayout) {
-    auto q = std::make_unique<TQuery>(kDataBase, kSqlIdiomaLayout);
-    q->bind(QStringLiteral("id_layout"), FieldType::Float, idLayout);
-    return q;
 }

@@ -11,6 +11,7 @@
 #include "stations/U_EnderecoEstacao.h"
 #include "stations/U_EtiquetaEstacao.h"
 #include "stations/U_GancheiraEstacao.h"
+#include "stations/U_GravacaoEstacao.h"
 #include "stations/U_GuardaEstacao.h"
 #include "stations/U_LeituraGenerica.h"
 #include "stations/U_PerfilEstacao.h"
@@ -160,7 +161,6 @@ public:
                            double p_idMotivo2Via, const QString& numeroCaixa = {});
     // What the station gives its stock-label jobs (its hooks), as Imprime_Etiquetas uses it.
     TEstacaoEtiqueta EstacaoEtiqueta(const QString& numeroCaixa = {});
-    static double IdiomaLayout(double idLayout);
     // The stock label number of the weighing being stored.
     QString NumeroCaixaConfirmacao(double sequencia);
     QDate DataValidade() const;
@@ -253,7 +253,6 @@ private:
     std::unique_ptr<TQuery> consultaRendimento(double sequencial, qint64 idRegistroAbate,
                                                int tipoPeca) const;
     std::unique_ptr<TQuery> consultaItem(double sequencial) const;
-    static std::unique_ptr<TQuery> consultaIdioma(double idLayout);
     void falhaConfirmacao(const QString& texto, int tamanho);
     double verificaConfirmacao();
     void verificaOrdem();
@@ -270,12 +269,8 @@ private:
     std::optional<QString> falhaGravacao();
     bool pesagemGravada(double idQuarteio);
     TRegistro antesDaGravacao(double sequencial);
-    struct TPesagemGravada {
-        double idQuarteio = 0;
-        double idLote = 0;
-        double idIdioma = 0;  // of the station's layout
-    };
-    TPesagemGravada escrevePesagem(double sequencial, double idIdioma);
+    // The weighing's values as the confirmation decided them (TGravacaoEstacao writes them).
+    TValoresPesagem valoresPesagem(double sequencial, double idIdioma);
     QString linhaSucesso() const;
 
     TLeituraAtual leituraAtual_;
