@@ -892,7 +892,7 @@ bool Bancada::relataConfirmacoes() const {
             qPrintable(c.mensagens.join(QStringLiteral(" | ")).simplified()));
     }
     if (!gravadas.empty()) {
-        std::vector<double> antes, grade, depois, cpu, total, nAntes, jobs, jobsGrade;
+        std::vector<double> antes, grade, esperaGrade, depois, cpu, total, nAntes, jobs, jobsGrade;
         std::vector<Trecho> trechos;
         for (const size_t r : gravadas) {
             const Confirmacao& c = confirmacoes_[r];
@@ -901,6 +901,14 @@ bool Bancada::relataConfirmacoes() const {
             trechos.push_back(t);
             antes.push_back(ms(corte - t.inicio));
             grade.push_back(t.temGrade() ? ms(t.fimGrade - t.inicioGrade) : 0.0);
+            // The refresh's statement is logged once it holds the connection: until then a
+            // label job's statement had it.
+            const auto daGrade = std::find_if(marcas_.begin(), marcas_.end(), [&](const Marca& m) {
+                return m.daTela && t.temGrade() && m.quando >= t.inicioGrade &&
+                       m.quando <= t.fimGrade;
+            });
+            esperaGrade.push_back(daGrade == marcas_.end() ? 0.0
+                                                           : ms(daGrade->quando - t.inicioGrade));
             depois.push_back(ms(t.fim - (t.temGrade() ? t.fimGrade : t.fim)));
             cpu.push_back(c.cpuMs);
             total.push_back(ms(t.fim - t.inicio));
@@ -912,9 +920,12 @@ bool Bancada::relataConfirmacoes() const {
         std::printf(
             "  the confirmation's handler, medians over the rounds: %.1f ms, %.1f ms of it on the "
             "screen thread's CPU; F5 to the grids' refresh (checks, write, commit, label handed "
-            "over) %.1f ms with %.0f statements; the grids' refresh %.1f ms; after it %.1f ms; "
-            "the label jobs' statements sent meanwhile %.0f (%.0f during the refresh)\n",
+            "over) %.1f ms with %.0f statements; the grids' refresh %.1f ms (%.1f ms of it, max "
+            "%.1f, before its statement had the connection); after it %.1f ms; the label jobs' "
+            "statements sent meanwhile %.0f (%.0f during the refresh)\n",
             mediana(total), mediana(cpu), mediana(antes), mediana(nAntes), mediana(grade),
+            mediana(esperaGrade),
+            esperaGrade.empty() ? 0.0 : *std::max_element(esperaGrade.begin(), esperaGrade.end()),
             mediana(depois), mediana(jobs), mediana(jobsGrade));
         relataComandos("the confirmations' handlers", trechos);
     }
