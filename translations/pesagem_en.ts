@@ -2736,6 +2736,10 @@
         <source>Atualizado às %1</source>
         <translation>Updated at %1</translation>
     </message>
+    <message>
+        <source>Páginas demais abertas deste endereço (no máximo %1).</source>
+        <translation>Too many pages open from this address (at most %1).</translation>
+    </message>
 </context>
 <context>
     <name>U_PainelMain</name>

@@ -2736,6 +2736,10 @@
         <source>Atualizado às %1</source>
         <translation>Actualizado a las %1</translation>
     </message>
+    <message>
+        <source>Páginas demais abertas deste endereço (no máximo %1).</source>
+        <translation>Demasiadas páginas abiertas desde esta dirección (como máximo %1).</translation>
+    </message>
 </context>
 <context>
     <name>U_PainelMain</name>

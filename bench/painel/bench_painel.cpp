@@ -10,6 +10,7 @@
 //   bench-painel [--dia YYYY-MM-DD] [--vezes N] [--indices]
 //   bench-painel --aviso [--vezes N] [--conexao-painel KEYWORDS]
 
+#include "bench/Plano.h"
 #include "core/Database.h"
 #include "core/Query.h"
 #include "painel/U_PainelDados.h"
@@ -19,7 +20,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTextStream>
 
@@ -31,11 +31,6 @@
 #include <vector>
 
 namespace {
-
-struct Comando {
-    std::string texto;
-    std::vector<std::string> valores;
-};
 
 // Tables whose rows a plant keeps for years: read only through an index.
 const QStringList kTabelasDoAno = {QStringLiteral("quarteio"), QStringLiteral("lote_entrada"),
@@ -145,12 +140,8 @@ int main(int argc, char** argv) {
         }
     }
     TDatabase banco(QStringLiteral("Painel"));
-    std::vector<Comando> comandos;
-    banco.StatementLog = [&](const std::string& texto, const std::vector<const char*>& valores) {
-        Comando c{texto, {}};
-        for (const char* v : valores) c.valores.emplace_back(v ? v : "");
-        comandos.push_back(std::move(c));
-    };
+    std::vector<TComandoEnviado> comandos;
+    banco.StatementLog = RegistraComandos(comandos);
     try {
         banco.Open();
         const QDate d = cli.isSet(dia) ? QDate::fromString(cli.value(dia), Qt::ISODate)
@@ -158,56 +149,29 @@ int main(int argc, char** argv) {
         comandos.clear();
         PainelEmpresa(banco.DatabaseName(), 1, d);
         PainelEstacoes(banco.DatabaseName());
-        const std::vector<Comando> leitura = comandos;
+        const std::vector<TComandoEnviado> leitura = comandos;
         banco.StatementLog = nullptr;
 
         out << "bench-painel: " << QString::fromUtf8(PQdb(banco.Handle())) << ", day "
             << d.toString(Qt::ISODate) << ", " << leitura.size() << " statements\n";
         bool falhou = false;
-        for (const Comando& c : leitura) {
-            const std::string explain = "EXPLAIN (ANALYZE, BUFFERS) " + c.texto;
-            std::vector<const char*> valores;
-            for (const std::string& v : c.valores) valores.push_back(v.c_str());
-            PGresult* r =
-                PQexecParams(banco.Handle(), explain.c_str(), static_cast<int>(valores.size()),
-                             nullptr, valores.data(), nullptr, nullptr, 0);
-            if (PQresultStatus(r) != PGRES_TUPLES_OK) {
-                out << "  EXPLAIN failed: " << PQresultErrorMessage(r);
-                PQclear(r);
+        for (const TComandoEnviado& c : leitura) {
+            const TPlano plano = Explica(banco.Handle(), c);
+            if (!plano.ok) {
+                out << "  EXPLAIN failed: " << plano.erro << '\n';
                 return 1;
             }
-            QString plano;
-            for (int i = 0; i < PQntuples(r); ++i)
-                plano += QString::fromUtf8(PQgetvalue(r, i, 0)) + u'\n';
-            PQclear(r);
-            const QString primeira = QString::fromStdString(c.texto).simplified().left(90);
-            const auto execucao =
-                QRegularExpression(QStringLiteral("Execution Time: ([0-9.]+) ms")).match(plano);
-            const auto paginas =
-                QRegularExpression(QStringLiteral("Buffers: shared hit=(\\d+)(?: read=(\\d+))?"))
-                    .match(plano);
             out << QStringLiteral("  %1 ms, %2 pages  %3…\n")
-                       .arg(execucao.captured(1), 8)
-                       .arg(paginas.captured(1).toInt() + paginas.captured(2).toInt(), 6)
-                       .arg(primeira);
-            if (cli.isSet(planos)) out << plano;
+                       .arg(plano.ms, 8, 'f', 3)
+                       .arg(plano.paginas, 6)
+                       .arg(QString::fromStdString(c.texto).simplified().left(90));
+            if (cli.isSet(planos)) out << plano.Texto();
             // A sequential scan that read many rows (an empty table is read so too).
-            const QStringList linhasPlano = plano.split(u'\n');
-            const QRegularExpression seqScan(
-                QStringLiteral("Seq Scan on (\\w+) .*actual time=\\S+ rows=(\\d+) loops=(\\d+)"));
-            const QRegularExpression removidas(QStringLiteral("Rows Removed by Filter: (\\d+)"));
-            for (int i = 0; cli.isSet(indices) && i < linhasPlano.size(); ++i) {
-                const auto seq = seqScan.match(linhasPlano[i]);
-                if (!seq.hasMatch() || !kTabelasDoAno.contains(seq.captured(1))) continue;
-                qlonglong lidas = seq.captured(2).toLongLong() * seq.captured(3).toLongLong();
-                for (int j = i + 1; j < std::min(i + 3, static_cast<int>(linhasPlano.size())); ++j)
-                    if (const auto m = removidas.match(linhasPlano[j]); m.hasMatch())
-                        lidas += m.captured(1).toLongLong();
-                if (lidas > 1000) {
-                    out << "    FAULT: sequential scan of " << seq.captured(1) << ":\n" << plano;
+            if (cli.isSet(indices))
+                for (const QString& v : VarredurasInteiras(plano, kTabelasDoAno, 1000)) {
+                    out << "    FAULT: " << v << ":\n" << plano.Texto();
                     falhou = true;
                 }
-            }
         }
         const int n = std::max(1, cli.value(vezes).toInt());
         std::vector<double> ms;

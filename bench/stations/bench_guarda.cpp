@@ -7,6 +7,7 @@
 // Nothing is kept: the empty-table case runs in a transaction rolled back. Exits non-zero when a
 // target is missed.
 
+#include "bench/Plano.h"
 #include "core/Query.h"
 #include "core/U_Datamodule_Library.h"
 #include "stations/U_GuardaCarcaca.h"
@@ -36,26 +37,24 @@ struct Lado {
     double pesoQuente;
 };
 
-// EXPLAIN ANALYZE of a statement as the component sent it; false when it scans a whole table
-// among `tabelas`.
-bool Plano(PGconn* c, const std::string& texto, const std::vector<const char*>& valores,
-           const std::vector<std::string>& tabelas, bool mostra) {
-    const std::string explain = "EXPLAIN (ANALYZE, BUFFERS) " + texto;
-    PGresult* r = PQexecParams(c, explain.c_str(), static_cast<int>(valores.size()), nullptr,
-                               valores.data(), nullptr, nullptr, 0);
-    bool ok = PQresultStatus(r) == PGRES_TUPLES_OK;
-    if (!ok) std::printf("  EXPLAIN failed: %s", PQresultErrorMessage(r));
-    for (int i = 0; ok && i < PQntuples(r); ++i) {
-        const std::string linha = PQgetvalue(r, i, 0);
-        if (mostra) std::printf("    %s\n", linha.c_str());
-        for (const std::string& t : tabelas)
-            if (linha.find("Seq Scan on " + t) != std::string::npos) {
-                std::printf("  a whole scan of %s: %s\n", t.c_str(), linha.c_str());
-                ok = false;
-            }
+// The tables a plan may never scan whole.
+const QStringList kTabelas = {QStringLiteral("quarteio"), QStringLiteral("registro_abate"),
+                              QStringLiteral("carcaca_pesagem")};
+
+// EXPLAIN ANALYZE of a statement as the component sent it; false when it scans one of kTabelas
+// whole.
+bool Plano(PGconn* c, const TComandoEnviado& comando, bool mostra) {
+    const TPlano plano = Explica(c, comando);
+    if (!plano.ok) {
+        std::printf("  EXPLAIN failed: %s\n", plano.erro.toUtf8().constData());
+        return false;
     }
-    PQclear(r);
-    return ok;
+    if (mostra)
+        for (const QString& linha : plano.linhas)
+            std::printf("    %s\n", linha.toUtf8().constData());
+    const QStringList inteiras = VarredurasInteiras(plano, kTabelas);
+    for (const QString& v : inteiras) std::printf("  a whole scan: %s\n", v.toUtf8().constData());
+    return inteiras.isEmpty();
 }
 
 }  // namespace
@@ -96,13 +95,12 @@ int main(int argc, char** argv) {
             return 1;
         }
         int comandos = 0;
-        std::string texto;
-        std::vector<std::string> valores;
-        dm.Database1.StatementLog = [&](const std::string& t, const std::vector<const char*>& v) {
+        std::vector<TComandoEnviado> enviados;
+        dm.Database1.StatementLog = [&, registra = RegistraComandos(enviados)](
+                                        const std::string& t, const std::vector<const char*>& v) {
             ++comandos;
-            texto = t;
-            valores.clear();
-            for (const char* x : v) valores.emplace_back(x ? x : "");
+            enviados.clear();
+            registra(t, v);
         };
         std::vector<double> tempos;
         int maisDeUm = 0;
@@ -127,11 +125,7 @@ int main(int argc, char** argv) {
             base.c_str(), tempos.size(), maisDeUm ? " MISSED" : "", mediana, p99,
             tempoOk ? "ok" : "MISSED");
         ok = tempoOk && ok;
-        std::vector<const char*> v;
-        for (const std::string& x : valores) v.push_back(x.c_str());
-        if (!Plano(dm.Database1.Handle(), texto, v,
-                   {"quarteio", "registro_abate", "carcaca_pesagem"}, mostraPlanos))
-            ok = false;
+        if (!Plano(dm.Database1.Handle(), enviados.back(), mostraPlanos)) ok = false;
 
         // Without ranges the check sends nothing.
         dm.Database1.StatementLog = nullptr;
@@ -163,12 +157,8 @@ int main(int argc, char** argv) {
             return ok ? 0 : 1;
         }
         const QDate d = dia.field(0).asDateTime().date();
-        std::vector<std::pair<std::string, std::vector<std::string>>> enviados;
-        dm.Database1.StatementLog = [&](const std::string& t, const std::vector<const char*>& vs) {
-            std::vector<std::string> c;
-            for (const char* x : vs) c.emplace_back(x ? x : "");
-            enviados.emplace_back(t, std::move(c));
-        };
+        enviados.clear();
+        dm.Database1.StatementLog = RegistraComandos(enviados);
         (void)LeRelatorioQuebra(1, d, d);  // warm
         enviados.clear();
         const auto t0 = Relogio::now();
@@ -182,13 +172,8 @@ int main(int argc, char** argv) {
             base.c_str(), d.toString(Qt::ISODate).toUtf8().constData(), dia.field(1).asInteger(),
             bandas, enviados.size(), ms, ms <= 1000 ? "ok" : "MISSED");
         ok = ms <= 1000 && ok;
-        for (const auto& [t, vs] : enviados) {
-            std::vector<const char*> p;
-            for (const std::string& x : vs) p.push_back(x.c_str());
-            if (!Plano(dm.Database1.Handle(), t, p,
-                       {"quarteio", "registro_abate", "carcaca_pesagem"}, mostraPlanos))
-                ok = false;
-        }
+        for (const TComandoEnviado& c : enviados)
+            if (!Plano(dm.Database1.Handle(), c, mostraPlanos)) ok = false;
     } catch (const std::exception& e) {
         std::printf("guard: %s\n", e.what());
         return 1;

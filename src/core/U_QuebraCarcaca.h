@@ -42,8 +42,10 @@ struct TPecaForaDaFaixa {
 };
 
 // The sides of the line's days with their pieces, as the common table expressions "bandas"
-// (every side) and "quebra" (complete sides with a hot weight, with their shrink); a statement
-// follows with its select. Parameters :id_linha_producao, :inicio and :fim (see AbreQuebra).
+// (every side), "quebra" (complete sides with a hot weight, with their shrink) and
+// "pecas_carcaca" (every piece of their carcasses stored by the end of the day, each carcass read
+// once); a statement follows with its select. Parameters :id_linha_producao, :inicio and :fim
+// (see AbreQuebra).
 const QString& SqlBandasQuebra();
 
 // Readers of the shrink statements' columns: the day, a whole number, a weight or percentage.
@@ -64,3 +66,12 @@ std::vector<TResumoQuebra> LeResumoQuebra(const QString& banco, int idLinhaProdu
 // sequence, side and piece type.
 std::vector<TPecaForaDaFaixa> LeForaDaFaixa(const QString& banco, int idLinhaProducao,
                                             const QDate& inicio, const QDate& fim);
+
+// Both of the above from one statement, which reads the sides once (the line page, at every
+// stored piece).
+struct TQuebraComFaixa {
+    std::vector<TResumoQuebra> resumo;
+    std::vector<TPecaForaDaFaixa> foraDaFaixa;
+};
+TQuebraComFaixa LeQuebraComFaixa(const QString& banco, int idLinhaProducao, const QDate& inicio,
+                                 const QDate& fim);

@@ -184,18 +184,19 @@ QJsonObject resumo(const Ultimos& u, const QString& chave) {
     return {{QStringLiteral("total"), u.total}, {chave, u.itens}};
 }
 
-// The line's day as the shrink report reads it (the same statements): the sides weighed, their
-// shrink and the sides outside their range, with the last pieces outside.
+// The line's day as the shrink report reads it (the same figures, from one statement): the sides
+// weighed, their shrink and the sides outside their range, with the last pieces outside.
 QJsonObject carcaca(const QString& banco, int linha, const QDate& dia) {
-    const std::vector<TResumoQuebra> resumo = LeResumoQuebra(banco, linha, dia, dia);
-    const TResumoQuebra r = resumo.empty() ? TResumoQuebra{} : resumo.front();
+    const TQuebraComFaixa quebraDoDia = LeQuebraComFaixa(banco, linha, dia, dia);
+    const TResumoQuebra r =
+        quebraDoDia.resumo.empty() ? TResumoQuebra{} : quebraDoDia.resumo.front();
     const bool comQuebra = r.pesoQuente > 0;
     const auto quebra = [comQuebra](double v) {
         return comQuebra ? QJsonValue(v) : QJsonValue(QJsonValue::Null);
     };
     std::set<std::pair<qint64, int>> lados;
     QJsonArray fora;
-    const std::vector<TPecaForaDaFaixa> pecas = LeForaDaFaixa(banco, linha, dia, dia);
+    const std::vector<TPecaForaDaFaixa>& pecas = quebraDoDia.foraDaFaixa;
     for (auto p = pecas.rbegin(); p != pecas.rend(); ++p) {
         lados.emplace(p->idRegistroAbate, p->banda);
         if (p->fora && fora.size() < kPainelUltimas)

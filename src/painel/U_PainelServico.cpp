@@ -156,6 +156,18 @@ int TPainelServico::Ouvintes() const {
     return n;
 }
 
+int TPainelServico::Ouvintes(const QHostAddress& cliente) const {
+    int n = 0;
+    for (const auto& [id, e] : empresas_)
+        n += static_cast<int>(std::count_if(
+            e.ouvintes.begin(), e.ouvintes.end(), [&cliente](const QPointer<QTcpSocket>& s) {
+                // An IPv4 client reaching an IPv6 socket is the same client.
+                return s && s->state() == QAbstractSocket::ConnectedState &&
+                       s->peerAddress().isEqual(cliente, QHostAddress::TolerantConversion);
+            }));
+    return n;
+}
+
 quint16 TPainelServico::Inicia() {
     http_ = std::make_unique<QHttpServer>();
     rotas();
@@ -202,8 +214,23 @@ void TPainelServico::rotas() {
     // Server-sent events: the figures now, then at every change; a ping between changes.
     http_->route(
         QStringLiteral("/api/empresa/<arg>/eventos"), Metodo::Get,
-        [this](int empresa, const QHttpServerRequest&, QHttpServerResponder&& resp) {
+        [this](int empresa, const QHttpServerRequest& pedido, QHttpServerResponder&& resp) {
             QTcpSocket* socket = resp.socket();
+            // Refused before anything is read: the page asks again by itself a little later.
+            if (Ouvintes(socket->peerAddress()) >= ajustes_.eventosPorCliente) {
+                const QString texto = PainelTextos(idiomaDe(pedido, ajustes_.idioma))
+                                          .value(QStringLiteral("paginasDemais"))
+                                          .toString()
+                                          .arg(ajustes_.eventosPorCliente);
+                resp.write(
+                    texto.toUtf8() + '\n',
+                    {{QByteArrayLiteral("Content-Type"),
+                      QByteArrayLiteral("text/plain; charset=utf-8")},
+                     {QByteArrayLiteral("Retry-After"), QByteArrayLiteral("10")},
+                     {QByteArrayLiteral("X-Content-Type-Options"), QByteArrayLiteral("nosniff")}},
+                    QHttpServerResponder::StatusCode::TooManyRequests);
+                return;
+            }
             socket->write(
                 QByteArrayLiteral("HTTP/1.1 200 OK\r\n"
                                   "Content-Type: text/event-stream; charset=utf-8\r\n"

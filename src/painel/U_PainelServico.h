@@ -34,6 +34,9 @@ struct TAjustesPainel {
     int idioma = 1;   // the page's language unless the address asks for another (1 pt, 2 es, 3 en)
     int empresa = 1;  // the company "/" leads to
     QDate dia;        // the day shown; the server's today when not set
+    // Event streams one address may hold open: a browser opens at most six to a host, so more
+    // are several browsers behind one address or a client that never lets go of them.
+    int eventosPorCliente = 16;
 };
 
 // The settings' refusals, in the operator's words; empty when they are usable.
@@ -55,6 +58,8 @@ public:
     int Leituras() const { return leituras_; }
     // Pages following the events now.
     int Ouvintes() const;
+    // Those of them from one address.
+    int Ouvintes(const QHostAddress& cliente) const;
 
 private:
     struct Empresa {

@@ -56,6 +56,8 @@ constexpr Texto kTextos[] = {
     {"peca2", QT_TRANSLATE_NOOP("U_Painel", "Ponta de Agulha")},
     {"peca3", QT_TRANSLATE_NOOP("U_Painel", "Dianteiro")},
     {"atualizado", QT_TRANSLATE_NOOP("U_Painel", "Atualizado às %1")},
+    {"paginasDemais",
+     QT_TRANSLATE_NOOP("U_Painel", "Páginas demais abertas deste endereço (no máximo %1).")},
 };
 
 }  // namespace

@@ -56,15 +56,18 @@ const QString kSqlEtiqueta =
         "   and p.forma_movimentacao = 'S'");
 
 // The station's latest weighing with a lot of its origin, line (when > 0) and order (when > 0),
-// whoever made it.
+// whoever made it. Each of the order's lots reads its weighings (offset 0 keeps the lateral
+// subquery apart): joined plainly, the planner hashed the line's whole history of the origin.
 const QString kSqlUltimaPesagemOrdem = QStringLiteral(
     "select le.numero_caixa from vorta_pcp.quarteio q "
     "  join vorta_pcp.lote_entrada le on le.id_lote_entrada = q.id_lote_entrada "
-    " where q.id_quarteio = (select max(u.id_quarteio) from vorta_pcp.quarteio u "
-    "          join vorta_pcp.lote_entrada l on l.id_lote_entrada = u.id_lote_entrada "
-    "         where u.data_estorno is null and u.origem = :origem "
-    "           and (:id_linha <= 0 or u.id_linha_producao = :id_linha) "
-    "           and (:id_tabela_pcp <= 0 or l.id_tabela_pcp = :id_tabela_pcp))");
+    " where q.id_quarteio = (select max(u.id_quarteio) from vorta_pcp.lote_entrada l "
+    "          cross join lateral (select u.id_quarteio from vorta_pcp.quarteio u "
+    "                               where u.id_lote_entrada = l.id_lote_entrada "
+    "                                 and u.data_estorno is null and u.origem = :origem "
+    "                                 and (:id_linha <= 0 or u.id_linha_producao = :id_linha) "
+    "                              offset 0) u "
+    "         where (:id_tabela_pcp <= 0 or l.id_tabela_pcp = :id_tabela_pcp))");
 
 // Q_Etiqueta of the hook-rack stations: a stock lot by box number with a weighing standing of the
 // station's origin and line.
@@ -87,20 +90,22 @@ const QString kSqlUltimoPeso = QStringLiteral(
 
 // Q_UltimoPeso of the hook-rack stations: the weighing given when its lot is of the order and it
 // of the line, or (null or 0) the latest standing one with a lot of the order and line made at
-// either hook-rack station (:origens), by anyone (:todos = 1) or by the current user.
+// either hook-rack station (:origens), by anyone (:todos = 1) or by the current user. The order's
+// weighings are read first (materialized), so the login's index never walks the user's history.
 const QString kSqlUltimoPesoOrdem = QStringLiteral(
+    "with da_ordem as materialized ( "
+    "  select u.id_quarteio, u.usuario_criacao from vorta_pcp.quarteio u "
+    "    join vorta_pcp.lote_entrada l on l.id_lote_entrada = u.id_lote_entrada "
+    "   where l.id_tabela_pcp = :id_tabela_pcp and u.id_linha_producao = :id_linha "
+    "     and u.data_estorno is null and u.origem = any(string_to_array(:origens, null))) "
     "select q.id_quarteio, q.peso, q.origem, q.forma_pesagem, q.id_lote_entrada "
     "  from vorta_pcp.quarteio q "
     "  join vorta_pcp.lote_entrada le on le.id_lote_entrada = q.id_lote_entrada "
     " where le.id_tabela_pcp = :id_tabela_pcp and q.id_linha_producao = :id_linha "
     "   and q.id_quarteio = coalesce(nullif(:id_quarteio, 0), "
-    "         (select max(u.id_quarteio) from vorta_pcp.quarteio u "
-    "            join vorta_pcp.lote_entrada l on l.id_lote_entrada = u.id_lote_entrada "
-    "           where l.id_tabela_pcp = :id_tabela_pcp and u.id_linha_producao = :id_linha "
-    "             and u.data_estorno is null "
-    "             and u.origem = any(string_to_array(:origens, null)) "
-    "             and (:todos = 1 "
-    "                  or upper(u.usuario_criacao) = upper(trim(session_user)))))");
+    "         (select max(d.id_quarteio) from da_ordem d "
+    "           where :todos = 1 "
+    "              or upper(d.usuario_criacao) = upper(trim(session_user))))");
 
 // Q_VerificaEtiqueta of the hook-rack stations: a lot with a weighing standing made at either
 // hook-rack station (:origens), and the seconds since its label.

@@ -115,16 +115,20 @@ const QString kSqlPalletCorteMenor =
     QStringLiteral(" group by coalesce(le.id_pallet, q.id_pallet) order by id_pallet desc");
 
 // The order's newest weighing on the line that day, of any origin; only its box number is used
-// (a second copy's).
+// (a second copy's). The line's weighings of the day are read first (materialized): ordered by
+// the weighing alone, the planner walked every weighing newer than the day.
 const QString kSqlUltimaCorteMenor = QStringLiteral(
-    "select l.numero_caixa, q.id_lote_entrada "
-    "  from vorta_pcp.quarteio q "
-    "  join vorta_pcp.lote_entrada l on l.id_lote_entrada = q.id_lote_entrada "
-    " where q.data_estorno is null "
-    "   and q.data_movimentacao >= :data_movimentacao::date "
-    "   and q.data_movimentacao < :data_movimentacao::date + 1 "
-    "   and q.id_linha_producao = :linha_producao and l.id_tabela_pcp = :id_tabela_pcp "
-    " order by q.id_quarteio desc limit 1");
+    "with dia as materialized ( "
+    "  select q.id_quarteio, q.id_lote_entrada from vorta_pcp.quarteio q "
+    "   where q.data_estorno is null "
+    "     and q.data_movimentacao >= :data_movimentacao::date "
+    "     and q.data_movimentacao < :data_movimentacao::date + 1 "
+    "     and q.id_linha_producao = :linha_producao) "
+    "select l.numero_caixa, d.id_lote_entrada "
+    "  from dia d "
+    "  join vorta_pcp.lote_entrada l on l.id_lote_entrada = d.id_lote_entrada "
+    " where l.id_tabela_pcp = :id_tabela_pcp "
+    " order by d.id_quarteio desc limit 1");
 
 QString sqlPesagens(TTipoGrade tipo) {
     const QString ordem = QStringLiteral(" order by pallet desc, id_quarteio desc");

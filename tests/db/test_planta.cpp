@@ -15,8 +15,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -52,6 +54,18 @@ bool esperaBloqueio(TestDatabase& db, int pid) {
         if (db.scalar(QStringLiteral("select count(*) from pg_stat_activity where pid = %1 and "
                                      "wait_event_type = 'Lock'")
                           .arg(pid)) == QLatin1String("1"))
+            return true;
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+// Waits until the backend pid waits on a lock that the backend `por` holds.
+bool esperaBloqueioPor(TestDatabase& db, int pid, int por) {
+    const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < fim) {
+        if (db.scalar(QStringLiteral("select %2 = any(pg_blocking_pids(%1))").arg(pid).arg(por)) ==
+            QLatin1String("t"))
             return true;
         QThread::msleep(20);
     }
@@ -444,5 +458,129 @@ TEST(TotalDoEndereco, PalletsIgualAContagem) {
         ASSERT_EQ(p.estacao.exec(p.sql), "");
         EXPECT_EQ(db.scalar(diferencas), QLatin1String("0")) << "after step " << n;
         ++n;
+    }
+}
+
+// Two sessions in the same slot moving a piece, a pallet or a hook-rack weighing the opposite
+// ways (between two addresses, two pallets): the second move waits for the first instead of
+// deadlocking. A third session holds the higher key's row, so the first move stops between its
+// two rows; the second then asks for the lower one, which the first already holds.
+TEST(TotalDoEndereco, MovimentosOpostosEsperamSemImpasse) {
+    TestDatabase db(TestDatabase::Demo);
+    // Two connections whose backends share a slot (process id modulo 16): among 17, two do.
+    std::vector<std::unique_ptr<Estacao>> conexoes;
+    Estacao* primeira = nullptr;
+    Estacao* segunda = nullptr;
+    while (!segunda && conexoes.size() < 17) {
+        conexoes.push_back(std::make_unique<Estacao>(db));
+        for (size_t i = 0; i + 1 < conexoes.size() && !segunda; ++i)
+            if (conexoes[i]->pid() % 16 == conexoes.back()->pid() % 16) {
+                primeira = conexoes[i].get();
+                segunda = conexoes.back().get();
+            }
+    }
+    ASSERT_NE(segunda, nullptr);
+    const int faixa = primeira->pid() % 16;
+    Estacao bloqueio(db);
+    const std::string pesa =
+        "insert into vorta_pcp.quarteio (id_quarteio, id_endereco_almoxarifado, "
+        "sequencial_produto, data_movimentacao, peso, tara, id_linha_producao, forma_pesagem, "
+        "origem, id_pallet) values ";
+    struct Caso {
+        const char* nome;
+        std::string preparo;
+        std::string linhaAlta;     // locks the higher address's total row of the slot
+        std::string primeiraMove;  // from the higher address (102) to the lower (101)
+        std::string segundaMove;   // from the lower to the higher
+        QString diferencas;
+    };
+    const QString pecas = QStringLiteral(
+        "select count(*) from ("
+        " (select id_endereco_almoxarifado, sequencial_produto, count(*), "
+        "         count(*) filter (where id_pallet is null)"
+        "    from vorta_pcp.quarteio where data_estorno is null and origem = 'Q' "
+        "     and forma_pesagem = 'Q' and id_endereco_almoxarifado is not null group by 1, 2"
+        "  except select id_endereco_almoxarifado, sequencial_produto, sum(pecas), "
+        "         sum(pecas_soltas) from vorta_pcp.total_endereco_produto group by 1, 2"
+        "  having sum(pecas) <> 0)"
+        " union all"
+        " (select id_endereco_almoxarifado, sequencial_produto, sum(pecas), sum(pecas_soltas)"
+        "    from vorta_pcp.total_endereco_produto group by 1, 2 having sum(pecas) <> 0"
+        "  except select id_endereco_almoxarifado, sequencial_produto, count(*), "
+        "         count(*) filter (where id_pallet is null)"
+        "    from vorta_pcp.quarteio where data_estorno is null and origem = 'Q' "
+        "     and forma_pesagem = 'Q' and id_endereco_almoxarifado is not null group by 1, 2)) d");
+    const QString contagemPallets = QStringLiteral(
+        "select id_endereco_almoxarifado, count(*) from vorta_pcp.pallet p"
+        " where data_alocacao is not null and id_endereco_almoxarifado is not null"
+        "   and exists (select 1 from vorta_pcp.quarteio q where q.id_pallet = p.id_pallet"
+        "                  and q.data_estorno is null and q.origem = 'G') group by 1");
+    const QString mantidoPallets = QStringLiteral(
+        "select id_endereco_almoxarifado, sum(pallets) from vorta_pcp.total_endereco_pallet"
+        " group by 1 having sum(pallets) <> 0");
+    const std::string s = std::to_string(faixa);
+    const Caso casos[] = {
+        {"a piece",
+         pesa +
+             "(7001, 102, 21, localtimestamp, 70, 1, 1, 'Q', 'Q', null), "
+             "(7002, 101, 21, localtimestamp, 71, 1, 1, 'Q', 'Q', null); "
+             "insert into vorta_pcp.total_endereco_produto (id_endereco_almoxarifado, "
+             "sequencial_produto, faixa) values (101, 21, " +
+             s + "), (102, 21, " + s + ") on conflict do nothing",
+         "select 1 from vorta_pcp.total_endereco_produto where id_endereco_almoxarifado = 102 "
+         "and sequencial_produto = 21 and faixa = " +
+             s + " for update",
+         "update vorta_pcp.quarteio set id_endereco_almoxarifado = 101 where id_quarteio = 7001",
+         "update vorta_pcp.quarteio set id_endereco_almoxarifado = 102 where id_quarteio = 7002",
+         pecas},
+        {"a pallet",
+         "insert into vorta_pcp.pallet (id_pallet, id_endereco_almoxarifado, data_alocacao, "
+         "situacao, tipo) values (8001, 102, localtimestamp, 'C', 'N'), "
+         "(8002, 101, localtimestamp, 'C', 'N'); " +
+             pesa +
+             "(7003, 102, 25, localtimestamp, 20, 1, 1, 'Q', 'G', 8001), "
+             "(7004, 101, 25, localtimestamp, 20, 1, 1, 'Q', 'G', 8002); "
+             "insert into vorta_pcp.total_endereco_pallet (id_endereco_almoxarifado, "
+             "faixa) values (101, " +
+             s + "), (102, " + s + ") on conflict do nothing",
+         "select 1 from vorta_pcp.total_endereco_pallet where id_endereco_almoxarifado = 102 "
+         "and faixa = " +
+             s + " for update",
+         "select vorta_pcp.pkg_pallet_alocar_pallet(8001, 101, null)",
+         "select vorta_pcp.pkg_pallet_alocar_pallet(8002, 102, null)",
+         QStringLiteral("select count(*) from ((%1 except %2) union all (%2 except %1)) d")
+             .arg(contagemPallets, mantidoPallets)},
+        // Pallets' rows are no session's slot: here any two sessions would deadlock.
+        {"a hook-rack weighing between pallets",
+         "insert into vorta_pcp.pallet (id_pallet, id_endereco_almoxarifado, data_alocacao, "
+         "situacao, tipo) values (8003, 101, localtimestamp, 'C', 'N'), "
+         "(8004, 102, localtimestamp, 'C', 'N'); " +
+             pesa +
+             "(7005, 102, 25, localtimestamp, 20, 1, 1, 'Q', 'G', 8004), "
+             "(7006, 101, 25, localtimestamp, 20, 1, 1, 'Q', 'G', 8003)",
+         "select 1 from vorta_pcp.pallet where id_pallet = 8004 for no key update",
+         "update vorta_pcp.quarteio set id_pallet = 8003 where id_quarteio = 7005",
+         "update vorta_pcp.quarteio set id_pallet = 8004 where id_quarteio = 7006",
+         QStringLiteral("select count(*) from ((%1 except %2) union all (%2 except %1)) d")
+             .arg(contagemPallets, mantidoPallets)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_EQ(bloqueio.exec(c.preparo), "");
+        ASSERT_EQ(bloqueio.exec("begin"), "");
+        ASSERT_EQ(bloqueio.exec(c.linhaAlta), "");
+        ASSERT_EQ(primeira->exec("begin"), "");
+        primeira->envia(c.primeiraMove);
+        ASSERT_TRUE(esperaBloqueioPor(db, primeira->pid(), bloqueio.pid()));
+        ASSERT_EQ(segunda->exec("begin"), "");
+        segunda->envia(c.segundaMove);
+        ASSERT_TRUE(esperaBloqueioPor(db, segunda->pid(), primeira->pid()));
+        ASSERT_EQ(bloqueio.exec("commit"), "");
+        // 40P01 here would be the deadlock.
+        EXPECT_EQ(primeira->recebe(), "");
+        ASSERT_EQ(primeira->exec("commit"), "");
+        EXPECT_EQ(segunda->recebe(), "");
+        ASSERT_EQ(segunda->exec("commit"), "");
+        EXPECT_EQ(db.scalar(c.diferencas), QLatin1String("0"));
     }
 }

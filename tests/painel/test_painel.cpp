@@ -19,9 +19,11 @@
 
 #include <poll.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -317,20 +319,25 @@ TEST_F(Painel, SoLeitura) {
                 << metodo.constData() << ' ' << caminho;
 }
 
+// A page following company 1's events from a loopback address of its own (127.0.0.0/8).
+std::unique_ptr<QTcpSocket> abreEventos(quint16 porta, const QString& de, QByteArray& recebido) {
+    auto s = std::make_unique<QTcpSocket>();
+    QObject::connect(s.get(), &QTcpSocket::readyRead, s.get(),
+                     [&recebido, p = s.get()] { recebido += p->readAll(); });
+    s->bind(QHostAddress(de));
+    s->connectToHost(QStringLiteral("127.0.0.1"), porta);
+    s->write("GET /api/empresa/1/eventos HTTP/1.1\r\nHost: x\r\nAccept: text/event-stream\r\n\r\n");
+    return s;
+}
+
 // A stored, reversed or reprinted piece reaches every page; the database is read once for all.
+// A hundred screens, each from its own address.
 TEST_F(Painel, UmaLeituraParaCemPaginas) {
     constexpr int kPaginas = 100;
     std::vector<std::unique_ptr<QTcpSocket>> paginas;
     std::vector<QByteArray> recebido(kPaginas);
-    for (int i = 0; i < kPaginas; ++i) {
-        auto s = std::make_unique<QTcpSocket>();
-        QObject::connect(s.get(), &QTcpSocket::readyRead, s.get(),
-                         [&recebido, i, p = s.get()] { recebido[i] += p->readAll(); });
-        s->connectToHost(QStringLiteral("127.0.0.1"), porta);
-        s->write(
-            "GET /api/empresa/1/eventos HTTP/1.1\r\nHost: x\r\nAccept: text/event-stream\r\n\r\n");
-        paginas.push_back(std::move(s));
-    }
+    for (int i = 0; i < kPaginas; ++i)
+        paginas.push_back(abreEventos(porta, QStringLiteral("127.0.1.%1").arg(i + 1), recebido[i]));
     const auto todas = [&](const QByteArray& texto, int vezes) {
         return std::all_of(recebido.begin(), recebido.end(),
                            [&](const QByteArray& r) { return r.count(texto) >= vezes; });
@@ -379,6 +386,50 @@ TEST_F(Painel, UmaLeituraParaCemPaginas) {
         EXPECT_TRUE(todas(m.visto, 1)) << m.nome;
         EXPECT_EQ(servico->Leituras(), leituras + 1) << m.nome;
     }
+}
+
+// One address holds so many event streams at most: the next one is refused with a short text
+// (the page asks again later), another address is still served, and a stream closed makes room.
+TEST_F(Painel, StreamsDemaisDeUmEndereco) {
+    const int limite = TAjustesPainel{}.eventosPorCliente;
+    const QString endereco = QStringLiteral("127.0.0.1");
+    std::vector<std::unique_ptr<QTcpSocket>> paginas;
+    std::vector<QByteArray> recebido(limite + 3);
+    for (int i = 0; i < limite; ++i) paginas.push_back(abreEventos(porta, endereco, recebido[i]));
+    ASSERT_TRUE(EsperaAte(
+        [&] {
+            return std::all_of(recebido.begin(), recebido.begin() + limite,
+                               [](const QByteArray& r) { return r.contains("event: dados"); });
+        },
+        20000));
+    const auto respondeu = [&](int i) {
+        return EsperaAte([&] {
+            return recebido[i].contains("event: dados") || recebido[i].contains("HTTP/1.1 4");
+        });
+    };
+
+    const auto demais = abreEventos(porta, endereco, recebido[limite]);
+    ASSERT_TRUE(respondeu(limite));
+    EXPECT_TRUE(recebido[limite].startsWith("HTTP/1.1 429")) << recebido[limite].constData();
+    const QByteArray texto =
+        QStringLiteral(u"Páginas demais abertas deste endereço (no máximo %1).")
+            .arg(limite)
+            .toUtf8();
+    EXPECT_TRUE(EsperaAte([&] { return recebido[limite].contains(texto); }))
+        << recebido[limite].constData();
+    EXPECT_FALSE(recebido[limite].contains("event: dados"));
+    EXPECT_EQ(servico->Ouvintes(), limite);
+
+    const auto outra = abreEventos(porta, QStringLiteral("127.0.0.2"), recebido[limite + 1]);
+    ASSERT_TRUE(respondeu(limite + 1));
+    EXPECT_TRUE(recebido[limite + 1].contains("event: dados"));
+
+    paginas.front()->disconnectFromHost();
+    ASSERT_TRUE(EsperaAte([&] { return servico->Ouvintes(QHostAddress(endereco)) == limite - 1; }));
+    const auto depois = abreEventos(porta, endereco, recebido[limite + 2]);
+    ASSERT_TRUE(respondeu(limite + 2));
+    EXPECT_TRUE(recebido[limite + 2].contains("event: dados"));
+    EXPECT_EQ(servico->Ouvintes(QHostAddress(endereco)), limite);
 }
 
 // A notice goes for what the page shows changing, never for an update that leaves a piece's

@@ -2,8 +2,12 @@
 // 'P'): pieces without labels on hook racks or one by one, each a pallet waiting for its
 // allocation, dated on the list's day; the order field; and the piece-traceability refusal.
 
+#include "stations/U_EstornoEstacao.h"
+#include "stations/U_GradeEstacao.h"
 #include "stations/U_ReimpressaoEstacao.h"
 #include "tests/stations/EstacaoDemo.h"
+
+#include <optional>
 
 namespace {
 
@@ -39,6 +43,20 @@ struct CorteMenor : EstacaoDemo {
                                     "from vorta_pcp.pallet where id_pallet = %1")
                          .arg(id)
                          .arg(NomeEstacao()));
+    }
+    // A single piece weighed; its weighing's id.
+    QString pesaPeca(double liquido) {
+        pesa(liquido);
+        EXPECT_TRUE(tela.mensagens.empty()) << qPrintable(tela.textos().join(u'\n'));
+        tela.mensagens.clear();
+        return linha(
+            QStringLiteral("select max(id_quarteio) from vorta_pcp.quarteio where origem = 'C'"));
+    }
+    QString caixaDe(const QString& id) {
+        return linha(QStringLiteral("select l.numero_caixa from vorta_pcp.quarteio q join "
+                                    "vorta_pcp.lote_entrada l on l.id_lote_entrada = "
+                                    "q.id_lote_entrada where q.id_quarteio = %1")
+                         .arg(id));
     }
     int pesagensCorteMenor() {
         return contagem(
@@ -343,4 +361,117 @@ TEST_F(CorteMenor, UltimaEtiquetaEDaOrdemPesada) {
     ASSERT_EQ(impressora.impressora().Recebidos().size(), impressas + 1);
     EXPECT_TRUE(
         QString::fromUtf8(impressora.impressora().Recebidos().back().item.dados).contains(caixa));
+}
+
+// What takes a weighing out of the order's newest of the line that day, both for the second
+// copy's box (any user's) and for the last weighing reversed (the user's own): each case
+// changes a newer piece, which then must not be the one chosen.
+struct CasoForaDaUltima {
+    const char* nome;
+    QString preparo;  // %1: the newer weighing's id
+};
+const CasoForaDaUltima kForaDaUltima[] = {
+    {"at the next day's first instant",
+     QStringLiteral("update vorta_pcp.quarteio set data_movimentacao = data_movimentacao::date "
+                    "+ 1 where id_quarteio = %1")},
+    {"at the day before's last instant",
+     QStringLiteral("update vorta_pcp.quarteio set data_movimentacao = data_movimentacao::date "
+                    "- interval '1 microsecond' where id_quarteio = %1")},
+    {"reversed", QStringLiteral("update vorta_pcp.quarteio set data_estorno = localtimestamp "
+                                "where id_quarteio = %1")},
+    {"of another order",
+     QStringLiteral("update vorta_pcp.lote_entrada set id_tabela_pcp = 1004 where "
+                    "id_lote_entrada = (select id_lote_entrada from vorta_pcp.quarteio "
+                    "where id_quarteio = %1)")},
+    {"of another line",
+     QStringLiteral("update vorta_pcp.quarteio set id_linha_producao = 1 where id_quarteio = %1")},
+};
+
+// The screen's box column (a second copy's label) is the order's newest weighing on the line
+// that day, whoever made it.
+TEST_F(CorteMenor, CaixaDaSegundaViaEAUltimaPesagemDoDiaDaOrdem) {
+    abre();
+    estacao->chkGancheiraClick(false);
+    produto(QStringLiteral("3001"));
+    tela.tara = 0.5;
+    TGradesEstacao grades(TTipoGrade::PalletsDaOrdem);
+    const auto caixaDaGrade = [&] {
+        grades.Atualiza(*estacao);
+        const TQuery& ultima = grades.Ultima();
+        return ultima.isEmpty() ? QString()
+                                : ultima.field(QStringLiteral("NUMERO_CAIXA")).asString();
+    };
+    const QString esperada = caixaDe(pesaPeca(1.4));
+    ASSERT_FALSE(esperada.isEmpty());
+    EXPECT_EQ(caixaDaGrade(), esperada);
+    // Another user's newer weighing is the newest all the same.
+    const QString outro = pesaPeca(1.2);
+    testDb.exec(QStringLiteral("update vorta_pcp.quarteio set usuario_criacao = 'OUTRO' where "
+                               "id_quarteio = %1")
+                    .arg(outro));
+    EXPECT_EQ(caixaDaGrade(), caixaDe(outro));
+    testDb.exec(QStringLiteral("update vorta_pcp.quarteio set data_estorno = localtimestamp "
+                               "where id_quarteio = %1")
+                    .arg(outro));
+    for (const CasoForaDaUltima& c : kForaDaUltima) {
+        SCOPED_TRACE(c.nome);
+        const QString nova = pesaPeca(1.3);
+        EXPECT_EQ(caixaDaGrade(), caixaDe(nova));
+        testDb.exec(c.preparo.arg(nova));
+        EXPECT_EQ(caixaDaGrade(), esperada);
+    }
+}
+
+// The smaller cut's "Última Pesagem": the dialog offers the order and line's newest standing
+// weighing of its origin, whoever made it; the reversal takes the user's own newest one.
+TEST_F(CorteMenor, UltimaPesagemDoDialogoEEstornoDoProprioUsuario) {
+    abre();
+    estacao->chkGancheiraClick(false);
+    produto(QStringLiteral("3001"));
+    tela.tara = 0.5;
+    const QString propria = pesaPeca(1.4);
+    const QString outro = pesaPeca(1.2);
+    testDb.exec(QStringLiteral("update vorta_pcp.quarteio set usuario_criacao = 'OUTRO' where "
+                               "id_quarteio = %1")
+                    .arg(outro));
+    // Newer weighings neither of them may take.
+    const QString casos[] = {
+        kForaDaUltima[2].preparo,  // reversed
+        kForaDaUltima[3].preparo,  // of another order
+        kForaDaUltima[4].preparo,  // of another line
+        QStringLiteral("update vorta_pcp.quarteio set origem = 'Q' where id_quarteio = %1"),
+    };
+    QStringList fora;
+    for (const QString& preparo : casos) {
+        const QString nova = pesaPeca(1.3);
+        testDb.exec(preparo.arg(nova));
+        fora << nova;
+    }
+    const QString fixas = fora.join(u',') + u',' + outro;
+    const QString emPe = QStringLiteral(
+                             "select string_agg(id_quarteio::text, ',' order by "
+                             "id_quarteio) from vorta_pcp.quarteio where "
+                             "data_estorno is null and id_quarteio in (%1)")
+                             .arg(fixas);
+    const QString antes = linha(emPe);
+    testDb.exec(
+        QStringLiteral("update vorta_pcp.lote_entrada set data_etiqueta = localtimestamp;"
+                       "insert into vorta_pcp.parametro_usuario_estorno (codigo_empresa, usuario, "
+                       "tipo_permissao_estorno) values (1, session_user, 'T')"));
+    estacao->contexto().direitosEstorno = LeDireitosEstorno(1);
+    tela.respostaPergunta = true;
+    TEstornoEstacao estorno(*estacao);
+    estorno.id_linha_producao = 2;
+    const std::optional<TUltimaPesagem> ultima = estorno.UltimaPesagem();
+    ASSERT_TRUE(ultima);
+    EXPECT_EQ(ultima->numeroCaixa, caixaDe(outro));
+    const TRegistro etiqueta = estorno.Etiqueta(caixaDe(propria), 0);
+    ASSERT_FALSE(etiqueta.vazio());
+    EXPECT_EQ(estorno.Estorna(true, 0, etiqueta), TResultadoEstorno::Estornado)
+        << qPrintable(tela.textos().join(u'\n'));
+    EXPECT_EQ(linha(QStringLiteral("select data_estorno is not null from vorta_pcp.quarteio "
+                                   "where id_quarteio = %1")
+                        .arg(propria)),
+              QStringLiteral("t"));
+    EXPECT_EQ(linha(emPe), antes);
 }
