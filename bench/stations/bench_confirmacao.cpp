@@ -64,6 +64,7 @@ namespace {
 const QString kEstacaoSemJanela = QStringLiteral(PESAGEM_ESTACAO_SEM_JANELA);
 
 constexpr double kAlvoRazao = 1.3;
+constexpr int kAlvoIdasPorPeca = 10;  // round trips per stored piece at the quarter station
 constexpr double kAlvoLatenciaAlemDaEsperaMs = 20.0;
 constexpr int kTempoEsperaRealista = 50;
 constexpr double kAlvoPorSegundo = 200.0;
@@ -191,10 +192,13 @@ private:
     PGconn* conn_;
 };
 
-// One statement as the component sent it.
+// One statement as the component sent it: in which of the confirmation's round trips (statements
+// of one round trip went together) and whether inside the transaction.
 struct Comando {
     std::string texto;
     std::vector<std::optional<QByteArray>> valores;
+    int ida = 0;
+    bool transacao = false;
 };
 
 // A confirmation's rounds of one kind: the station core's and the raw times, their ratios, and
@@ -204,6 +208,7 @@ struct Rodadas {
     std::vector<Comando> comandos;                // the last round's
     std::vector<std::vector<double>> porComando;  // raw times by the statement's place, in ms
     int naLeitura = 0, doJob = 0;                 // statements at the reading and the label jobs
+    int idasLeitura = 0, idasConfirmacao = 0;     // the station thread's round trips
 };
 
 // --- one station in this process -------------------------------------------------------------
@@ -241,16 +246,18 @@ private:
         AguardaGeradoresEtiqueta(60000);
     }
     // Reads the label as the operator does (the reading-time check is not measured); the
-    // statements it sent.
+    // statements it sent (its round trips in idasLeitura_).
     int le(const QString& codigo);
     double confirmaComRegistro(std::vector<Comando>& comandos);
-    // The same statements raw in one transaction, each prepared once; each one's time goes to
-    // porComando.
+    // The same statements raw, each prepared once, in the same round trips and the same
+    // transaction; each one's time (its round trip's share) goes to porComando.
     double enviaCru(const std::vector<Comando>& comandos,
                     std::vector<std::vector<double>>& porComando);
     bool aguardaEtiqueta(size_t antes, Relogio::time_point& chegada);
     static void relataMaisLentos(const Rodadas& rodadas);
-    static bool relata(const char* titulo, const Rodadas& rodadas, bool listaSql, bool semRecusas);
+    // alvoIdas: the most round trips a stored piece may cost (0: no target).
+    static bool relata(const char* titulo, const Rodadas& rodadas, bool listaSql, bool semRecusas,
+                       int alvoIdas = 0);
     bool gancheira() const { return tipo_.estacao == TTipoEstacao::Gancheira; }
     QString etiquetaDe(int registro, int banda) const {
         return etiqueta(registro, banda, tipo_.tipoPeca);
@@ -266,6 +273,8 @@ private:
     Conexao admin_;
     PseudoTerminal balanca_, leitor_;
     std::atomic<int> doJob_{0};  // statements the last confirmation's label jobs sent
+    int idas_ = 0;               // the last confirmation's round trips from the station's thread
+    int idasLeitura_ = 0;        // the last reading's
     std::map<std::string, std::string> preparados_;  // the raw side's statements, by text
     QTemporaryDir pastaImpressora_;
     std::unique_ptr<TImpressoraVirtualThread> impressora_;
@@ -317,13 +326,16 @@ bool Bancada::prepara() {
 
 int Bancada::le(const QString& codigo) {
     int comandos = 0;
+    idasLeitura_ = 0;
     dm_.Database1.StatementLog = [&comandos](const std::string&, const std::vector<const char*>&) {
         ++comandos;
     };
+    dm_.Database1.RoundTripLog = [this] { ++idasLeitura_; };
     tela_.mensagens.clear();
     tela_.DefineTextoID(codigo);
     estacao_->edtManualIDExit();
     dm_.Database1.StatementLog = nullptr;
+    dm_.Database1.RoundTripLog = nullptr;
     return comandos;
 }
 
@@ -331,17 +343,22 @@ double Bancada::confirmaComRegistro(std::vector<Comando>& comandos) {
     const std::thread::id estacao = std::this_thread::get_id();
     comandos.clear();
     doJob_ = 0;
-    // Left in place until the label job has ended (its thread reads it).
+    idas_ = 0;
+    // Left in place until the label job has ended (its thread reads it). A statement is logged
+    // before its round trip starts, so the statements of one round trip share its number.
     dm_.Database1.StatementLog = [&, estacao](const std::string& texto,
                                               const std::vector<const char*>& valores) {
         if (std::this_thread::get_id() != estacao) {  // the label job's
             ++doJob_;
             return;
         }
-        Comando c{texto, {}};
+        Comando c{texto, {}, idas_, dm_.Database1.InTransaction()};
         for (const char* v : valores)
             c.valores.push_back(v ? std::optional<QByteArray>(QByteArray(v)) : std::nullopt);
         comandos.push_back(std::move(c));
+    };
+    dm_.Database1.RoundTripLog = [this, estacao] {
+        if (std::this_thread::get_id() == estacao) ++idas_;
     };
     estacao_->PesoNaBalanca(gancheira() ? kLiquidoGancheira : kLiquido);
     tela_.lampada = true;
@@ -358,37 +375,65 @@ double Bancada::enviaCru(const std::vector<Comando>& comandos,
         PQclear(r);
         throw std::runtime_error("raw statement failed: " + erro + texto);
     };
-    const Relogio::time_point inicio = Relogio::now();
-    PGresult* r = PQexec(conn, "BEGIN");
-    if (PQresultStatus(r) != PGRES_COMMAND_OK) falha(r, "BEGIN");
-    PQclear(r);
-    std::vector<const char*> valores;
-    porComando.resize(std::max(porComando.size(), comandos.size()));
-    for (size_t i = 0; i < comandos.size(); ++i) {
-        const Comando& c = comandos[i];
-        const Relogio::time_point antes = Relogio::now();
-        valores.clear();
-        for (const auto& v : c.valores) valores.push_back(v ? v->constData() : nullptr);
-        // Prepared once on this connection, as the component prepares its statements once per
-        // session: both sides pay the plan alike (the first rounds are warm-up).
-        auto nome = preparados_.find(c.texto);
-        if (nome == preparados_.end()) {
-            const std::string novo = "cru_" + std::to_string(preparados_.size());
-            r = PQprepare(conn, novo.c_str(), c.texto.c_str(), 0, nullptr);
-            if (PQresultStatus(r) != PGRES_COMMAND_OK) falha(r, c.texto);
-            PQclear(r);
-            nome = preparados_.emplace(c.texto, novo).first;
-        }
-        r = PQexecPrepared(conn, nome->second.c_str(), static_cast<int>(valores.size()),
-                           valores.data(), nullptr, nullptr, 0);
-        const auto estado = PQresultStatus(r);
-        if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK) falha(r, c.texto);
+    const auto exec = [&](const char* texto) {
+        PGresult* r = PQexec(conn, texto);
+        if (PQresultStatus(r) != PGRES_COMMAND_OK) falha(r, texto);
         PQclear(r);
-        porComando[i].push_back(ms(Relogio::now() - antes));
+    };
+    // Prepared once on this connection, as the component prepares its statements once per
+    // session: both sides pay the plan alike (the first rounds are warm-up).
+    for (const Comando& c : comandos) {
+        if (preparados_.contains(c.texto)) continue;
+        const std::string novo = "cru_" + std::to_string(preparados_.size());
+        PGresult* r = PQprepare(conn, novo.c_str(), c.texto.c_str(), 0, nullptr);
+        if (PQresultStatus(r) != PGRES_COMMAND_OK) falha(r, c.texto);
+        PQclear(r);
+        preparados_.emplace(c.texto, novo);
     }
-    r = PQexec(conn, "COMMIT");
-    if (PQresultStatus(r) != PGRES_COMMAND_OK) falha(r, "COMMIT");
-    PQclear(r);
+    porComando.resize(std::max(porComando.size(), comandos.size()));
+    std::vector<const char*> valores;
+    bool aberta = false;
+    const Relogio::time_point inicio = Relogio::now();
+    for (size_t i = 0; i < comandos.size();) {
+        // The statements the component sent in one round trip, each with a sync of its own; the
+        // transaction's BEGIN with its first, its COMMIT alone, as the component sends them.
+        size_t fim = i;
+        while (fim < comandos.size() && comandos[fim].ida == comandos[i].ida) ++fim;
+        if (aberta && !comandos[i].transacao) {
+            exec("COMMIT");
+            aberta = false;
+        }
+        const Relogio::time_point antes = Relogio::now();
+        if (!PQenterPipelineMode(conn)) falha(nullptr, "pipeline");
+        if (comandos[i].transacao && !aberta) {
+            PQsendQueryParams(conn, "BEGIN", 0, nullptr, nullptr, nullptr, nullptr, 0);
+            aberta = true;
+        }
+        for (size_t k = i; k < fim; ++k) {
+            const Comando& c = comandos[k];
+            valores.clear();
+            for (const auto& v : c.valores) valores.push_back(v ? v->constData() : nullptr);
+            PQsendQueryPrepared(conn, preparados_.at(c.texto).c_str(),
+                                static_cast<int>(valores.size()), valores.data(), nullptr, nullptr,
+                                0);
+            PQpipelineSync(conn);
+        }
+        for (size_t syncs = 0; syncs < fim - i;) {
+            PGresult* r = PQgetResult(conn);
+            if (!r) continue;
+            const auto estado = PQresultStatus(r);
+            if (estado == PGRES_PIPELINE_SYNC)
+                ++syncs;
+            else if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK)
+                falha(r, comandos[i].texto);
+            PQclear(r);
+        }
+        if (!PQexitPipelineMode(conn)) falha(nullptr, "pipeline");
+        const double parte = ms(Relogio::now() - antes) / static_cast<double>(fim - i);
+        for (size_t k = i; k < fim; ++k) porComando[k].push_back(parte);
+        i = fim;
+    }
+    if (aberta) exec("COMMIT");
     return ms(Relogio::now() - inicio);
 }
 
@@ -401,7 +446,10 @@ void Bancada::relataMaisLentos(const Rodadas& rodadas) {
         total += medianas.back().first;
     }
     std::sort(medianas.rbegin(), medianas.rend());
-    std::printf("  raw statements: %.2f ms in all (medians); the slowest:\n", total);
+    std::printf(
+        "  raw statements: %.2f ms in all (medians; a round trip's time shared by its "
+        "statements); the slowest:\n",
+        total);
     for (size_t k = 0; k < medianas.size() && k < 5; ++k) {
         const QString texto = QString::fromStdString(rodadas.comandos[medianas[k].second].texto);
         std::printf("    %.3f ms  %s\n", medianas[k].first,
@@ -409,16 +457,29 @@ void Bancada::relataMaisLentos(const Rodadas& rodadas) {
     }
 }
 
-bool Bancada::relata(const char* titulo, const Rodadas& r, bool listaSql, bool semRecusas) {
+bool Bancada::relata(const char* titulo, const Rodadas& r, bool listaSql, bool semRecusas,
+                     int alvoIdas) {
     if (listaSql)
-        for (const Comando& c : r.comandos) std::printf("    %s\n", c.texto.c_str());
+        for (const Comando& c : r.comandos)
+            std::printf("    [%d%s] %s\n", c.ida, c.transacao ? " T" : "", c.texto.c_str());
     relataMaisLentos(r);
     const double razao = mediana(r.razoes);
-    const bool ok = semRecusas && !r.razoes.empty() && razao <= kAlvoRazao;
+    // The confirmation's COMMIT is a round trip with no statement logged.
+    const int idas = r.idasLeitura + r.idasConfirmacao;
+    const bool idasOk = alvoIdas == 0 || idas <= alvoIdas;
+    std::printf(
+        "%s: round trips per stored piece from the station's thread: %d at the reading + "
+        "%d at the confirmation = %d%s\n",
+        titulo, r.idasLeitura, r.idasConfirmacao, idas,
+        alvoIdas == 0 ? ""
+        : idasOk      ? " (target <= 10): ok"
+                      : " (target <= 10): FAILED");
+    const bool ok = semRecusas && !r.razoes.empty() && razao <= kAlvoRazao && idasOk;
     std::printf(
         "%s: %zu rounds, %zu statements from the station's thread each (besides %d when the "
         "label is read and %d of the label jobs); station core %.2f ms median (p90 %.2f), the "
-        "same statements raw in one transaction %.2f ms median (p90 %.2f); ratio %.2f x median "
+        "same statements raw in the same round trips and transaction %.2f ms median (p90 %.2f); "
+        "ratio %.2f x median "
         "of the rounds' ratios (target <= %.1f x): %s\n",
         titulo, r.razoes.size(), r.comandos.size(), r.naLeitura, r.doJob, mediana(r.comp),
         percentil(r.comp, 0.9), mediana(r.cru), percentil(r.cru, 0.9), razao, kAlvoRazao,
@@ -452,10 +513,12 @@ bool Bancada::confirmacao(bool listaSql) {
                                   : 0;
         Rodadas& r = rodadas[(pallet != 0 || !gancheira()) ? 0 : 1];
         const int naLeitura = le(etiquetaDe(registro, banda));
+        const int idasLeitura = idasLeitura_;
         const double tComp = confirmaComRegistro(comandos);
         if (!tela_.mensagens.empty()) {
             AguardaGeradoresEtiqueta(20000);
             dm_.Database1.StatementLog = nullptr;
+            dm_.Database1.RoundTripLog = nullptr;
             std::printf("  %s refused: %s\n", qPrintable(etiquetaDe(registro, banda)),
                         qPrintable(tela_.textos().join(QStringLiteral(" | ")).simplified()));
             ++recusadas;
@@ -464,6 +527,7 @@ bool Bancada::confirmacao(bool listaSql) {
         // The label jobs end (and their pause) before the rows go and the raw run starts.
         AguardaGeradoresEtiqueta(20000);
         dm_.Database1.StatementLog = nullptr;
+        dm_.Database1.RoundTripLog = nullptr;
         admin_.removePesagem(registro, banda, pallet);
         const double tCru = enviaCru(comandos, r.porComando);
         if (i < kAquecimento) continue;
@@ -472,6 +536,8 @@ bool Bancada::confirmacao(bool listaSql) {
         r.razoes.push_back(tComp / tCru);
         r.comandos = comandos;
         r.naLeitura = naLeitura;
+        r.idasLeitura = idasLeitura;
+        r.idasConfirmacao = idas_;
         r.doJob = doJob_;
         guardaComFaixas_ = std::max(guardaComFaixas_, ComandosDaGuarda(comandos));
         comandosComFaixas_ = comandos.size();
@@ -483,7 +549,8 @@ bool Bancada::confirmacao(bool listaSql) {
         gancheira() ? "hook-rack confirmation" : "confirmation", guardaComFaixas_,
         guardaOk ? "ok" : "FAILED");
     if (!gancheira())
-        return relata("confirmation", rodadas[0], listaSql, recusadas == 0) && guardaOk;
+        return relata("confirmation", rodadas[0], listaSql, recusadas == 0, kAlvoIdasPorPeca) &&
+               guardaOk;
     const bool primeira = relata("hook-rack confirmation, a rack's first piece (pallet written)",
                                  rodadas[0], listaSql, recusadas == 0);
     const bool seguinte = relata("hook-rack confirmation, a later piece on the rack", rodadas[1],
@@ -514,6 +581,7 @@ bool Bancada::guardaSemFaixas() {
         confirmaComRegistro(comandos);
         AguardaGeradoresEtiqueta(20000);
         dm_.Database1.StatementLog = nullptr;
+        dm_.Database1.RoundTripLog = nullptr;
         if (!tela_.mensagens.empty()) continue;
         guarda += ComandosDaGuarda(comandos);
         total = comandos.size();

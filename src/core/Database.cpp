@@ -241,6 +241,8 @@ void TDatabase::preparaComando(const QString& tag) {
     SessaoConexao& s = sessao();
     if (s.configurando) return;
     if (s.perdida) throw ConnectionLost(s.perdaMensagem, s.perdaEstado, tag);
+    if (!s.perdaAntecipada.isEmpty())
+        throw ConnectionLost(std::exchange(s.perdaAntecipada, {}), QStringLiteral("08006"), tag);
     if (s.quebrada || PQstatus(conn_) != CONNECTION_OK) reconecta(tag);
     if (s.ajustarPrazos && PQtransactionStatus(conn_) == PQTRANS_IDLE) ajustaPrazos();
     if (!s.configurar) return;
@@ -260,7 +262,9 @@ void TDatabase::preparaComando(const QString& tag) {
 // list, the first host that takes it, so a promoted standby is found).
 void TDatabase::reconecta(const QString& tag) {
     SessaoConexao& s = sessao();
-    if (s.transacao) {  // broken under an open transaction that no failed command reported
+    // Broken under an open transaction that no failed command reported (one whose BEGIN has not
+    // gone yet lost nothing: it goes to the new session).
+    if (s.transacao && !s.beginPendente) {
         s.perdida = std::exchange(s.transacao, 0);
         s.perdaMensagem = errorText(conn_, nullptr);
         s.perdaEstado = QStringLiteral("08006");
@@ -273,6 +277,7 @@ void TDatabase::reconecta(const QString& tag) {
     else if (PQresetStart(conn_))
         ConcluiConexao(conn_, true, std::chrono::seconds(kConnectTimeoutS));
     s.preparados.clear();  // they stayed with the old server session
+    s.descartaAntecipadas();
     s.semResposta.clear();
     if (PQstatus(conn_) != CONNECTION_OK) {
         // Failed (libpq says why), or still under way when the time ran out.

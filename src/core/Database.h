@@ -61,6 +61,9 @@ public:
     // statement lock held, before the statement goes; for benchmarks and diagnostics.
     std::function<void(const std::string& texto, const std::vector<const char*>& valores)>
         StatementLog;
+    // Called once per round trip to the server (whatever went in it), on the sending thread with
+    // the statement lock held; for benchmarks and diagnostics.
+    std::function<void()> RoundTripLog;
 
     // Attach to a connection somebody else owns; detaching never closes it.
     void Attach(PGconn* handle);
@@ -93,6 +96,19 @@ public:
     ResultSet Execute(const ParsedSql& sql, const std::vector<Param>& params);
     ResultSet Execute(const QString& sql, const std::vector<Param>& params = {});
 
+    // Reads sent together, in one round trip, ahead of the steps that read them: a statement run
+    // later with the same text and values takes its answer instead of going to the server, once.
+    // Only reads (ParsedSql::leitura) and only outside a transaction; a read that failed keeps no
+    // answer, so the step's own run meets the failure. Any statement that is not a read, a
+    // transaction begun, a reconnect or DescartaAntecipadas drops the answers not taken. Never
+    // throws: what it could not send, the steps send themselves.
+    struct Consulta {
+        const ParsedSql* sql;
+        const std::vector<Param>* params;
+    };
+    void Antecipa(const std::vector<Consulta>& consultas);
+    void DescartaAntecipadas();
+
 private:
     friend class TTransaction;
     // A scope's hold on the transaction: the one it began, or a savepoint inside another.
@@ -120,6 +136,9 @@ private:
     PGresult* ultimoResultado();
     PGresult* resultado();
     void iniciaPrazo();
+    // A BEGIN not sent yet goes now, before a statement that cannot carry it.
+    void enviaBeginPendente();
+    ResultSet comandoDeSavepoint(const ParsedSql& sql);
     QString textoDoErro(PGresult* res) const;
     // The session's statement timeout: the plant's, else the module's default.
     void ajustaPrazos();

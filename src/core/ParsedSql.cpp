@@ -41,11 +41,12 @@ ControleTransacao controleDeTransacao(const std::string& texto) {
     if (primeira == "BEGIN" || primeira == "START") controle = ControleTransacao::Inicia;
     if (primeira == "COMMIT" || primeira == "END") controle = ControleTransacao::Confirma;
     if (primeira == "ROLLBACK" || primeira == "ABORT") controle = ControleTransacao::Desfaz;
+    if (primeira == "SAVEPOINT" || primeira == "RELEASE") return ControleTransacao::Savepoint;
     if (controle == ControleTransacao::Nenhum) return controle;
     // Isolation levels, AND CHAIN, WORK, TRANSACTION: words, commas, blanks; one ';' at the end.
     for (std::string p = palavra(); i < n; p = palavra()) {
-        if (p == "TO" || p == "PREPARED")
-            return ControleTransacao::Nenhum;  // savepoints, two-phase
+        if (p == "TO") return ControleTransacao::Savepoint;     // ROLLBACK TO SAVEPOINT
+        if (p == "PREPARED") return ControleTransacao::Nenhum;  // two-phase
         if (!p.empty()) continue;
         if (texto[i] == ',') {
             ++i;
@@ -61,6 +62,14 @@ ControleTransacao controleDeTransacao(const std::string& texto) {
 
 }  // namespace
 
+// The words of a statement that make it more than a read.
+bool palavraDeEscrita(QStringView palavra) {
+    static const char* const kPalavras[] = {"insert", "update", "delete", "merge", "share"};
+    for (const char* p : kPalavras)
+        if (palavra.compare(QLatin1String(p), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
 ParsedSql ParseSql(const QString& sql) {
     static const QRegularExpression tagRe(QStringLiteral("PRG#\\d+"));
     ParsedSql out;
@@ -69,6 +78,18 @@ ParsedSql ParseSql(const QString& sql) {
     text.reserve(sql.size() + 8);
     const qsizetype n = sql.size();
     qsizetype i = 0;
+    // Words outside literals and comments: the first says what the statement is, any writing word
+    // makes it more than a read.
+    QString primeira;
+    bool escreve = false;
+    qsizetype inicioPalavra = -1;
+    const auto fechaPalavra = [&](qsizetype fim) {
+        if (inicioPalavra < 0) return;
+        const QStringView palavra = QStringView(sql).mid(inicioPalavra, fim - inicioPalavra);
+        if (primeira.isEmpty()) primeira = palavra.toString().toLower();
+        escreve = escreve || palavraDeEscrita(palavra);
+        inicioPalavra = -1;
+    };
     auto copyUntil = [&](const QString& end) {  // copies through the end marker or to the end
         const qsizetype j = sql.indexOf(end, i);
         const qsizetype stop = j < 0 ? n : j + end.size();
@@ -77,6 +98,7 @@ ParsedSql ParseSql(const QString& sql) {
     };
     while (i < n) {
         const QChar c = sql[i];
+        if (!(c.isLetterOrNumber() || c == u'_')) fechaPalavra(i);
         if (c == u'\'' || c == u'"') {
             // Literals and quoted names; a doubled quote inside stays inside.
             qsizetype j = i + 1;
@@ -127,10 +149,15 @@ ParsedSql ParseSql(const QString& sql) {
             text += u'$' + QString::number(index + 1);
             i = j;
         } else {
+            if (inicioPalavra < 0 && (c.isLetter() || c == u'_') &&
+                (i == 0 || !identChar(sql[i - 1])))
+                inicioPalavra = i;
             text += c;
             ++i;
         }
     }
+    fechaPalavra(n);
+    out.leitura = !escreve && (primeira == u"select" || primeira == u"with");
     out.text = text.toStdString();
     out.source = std::move(text);
     if (out.names.isEmpty()) out.controle = controleDeTransacao(out.text);

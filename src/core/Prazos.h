@@ -27,6 +27,9 @@ inline constexpr int kStatementTimeoutMs = 20000;
 // An answer still missing this long after the statement's own limit means the link is gone
 // (a peer that takes the packets and never answers).
 inline constexpr int kMargemRespostaMs = 5000;
+// How long a read sent ahead may wait for its step: a step reached later (a dialog was open
+// meanwhile) reads afresh.
+inline constexpr int kValidadeAntecipadaMs = 2000;
 
 // Keepalives and the TCP user timeout the connection's parameters leave unset, on its socket
 // (a TCP one; again after each reset, which opens a new socket).

@@ -112,3 +112,33 @@ TRegistro TRegistro::LinhaAtual(const TQuery& consulta) {
         r.define(linhas.column(c).name, consulta.field(c).value());
     return r;
 }
+
+namespace {
+thread_local int antecipacoesAbertas = 0;
+}
+
+TAntecipacao::TAntecipacao(QString databaseName) : databaseName_(std::move(databaseName)) {
+    ++antecipacoesAbertas;
+}
+
+TAntecipacao::~TAntecipacao() {
+    if (--antecipacoesAbertas > 0) return;
+    if (TDatabase* db = FindDatabase(databaseName_)) db->DescartaAntecipadas();
+}
+
+void TAntecipacao::envia(const std::vector<std::unique_ptr<TQuery>>& consultas) {
+    std::vector<const TQuery*> lote;
+    lote.reserve(consultas.size());
+    for (const auto& q : consultas) lote.push_back(q.get());
+    envia(lote);
+}
+
+void TAntecipacao::envia(const std::vector<const TQuery*>& consultas) {
+    TDatabase* db = FindDatabase(databaseName_);
+    if (!db) return;
+    std::vector<TDatabase::Consulta> lote;
+    lote.reserve(consultas.size());
+    for (const TQuery* q : consultas)
+        if (q) lote.push_back({&q->parsed(), &q->params()});
+    db->Antecipa(lote);
+}

@@ -7,6 +7,9 @@
 #include <QDateTime>
 #include <QHash>
 
+#include <memory>
+#include <vector>
+
 // One column of the current row.
 class TField {
 public:
@@ -40,6 +43,7 @@ public:
     TQuery& bind(const QString& name, FieldType type, const QVariant& value);
     TQuery& bindNull(const QString& name, FieldType type) { return bind(name, type, QVariant()); }
     const std::vector<Param>& params() const { return params_; }
+    const ParsedSql& parsed() const { return parsed_; }
 
     void open();  // runs and keeps the rows; the cursor is on the first row
     int exec();   // runs a statement that returns no rows; the number of rows it touched
@@ -71,6 +75,24 @@ private:
     TDatabase* openOn_ = nullptr;
     int row_ = 0;
     bool open_ = false;
+};
+
+// Reads of several queries sent together in one round trip, ahead of the steps that open them:
+// each query opened later with the same text and values takes its answer (TDatabase::Antecipa).
+// The answers no step took go when it ends; one begun inside another (on the same thread) leaves
+// them to the outer one, whose steps may still ask for them.
+class TAntecipacao {
+public:
+    explicit TAntecipacao(QString databaseName = kDataBase);
+    ~TAntecipacao();
+    TAntecipacao(const TAntecipacao&) = delete;
+    TAntecipacao& operator=(const TAntecipacao&) = delete;
+    // Null entries are skipped: a step with nothing to read.
+    void envia(const std::vector<const TQuery*>& consultas);
+    void envia(const std::vector<std::unique_ptr<TQuery>>& consultas);
+
+private:
+    QString databaseName_;
 };
 
 // A copy of one row, kept after its query is gone: values by column name without regard to case.

@@ -40,6 +40,21 @@ struct SessaoConexao {
     int prazoRespostaMs = banco::kStatementTimeoutMs + banco::kMargemRespostaMs;
     std::chrono::steady_clock::time_point limiteResposta;  // of the statement under way
     QString semResposta;  // set when an answer did not come in time: the connection is gone
+    // Begun by a component and not sent yet: BEGIN goes to the server in the pipeline of the
+    // transaction's first statement, not in a round trip of its own.
+    bool beginPendente = false;
+    // Answers of reads sent ahead (TDatabase::Antecipa), by statement text and values; each is
+    // taken once.
+    std::unordered_map<std::string, PGresult*> antecipadas;
+    std::chrono::steady_clock::time_point antecipadasAte;  // then they go
+    // The connection was lost under reads sent ahead: the next statement fails with this, as it
+    // would have met the loss itself, and the one after reconnects.
+    QString perdaAntecipada;
+    void descartaAntecipadas() {
+        for (auto& [chave, res] : antecipadas) PQclear(res);
+        antecipadas.clear();
+    }
+    ~SessaoConexao() { descartaAntecipadas(); }
 };
 
 namespace banco {
@@ -49,6 +64,12 @@ std::shared_ptr<SessaoConexao> sessaoFor(PGconn* conn);
 // The components by name (FindDatabase).
 void registra(TDatabase* db);
 void remove(TDatabase* db);
+
+// The transaction as the components see it: one begun and not sent yet counts as open (except
+// for the after-reconnect handlers, whose settings must outlive it).
+inline PGTransactionStatusType estadoTransacao(PGconn* conn, const SessaoConexao& s) {
+    return s.beginPendente && !s.configurando ? PQTRANS_INTRANS : PQtransactionStatus(conn);
+}
 
 // libpq's answers.
 bool resultadoOk(PGresult* res);

@@ -12,13 +12,29 @@
 
 using namespace banco;
 
+// BEGIN waits for the transaction's first statement and goes in its pipeline; until then nothing
+// of the transaction is on the server. Reads sent ahead saw the data before it: they go.
 void TDatabase::comeca() {
+    SessaoConexao& s = sessao();
+    s.descartaAntecipadas();
+    s.beginPendente = true;
+    s.transacao = ++s.contador;
+}
+
+void TDatabase::enviaBeginPendente() {
+    SessaoConexao& s = sessao();
+    if (!s.beginPendente || s.configurando) return;
+    s.beginPendente = false;
     PQclear(comando("BEGIN", {}));
-    sessao().transacao = ++sessao().contador;
 }
 
 void TDatabase::confirma() {
     SessaoConexao& s = sessao();
+    if (s.beginPendente) {  // no statement ran in it: nothing to commit
+        s.beginPendente = false;
+        s.transacao = 0;
+        return;
+    }
     if (PQtransactionStatus(conn_) == PQTRANS_IDLE) {
         // A statement ended it (COMMIT or ROLLBACK sent as a statement): nothing is known.
         s.transacao = 0;
@@ -56,6 +72,7 @@ PGresult* TDatabase::confirmado(PGresult* res, const QString& tag) {
 
 void TDatabase::desfaz() {
     sessao().transacao = 0;
+    sessao().beginPendente = false;
     if (PQtransactionStatus(conn_) == PQTRANS_IDLE) return;
     PGresult* res = exec("ROLLBACK");
     // With the connection gone the server has rolled back already.
@@ -80,6 +97,7 @@ ResultSet TDatabase::controlaTransacao(const ParsedSql& sql, bool inicia, bool c
         return {};
     }
     preparaComando(sql.tag);
+    enviaBeginPendente();
     if (StatementLog) StatementLog(sql.text, {});
     const auto antes = PQtransactionStatus(conn_);
     const bool ativa = antes == PQTRANS_INTRANS || antes == PQTRANS_INERROR;
@@ -110,8 +128,8 @@ bool TDatabase::InTransaction() const {
     const SessaoConexao& s = sessao();
     std::lock_guard guard(sessao().lock);
     // On a broken connection libpq still reports the last state it saw.
-    if (s.quebrada || PQstatus(conn_) != CONNECTION_OK) return s.perdida != 0;
-    const auto status = PQtransactionStatus(conn_);
+    if (s.quebrada || PQstatus(conn_) != CONNECTION_OK) return s.perdida != 0 || s.beginPendente;
+    const auto status = estadoTransacao(conn_, s);
     return s.perdida || status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
 }
 
@@ -119,7 +137,7 @@ void TDatabase::StartTransaction() {
     if (!conn_) throw DatabaseError(naoConectado(name_));
     std::lock_guard guard(sessao().lock);
     preparaComando({});
-    if (PQtransactionStatus(conn_) != PQTRANS_IDLE)
+    if (estadoTransacao(conn_, sessao()) != PQTRANS_IDLE)
         throw DatabaseError(
             QCoreApplication::translate("TDatabase", "Já existe uma transação ativa em \"%1\".")
                 .arg(name_));
@@ -134,7 +152,7 @@ void TDatabase::Commit() {
         s.perdida = 0;
         throw ConnectionLost(s.perdaMensagem, s.perdaEstado);
     }
-    const auto status = PQtransactionStatus(conn_);
+    const auto status = estadoTransacao(conn_, s);
     if (status != PQTRANS_INTRANS && status != PQTRANS_INERROR)
         throw DatabaseError(
             QCoreApplication::translate("TDatabase", "Nenhuma transação ativa em \"%1\".")
@@ -147,7 +165,7 @@ void TDatabase::Rollback() {
     SessaoConexao& s = sessao();
     std::lock_guard guard(s.lock);
     s.perdida = 0;
-    const auto status = PQtransactionStatus(conn_);
+    const auto status = estadoTransacao(conn_, s);
     if (status == PQTRANS_INTRANS || status == PQTRANS_INERROR) desfaz();
 }
 
@@ -156,10 +174,11 @@ TDatabase::Escopo TDatabase::abreEscopo() {
     SessaoConexao& s = sessao();
     std::lock_guard guard(s.lock);
     preparaComando({});
-    if (PQtransactionStatus(conn_) == PQTRANS_IDLE) {
+    if (estadoTransacao(conn_, s) == PQTRANS_IDLE) {
         comeca();
         return {s.transacao, {}};
     }
+    enviaBeginPendente();
     Escopo escopo{s.transacao, "pesagem_escopo_" + QByteArray::number(++s.contador)};
     PQclear(comando(("SAVEPOINT " + escopo.savepoint).constData(), {}));
     return escopo;
@@ -177,6 +196,11 @@ void TDatabase::encerraEscopo(const Escopo& escopo, bool confirmar) {
         // Its transaction was lost with the connection: nothing to end on the server.
         s.perdida = 0;
         if (confirmar) throw ConnectionLost(s.perdaMensagem, s.perdaEstado);
+        return;
+    }
+    if (dono && s.beginPendente && s.transacao == escopo.transacao) {
+        // Nothing of it reached the server, whatever happened to the connection since.
+        confirmar ? confirma() : desfaz();
         return;
     }
     const bool aberta = !s.quebrada && PQstatus(conn_) == CONNECTION_OK;

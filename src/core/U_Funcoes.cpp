@@ -165,11 +165,16 @@ QString NomeEstacao() {
     return EscolheNomeEstacao(cliente, computador());
 }
 
+std::unique_ptr<TQuery> ConsultaLayoutAtivo(double idLayout) {
+    auto q = std::make_unique<TQuery>(kDataBase, kSqlLayoutAtivo);
+    q->bind(QStringLiteral("id_layout_exp"), FieldType::Float, idLayout);
+    return q;
+}
+
 double LayoutAtivo(double idLayout) {
-    TQuery q(kDataBase, kSqlLayoutAtivo);
-    q.bind(QStringLiteral("id_layout_exp"), FieldType::Float, idLayout);
-    q.open();
-    return q.isEmpty() ? 0.0 : q.field(QStringLiteral("ativo")).asFloat();
+    const auto q = ConsultaLayoutAtivo(idLayout);
+    q->open();
+    return q->isEmpty() ? 0.0 : q->field(QStringLiteral("ativo")).asFloat();
 }
 
 void RegistraUsoLayout(const QString& databaseName, double idLayout) {

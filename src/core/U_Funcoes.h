@@ -6,9 +6,11 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 
 class TDatabase;
+class TQuery;
 
 QString NomeEmpresa(double empresa);
 QString UsuarioBanco();
@@ -26,6 +28,8 @@ void LimpaClausulaIn(int chave);
 void GravaClausulaIn(int chave, const QVariant& valor);
 QString NomeEstacao();
 double LayoutAtivo(double idLayout);
+// LayoutAtivo's statement, bound, for a step that sends it ahead (TAntecipacao).
+std::unique_ptr<TQuery> ConsultaLayoutAtivo(double idLayout);
 void RegistraUsoLayout(const QString& databaseName, double idLayout);
 // The company's stock-label numbering (:codigo_empresa) with its SIF: the stations' and the
 // label generator's.

@@ -6,8 +6,12 @@
 #include "labels/U_SaidaImpressora.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 // The session's current company is read on the server; a workstation with several rows of scale
 // settings takes the first, and one whose code is null prints with none.
@@ -107,8 +111,7 @@ QString NumeroDoServidor(QString texto) {
     return texto;
 }
 
-// Placeholders begin with "<": only those places are compared (a character search is far
-// cheaper than a general substring search, and the fill runs it twice per column).
+// Searches a placeholder at the places a "<" stands.
 qsizetype proximoMarcador(QStringView texto, QStringView marcador, qsizetype de,
                           Qt::CaseSensitivity caixa) {
     for (qsizetype i = de; (i = texto.indexOf(u'<', i)) >= 0; ++i) {
@@ -116,10 +119,6 @@ qsizetype proximoMarcador(QStringView texto, QStringView marcador, qsizetype de,
         if (texto.mid(i, marcador.size()).compare(marcador, caixa) == 0) return i;
     }
     return -1;
-}
-
-bool contemMarcador(QStringView texto, QStringView marcador) {
-    return proximoMarcador(texto, marcador, 0, Qt::CaseSensitive) >= 0;
 }
 
 // Replaces every occurrence of the placeholder, without regard to case.
@@ -138,6 +137,202 @@ void substituiSemCaixa(QString& texto, QStringView marcador, QStringView valor) 
     saida += origem.mid(copiado);
     texto = std::move(saida);
 }
+
+bool temMarcas(QStringView texto) {
+    return texto.contains(u'<') || texto.contains(u'>');
+}
+
+// Appends the text folded as QStringView::compare folds it without regard to case, a character
+// as two fixed-width units so that different texts never give one key.
+void acrescentaDobrado(QString& chave, QStringView texto) {
+    char16_t anterior = 0;
+    for (const QChar c : texto) {
+        char32_t ponto = c.unicode();
+        if (QChar::isLowSurrogate(ponto) && QChar::isHighSurrogate(anterior))
+            ponto = QChar::surrogateToUcs4(anterior, c.unicode());
+        anterior = c.unicode();
+        const char32_t dobrado = ponto < 0x80
+                                     ? (ponto >= u'A' && ponto <= u'Z' ? ponto + 32 : ponto)
+                                     : QChar::toCaseFolded(ponto);
+        chave.append(QChar(static_cast<char16_t>(dobrado >> 16)))
+            .append(QChar(static_cast<char16_t>(dobrado & 0xFFFF)));
+    }
+}
+
+// The text being filled, with its placeholders ("<<" + a name without "<" or ">" + ">>") found in
+// one scan and grouped by their names without regard to case; a column's step is then a look-up
+// and the text is written once at the end. Such placeholders never overlap, so one replaced never
+// touches another; the text is scanned again only when a value may hold or make a placeholder
+// (one with a mark, one after a "<<" of the text, an empty one between marks).
+class TTextoMarcado {
+public:
+    explicit TTextoMarcado(QString texto) { Le(std::move(texto)); }
+
+    // The step of one column: when the text holds "<<" + prefixo + nome + ">>" as written, every
+    // one of them, without regard to case, becomes valor(). Returns the value put in, if any.
+    template <typename Valor>
+    std::optional<QString> Substitui(QStringView prefixo, QStringView nome, const Valor& valor) {
+        if (temMarcas(nome)) return SubstituiNoTexto(prefixo, nome, valor);
+        chave_.truncate(0);
+        acrescentaDobrado(chave_, prefixo);
+        acrescentaDobrado(chave_, nome);
+        const auto achado = indice_.constFind(chave_);
+        if (achado == indice_.cend()) return std::nullopt;
+        TClasse& classe = classes_[static_cast<size_t>(*achado)];
+        if (classe.trocada) return std::nullopt;
+        bool escrito = false, aberto = false, colado = false;
+        for (int m = classe.primeiro; m >= 0; m = marcadores_[static_cast<size_t>(m)].proximo) {
+            const TMarcador& marcador = marcadores_[static_cast<size_t>(m)];
+            const QStringView nomeEscrito =
+                QStringView(base_).sliced(marcador.inicio + 2, marcador.fim - marcador.inicio - 4);
+            escrito = escrito || (nomeEscrito.size() == prefixo.size() + nome.size() &&
+                                  nomeEscrito.startsWith(prefixo) &&
+                                  nomeEscrito.sliced(prefixo.size()) == nome);
+            aberto = aberto || marcador.aberto;
+            colado = colado || marcador.colado;
+        }
+        if (!escrito) return std::nullopt;
+        classe.valor = valor();
+        classe.trocada = true;
+        QString posto = classe.valor;
+        if (aberto || (colado && posto.isEmpty()) || temMarcas(posto)) Le(Texto());
+        return posto;
+    }
+
+    // Whether the text holds "<<UNICODE " as written: the scanned text's, but for those that
+    // began placeholders now replaced (values put in hold no marks).
+    bool ContemUnicode() const {
+        if (!unicode_) return false;
+        for (qsizetype i = 0; (i = base_.indexOf(kUnicode, i)) >= 0; ++i) {
+            const auto m = std::lower_bound(
+                marcadores_.begin(), marcadores_.end(), i,
+                [](const TMarcador& marcador, qsizetype p) { return marcador.inicio < p; });
+            if (m == marcadores_.end() || m->inicio != i ||
+                !classes_[static_cast<size_t>(m->classe)].trocada)
+                return true;
+        }
+        return false;
+    }
+
+    QString Texto() const {
+        qsizetype tamanho = base_.size();
+        for (const TMarcador& m : marcadores_) {
+            const TClasse& classe = classes_[static_cast<size_t>(m.classe)];
+            if (classe.trocada) tamanho += classe.valor.size() - (m.fim - m.inicio);
+        }
+        QString saida;
+        saida.reserve(tamanho);
+        const QStringView origem(base_);
+        qsizetype copiado = 0;
+        for (const TMarcador& m : marcadores_) {
+            const TClasse& classe = classes_[static_cast<size_t>(m.classe)];
+            if (!classe.trocada) continue;
+            saida += origem.sliced(copiado, m.inicio - copiado);
+            saida += classe.valor;
+            copiado = m.fim;
+        }
+        saida += origem.sliced(copiado);
+        return saida;
+    }
+
+    static inline const QString kUnicode = QStringLiteral("<<UNICODE ");
+
+private:
+    struct TMarcador {
+        qsizetype inicio = 0;  // of "<<"
+        qsizetype fim = 0;     // past ">>"
+        int classe = 0;
+        int proximo = -1;  // the next of its class
+        // A "<<" that is no placeholder's stands before it with no mark between: its value may
+        // join that text into a new placeholder.
+        bool aberto = false;
+        // A "<" or ">" touches it: an empty value would join the texts on its two sides.
+        bool colado = false;
+    };
+    struct TClasse {
+        int primeiro = -1;
+        int ultimo = -1;
+        bool trocada = false;
+        QString valor;
+    };
+
+    void Le(QString texto) {
+        base_ = std::move(texto);
+        marcadores_.clear();
+        classes_.clear();
+        indice_.clear();
+        unicode_ = false;
+        const QStringView t(base_);
+        const qsizetype n = t.size();
+        qsizetype solta = -1;  // the last "<" or ">" that is no placeholder's
+        qsizetype i = 0;
+        while (i < n) {
+            const QChar c = t[i];
+            if (c != u'<' && c != u'>') {
+                ++i;
+                continue;
+            }
+            if (c == u'<' && i + 1 < n && t[i + 1] == u'<') {
+                unicode_ = unicode_ || t.sliced(i).startsWith(kUnicode);
+                qsizetype j = i + 2;
+                while (j < n && t[j] != u'<' && t[j] != u'>') ++j;
+                if (j + 1 < n && t[j] == u'>' && t[j + 1] == u'>') {
+                    const bool colado = (i > 0 && (t[i - 1] == u'<' || t[i - 1] == u'>')) ||
+                                        (j + 2 < n && (t[j + 2] == u'<' || t[j + 2] == u'>'));
+                    Adiciona(i, j + 2, solta > 0 && t[solta] == u'<' && t[solta - 1] == u'<',
+                             colado);
+                    i = j + 2;
+                    continue;
+                }
+            }
+            solta = i++;
+        }
+    }
+
+    void Adiciona(qsizetype inicio, qsizetype fim, bool aberto, bool colado) {
+        chave_.truncate(0);
+        acrescentaDobrado(chave_, QStringView(base_).sliced(inicio + 2, fim - inicio - 4));
+        auto achado = indice_.find(chave_);
+        if (achado == indice_.end()) {
+            achado = indice_.insert(chave_, static_cast<int>(classes_.size()));
+            classes_.emplace_back();
+        }
+        const int m = static_cast<int>(marcadores_.size());
+        TClasse& classe = classes_[static_cast<size_t>(*achado)];
+        if (classe.ultimo >= 0)
+            marcadores_[static_cast<size_t>(classe.ultimo)].proximo = m;
+        else
+            classe.primeiro = m;
+        classe.ultimo = m;
+        marcadores_.push_back({.inicio = inicio,
+                               .fim = fim,
+                               .classe = *achado,
+                               .proximo = -1,
+                               .aberto = aberto,
+                               .colado = colado});
+    }
+
+    // A name holding "<" or ">" is no placeholder of the scan: searched in the text as it is.
+    template <typename Valor>
+    std::optional<QString> SubstituiNoTexto(QStringView prefixo, QStringView nome,
+                                            const Valor& valor) {
+        QString texto = Texto();
+        QString marcador;
+        marcador.append(u"<<").append(prefixo).append(nome).append(u">>");
+        if (proximoMarcador(texto, marcador, 0, Qt::CaseSensitive) < 0) return std::nullopt;
+        QString posto = valor();
+        substituiSemCaixa(texto, marcador, posto);
+        Le(std::move(texto));
+        return posto;
+    }
+
+    QString base_;          // the text as last scanned
+    bool unicode_ = false;  // whether it holds "<<UNICODE "
+    std::vector<TMarcador> marcadores_;
+    std::vector<TClasse> classes_;
+    QHash<QString, int> indice_;  // folded name -> class
+    QString chave_;
+};
 
 // Each label to the printer, the layout's use written after each.
 }  // namespace
@@ -289,32 +484,23 @@ std::vector<Param> VinculaParametrosEtiqueta(const QString& sql,
 // --- filling ------------------------------------------------------------------------------------
 
 QString PreencheModeloEtiqueta(const QString& modelo, const ResultSet& linhas, int linha) {
-    static const QString kAbre = QStringLiteral("<<");
-    static const QString kFecha = QStringLiteral(">>");
-    static const QString kUnicode = QStringLiteral("<<UNICODE ");
-    QString texto = modelo;
+    static const QString kPrefixoUnicode = QStringLiteral("UNICODE ");
+    const QString& kUnicode = TTextoMarcado::kUnicode;
+    TTextoMarcado texto(modelo);
     // The decoded form is looked for only while the text can hold one.
-    bool temUnicode = texto.contains(kUnicode);
-    QString marcador;
+    bool temUnicode = texto.ContemUnicode();
     for (int c = 0; c < linhas.columnCount(); ++c) {
         const QString& nome = linhas.column(c).name;
-        marcador.clear();
-        marcador.append(kAbre).append(nome).append(kFecha);
-        if (contemMarcador(texto, marcador)) {
-            const QString valor = TextoDoCampo(linhas, linha, c);
-            substituiSemCaixa(texto, marcador, valor);
-            temUnicode = temUnicode || valor.contains(kUnicode);
-        }
+        const auto valor =
+            texto.Substitui({}, nome, [&] { return TextoDoCampo(linhas, linha, c); });
+        if (valor) temUnicode = temUnicode || valor->contains(kUnicode);
         if (!temUnicode) continue;
-        marcador.clear();
-        marcador.append(kUnicode).append(nome).append(kFecha);
-        if (contemMarcador(texto, marcador)) {
-            const QString valor = HexParaTexto(TextoDoCampo(linhas, linha, c).toLatin1());
-            substituiSemCaixa(texto, marcador, valor);
-            temUnicode = texto.contains(kUnicode);
-        }
+        const auto decodificado = texto.Substitui(kPrefixoUnicode, nome, [&] {
+            return HexParaTexto(TextoDoCampo(linhas, linha, c).toLatin1());
+        });
+        if (decodificado) temUnicode = texto.ContemUnicode();
     }
-    return texto;
+    return texto.Texto();
 }
 
 // --- printing -----------------------------------------------------------------------------------

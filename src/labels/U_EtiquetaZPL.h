@@ -66,9 +66,11 @@ bool ConverteValorParametro(const QVariant& valor, FieldType tipo, QVariant& con
 std::vector<Param> VinculaParametrosEtiqueta(const QString& sql,
                                              const TParametrosEtiquetaList& lista, double idLayout);
 
-// A fresh copy of the template with the row's placeholders replaced, column by column:
-// "<<NAME>>" (searched case-sensitively, replaced without regard to case) by the value, then
-// "<<UNICODE NAME>>" by the value read as hexadecimal UTF-16 little-endian.
+// A fresh copy of the template with the row's placeholders replaced, column by column in the
+// statement's order: "<<NAME>>" (searched case-sensitively, replaced without regard to case) by
+// the value, then, while the text holds "<<UNICODE ", "<<UNICODE NAME>>" by the value read as
+// hexadecimal UTF-16 little-endian. Stored layouts rely on the order: a value put in is searched
+// by the later columns, as is a placeholder it makes with the text around it.
 QString PreencheModeloEtiqueta(const QString& modelo, const ResultSet& linhas, int linha);
 
 // The columns a statement on VORTA_VEN.LAYOUT_EXP L adds to carry what a template layout prints

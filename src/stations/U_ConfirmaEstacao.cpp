@@ -5,6 +5,7 @@
 #include "core/U_Funcoes.h"
 #include "labels/U_EtiquetaZPL.h"
 #include "stations/U_Estacao.h"
+#include "stations/U_GravacaoEstacao.h"
 
 #include <QCoreApplication>
 
@@ -69,10 +70,6 @@ const QString kSqlItemOrdem = QStringLiteral(
     "  left join vorta_pcp.parametro_lote l on l.id_parametro_lote = i.id_parametro_lote "
     " where i.id_tabela_pcp = :id_tabela_pcp and i.sequencial_produto = :seq_produto");
 
-const QString kSqlIdiomaLayout = QStringLiteral(
-    "select coalesce(le.id_idioma, 0) from vorta_ven.layout_exp le where le.id_layout_exp = "
-    ":id_layout");
-
 }  // namespace
 
 void TEstacao::btnConfirmaClick() {
@@ -81,6 +78,8 @@ void TEstacao::btnConfirmaClick() {
     if (estado_.Estorno && perfil_.estorno.bloqueiaLeituras) return;
     if (perfil_.confirmacao.limpaErro) estado_.erro = false;
     erro_codigo_barras = false;
+    TAntecipacao antecipacao;
+    antecipaConfirmacao(antecipacao);
     LocalizaParametros(static_cast<int>(CodBarra.size()), QStringLiteral("NUMERO_CAIXA"));
     const double sequencial = verificaConfirmacao();
     // After a refusal the hook rack's label must be read again before the readings count.
@@ -93,7 +92,7 @@ void TEstacao::btnConfirmaClick() {
                          estado_.pesoLiquido))
         estado_.erro = true;
     if (tela_.ConfirmacaoLiberada() && !estado_.Estorno && !estado_.erro) {
-        const std::optional<QString> gravada = grava(sequencial);
+        const std::optional<QString> gravada = grava(sequencial, antecipacao);
         if (!gravada) return;  // the needle point and hind quarter rule ended it at once
         sucesso = *gravada;
     }
@@ -134,6 +133,46 @@ void TEstacao::avancaGancheira() {
     estado_.pesoGancheiraOLD = estado_.pesoGancheiraOLD != 0
                                    ? estado_.pesoGancheiraOLD + estado_.pesoLiquido
                                    : estado_.pesoLiquido + produto_.Tara();
+}
+
+// The reads the checks below make, in one round trip. A step whose inputs changed on the way (a
+// product chosen again) sends its own; one that is never reached leaves its answer unread.
+void TEstacao::antecipaConfirmacao(TAntecipacao& antecipacao) const {
+    std::vector<std::unique_ptr<TQuery>> consultas;
+    const auto junta = [&consultas](std::unique_ptr<TQuery> q) {
+        if (q) consultas.push_back(std::move(q));
+    };
+    junta(dadosEtiqueta_.ConsultaParametros(static_cast<int>(CodBarra.size()),
+                                            QStringLiteral("NUMERO_CAIXA")));
+    const QString produto = tela_.TextoProduto().trimmed();
+    const double sequencial = SequencialProduto(produto);
+    if (OrdemProducao() != 0) {
+        junta(consultaOrdem(perfil_.confirmacao.verificaQuantidadeOP));
+        junta(consultaItem(sequencial));
+    }
+    if (perfil_.abertura.colunaAtivo.isEmpty()) {
+        const QVariant layout = contexto_.Parametro(perfil_.abertura.colunaLayout);
+        if (!layout.isNull()) junta(ConsultaLayoutAtivo(layout.toDouble()));
+    }
+    for (auto& q : endereco_.ConsultasDaConfirmacao(gancheira_.Pallet())) junta(std::move(q));
+    const QString codigo = tela_.TextoID().trimmed();
+    if (perfil_.etiqueta.leEtiqueta && codigo.size() == kTamanhoEtiqueta) {
+        // As the label check decodes it (the station keeps its record's ids 32 bits wide).
+        const TEtiquetaRastreabilidade e = DecompoeEtiqueta(codigo);
+        const auto id = static_cast<int32_t>(e.idRegistroAbate);
+        junta(consultaRegistroDaEtiqueta(id, e.banda));
+        junta(TDadosEtiquetaEstacao::ConsultaPecaMarcada(id, e.campo));
+        junta(TDadosEtiquetaEstacao::ConsultaComposicao(produto, codigo.mid(15, 1)));
+        junta(consultaCarcaca(id));
+        junta(TDadosEtiquetaEstacao::ConsultaPecaJaPesada(id, e.tipoPeca, e.banda));
+        junta(consultaRendimento(sequencial, id, e.tipoPeca));
+        junta(guarda_.ConsultaPermite(id, e.banda, e.tipoPeca == 9 ? 2 : e.tipoPeca));
+    }
+    if (id_layout != 0) junta(TGravacaoEstacao::ConsultaIdioma(id_layout));
+    std::vector<const TQuery*> lote;
+    lote.reserve(consultas.size());
+    for (const auto& q : consultas) lote.push_back(q.get());
+    antecipacao.envia(lote);
 }
 
 // Steps 2 to 20: every check, in order; most are skipped once one failed. Answers the
@@ -178,9 +217,8 @@ double TEstacao::verificaConfirmacao() {
         if (!estado_.erro) ValidaProdutoRendimento();
     }
     const double sequencial = SequencialProduto(tela_.TextoProduto().trimmed());
-    TQuery item(kDataBase, kSqlItemOrdem);
-    item.bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, OrdemProducao())
-        .bind(QStringLiteral("seq_produto"), FieldType::Float, sequencial);
+    const auto consultaDoItem = consultaItem(sequencial);
+    TQuery& item = *consultaDoItem;
     item.open();
     id_parametro_lote = item.isEmpty() ? 0 : item.field(0).asFloat();
     id_item_tabela_pcp = item.isEmpty() ? 0 : item.field(1).asFloat();
@@ -208,13 +246,8 @@ void TEstacao::verificaOrdem() {
         tela_.Foco(campoDaPeca());
         return;
     }
-    TQuery q(kDataBase, kSqlOrdemAtiva);
-    q.bind(QStringLiteral("origem"), FieldType::Text, QString(perfil_.confirmacao.origemOrdem))
-        .bind(QStringLiteral("codigo_empresa"), FieldType::Integer, contexto_.CodigoEmpresa())
-        .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, OrdemProducao())
-        .bind(QStringLiteral("com_quantidade"), FieldType::Integer,
-              !estado_.erro && perfil_.confirmacao.verificaQuantidadeOP ? 1 : 0)
-        .bind(QStringLiteral("codigo_produto"), FieldType::Text, tela_.TextoProduto().trimmed());
+    const auto consulta = consultaOrdem(!estado_.erro && perfil_.confirmacao.verificaQuantidadeOP);
+    TQuery& q = *consulta;
     q.open();
     if (!q.isEmpty()) {
         if (!estado_.erro && perfil_.confirmacao.verificaQuantidadeOP) ValidaQuantidadeOP(q);
@@ -227,6 +260,23 @@ void TEstacao::verificaOrdem() {
     if (!leEtiqueta) estado_.Pesando = false;
     tela_.Foco(TCampoEstacao::Produto);
     tela_.DefineDescricaoProduto({});
+}
+
+std::unique_ptr<TQuery> TEstacao::consultaOrdem(bool comQuantidade) const {
+    auto q = std::make_unique<TQuery>(kDataBase, kSqlOrdemAtiva);
+    q->bind(QStringLiteral("origem"), FieldType::Text, QString(perfil_.confirmacao.origemOrdem))
+        .bind(QStringLiteral("codigo_empresa"), FieldType::Integer, contexto_.CodigoEmpresa())
+        .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, OrdemProducao())
+        .bind(QStringLiteral("com_quantidade"), FieldType::Integer, comQuantidade ? 1 : 0)
+        .bind(QStringLiteral("codigo_produto"), FieldType::Text, tela_.TextoProduto().trimmed());
+    return q;
+}
+
+std::unique_ptr<TQuery> TEstacao::consultaItem(double sequencial) const {
+    auto q = std::make_unique<TQuery>(kDataBase, kSqlItemOrdem);
+    q->bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, OrdemProducao())
+        .bind(QStringLiteral("seq_produto"), FieldType::Float, sequencial);
+    return q;
 }
 
 // Movement types and the label layout, taken again from the parameters.
@@ -321,13 +371,8 @@ void TEstacao::ValidaProdutoRendimento() {
 // The product belongs to the piece's family; a bull's quarter is no heifer's product.
 void TEstacao::rendimentoDaPeca(double sequencial) {
     const int tipo = leituraAtual_.tipoPeca == 9 ? 2 : leituraAtual_.tipoPeca;
-    TQuery q(kDataBase, kSqlRendimentoDaPeca);
-    q.bind(QStringLiteral("tipo"), FieldType::Integer, tipo)
-        .bind(QStringLiteral("sequencial_produto"), FieldType::Float, sequencial)
-        .bind(QStringLiteral("pela_final"), FieldType::Integer,
-              perfil_.confirmacao.sexoPelaProcedenciaFinal ? 1 : 0)
-        .bind(QStringLiteral("id_registro_abate"), FieldType::Integer,
-              leituraAtual_.idRegistroAbate);
+    const auto consulta = consultaRendimento(sequencial, leituraAtual_.idRegistroAbate, tipo);
+    TQuery& q = *consulta;
     q.open();
     if (q.field(QStringLiteral("DA_FAMILIA")).asInteger() != 1) {
         const QString familia = tipo == 1   ? U_ConfirmaEstacao::tr("Traseiro")
@@ -352,6 +397,18 @@ void TEstacao::rendimentoDaPeca(double sequencial) {
         tela_.Foco(TCampoEstacao::Produto);
         tela_.DefineDescricaoProduto({});
     }
+}
+
+std::unique_ptr<TQuery> TEstacao::consultaRendimento(double sequencial, qint64 idRegistroAbate,
+                                                     int tipoPeca) const {
+    const int tipo = tipoPeca == 9 ? 2 : tipoPeca;
+    auto q = std::make_unique<TQuery>(kDataBase, kSqlRendimentoDaPeca);
+    q->bind(QStringLiteral("tipo"), FieldType::Integer, tipo)
+        .bind(QStringLiteral("sequencial_produto"), FieldType::Float, sequencial)
+        .bind(QStringLiteral("pela_final"), FieldType::Integer,
+              perfil_.confirmacao.sexoPelaProcedenciaFinal ? 1 : 0)
+        .bind(QStringLiteral("id_registro_abate"), FieldType::Integer, idRegistroAbate);
+    return q;
 }
 
 // The counts come from the statement before the write (TRASEIROS; PONTAS only for a hind
@@ -408,12 +465,4 @@ bool TEstacao::quartoTraseiro(double sequencialProduto) const {
     return BuscaValor(QStringLiteral("VORTA_VEN.PRODUTO"), QStringLiteral("QUARTO_TRASEIRO"),
                       QStringLiteral("SEQUENCIAL_PRODUTO"), sequencialProduto)
                .toInt() == 1;
-}
-
-// A layout's language.
-double TEstacao::IdiomaLayout(double idLayout) {
-    TQuery q(kDataBase, kSqlIdiomaLayout);
-    q.bind(QStringLiteral("id_layout"), FieldType::Float, idLayout);
-    q.open();
-    return q.isEmpty() ? 0 : q.field(0).asFloat();
 }

@@ -89,11 +89,17 @@ void TContextoEstacao::ReleParametros(int codigoEmpresa) {
     parametros = LeParametrosProducao(codigoEmpresa, gancheira);
 }
 
+std::unique_ptr<TQuery> ConsultaParametrosProducao(int codigoEmpresa, bool gancheira) {
+    auto q =
+        std::make_unique<TQuery>(kDataBase, gancheira ? kSqlParametrosGancheira : kSqlParametros);
+    q->bind(QStringLiteral("codigo_empresa"), FieldType::Integer, codigoEmpresa);
+    return q;
+}
+
 TRegistro LeParametrosProducao(int codigoEmpresa, bool gancheira) {
-    TQuery q(kDataBase, gancheira ? kSqlParametrosGancheira : kSqlParametros);
-    q.bind(QStringLiteral("codigo_empresa"), FieldType::Integer, codigoEmpresa);
-    q.open();
-    return TRegistro::LinhaAtual(q);
+    const auto q = ConsultaParametrosProducao(codigoEmpresa, gancheira);
+    q->open();
+    return TRegistro::LinhaAtual(*q);
 }
 
 TRegistro LeParametroBalanca(int codigoEmpresa, const QString& estacao) {

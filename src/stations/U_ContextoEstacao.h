@@ -55,6 +55,8 @@ TContextoEstacao CarregaContextoEstacao(const TRegistro& linha, const QDate& dat
 // The company's production parameters (an empty row when the company has none); the hook-rack
 // list's statement reads ativo_gancheira from the hook-rack layout.
 TRegistro LeParametrosProducao(int codigoEmpresa, bool gancheira = false);
+// Its statement, bound, for sending ahead (TAntecipacao).
+std::unique_ptr<TQuery> ConsultaParametrosProducao(int codigoEmpresa, bool gancheira);
 // The workstation's scale settings row of the company.
 TRegistro LeParametroBalanca(int codigoEmpresa, const QString& estacao);
 // The reversal rights of the logged-in user in the company.

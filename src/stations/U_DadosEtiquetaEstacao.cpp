@@ -65,18 +65,29 @@ const QString kSqlVerificaRastreabilidade = QStringLiteral(
 
 TDadosEtiquetaEstacao::TDadosEtiquetaEstacao()
     : Q_DadosEtiqueta(kDataBase, kSqlDadosEtiqueta),
-      Q_ParametoCodigoBarras(kDataBase, SqlParametroCodigoBarras()),
-      Q_RegistroAbate(kDataBase, kSqlRegistroAbate),
-      Q_VerificaComposicao(kDataBase, kSqlVerificaComposicao),
-      Q_VerificaRastreabilidade(kDataBase, kSqlVerificaRastreabilidade) {}
+      Q_ParametoCodigoBarras(kDataBase, SqlParametroCodigoBarras()) {}
 
-void TDadosEtiquetaEstacao::Abre(qint64 idRegistroAbate, int banda, int tipoPeca) {
-    Q_DadosEtiqueta
-        .bind(QStringLiteral("id_registro_abate"), FieldType::Integer,
-              QVariant::fromValue(idRegistroAbate))
+namespace {
+
+void bindDados(TQuery& q, qint64 idRegistroAbate, int banda, int tipoPeca) {
+    q.bind(QStringLiteral("id_registro_abate"), FieldType::Integer,
+           QVariant::fromValue(idRegistroAbate))
         .bind(QStringLiteral("banda"), FieldType::Integer, banda)
         .bind(QStringLiteral("tipo"), FieldType::Integer, tipoPeca);
+}
+
+}  // namespace
+
+void TDadosEtiquetaEstacao::Abre(qint64 idRegistroAbate, int banda, int tipoPeca) {
+    bindDados(Q_DadosEtiqueta, idRegistroAbate, banda, tipoPeca);
     Q_DadosEtiqueta.open();
+}
+
+std::unique_ptr<TQuery> TDadosEtiquetaEstacao::ConsultaDados(qint64 idRegistroAbate, int banda,
+                                                             int tipoPeca) {
+    auto q = std::make_unique<TQuery>(kDataBase, kSqlDadosEtiqueta);
+    bindDados(*q, idRegistroAbate, banda, tipoPeca);
+    return q;
 }
 
 void TDadosEtiquetaEstacao::Fecha() {
@@ -99,15 +110,33 @@ bool TDadosEtiquetaEstacao::OutraCarcaca() {
     return true;
 }
 
+namespace {
+
+void bindParametros(TQuery& q, int campo_chave, const QString& coluna_relacionada) {
+    q.bind(QStringLiteral("campo_chave"), FieldType::Integer, campo_chave)
+        .bind(QStringLiteral("coluna_relacionada"), FieldType::Text, coluna_relacionada);
+}
+
+}  // namespace
+
 void TDadosEtiquetaEstacao::LocalizaParametros(int campo_chave, const QString& coluna_relacionada) {
     // The reading and its confirmation ask for the same items: read once for both.
     if (Q_ParametoCodigoBarras.isOpen() && parametrosCodigoBarras_.first == campo_chave &&
         parametrosCodigoBarras_.second == coluna_relacionada)
         return;
     parametrosCodigoBarras_ = {campo_chave, coluna_relacionada};
-    Q_ParametoCodigoBarras.bind(QStringLiteral("campo_chave"), FieldType::Integer, campo_chave)
-        .bind(QStringLiteral("coluna_relacionada"), FieldType::Text, coluna_relacionada);
+    bindParametros(Q_ParametoCodigoBarras, campo_chave, coluna_relacionada);
     Q_ParametoCodigoBarras.open();
+}
+
+std::unique_ptr<TQuery> TDadosEtiquetaEstacao::ConsultaParametros(
+    int campo_chave, const QString& coluna_relacionada) const {
+    if (Q_ParametoCodigoBarras.isOpen() && parametrosCodigoBarras_.first == campo_chave &&
+        parametrosCodigoBarras_.second == coluna_relacionada)
+        return nullptr;
+    auto q = std::make_unique<TQuery>(kDataBase, SqlParametroCodigoBarras());
+    bindParametros(*q, campo_chave, coluna_relacionada);
+    return q;
 }
 
 qlonglong TDadosEtiquetaEstacao::DigitosDoItem() const {
@@ -116,33 +145,51 @@ qlonglong TDadosEtiquetaEstacao::DigitosDoItem() const {
                : Q_ParametoCodigoBarras.field(QStringLiteral("QTD_DIGITOS")).asInteger();
 }
 
-bool TDadosEtiquetaEstacao::PecaMarcadaNoRegistro(qint64 idRegistroAbate, const QString& campo) {
-    Q_RegistroAbate
-        .bind(QStringLiteral("id_registro_abate"), FieldType::Integer,
-              QVariant::fromValue(idRegistroAbate))
+std::unique_ptr<TQuery> TDadosEtiquetaEstacao::ConsultaPecaMarcada(qint64 idRegistroAbate,
+                                                                   const QString& campo) {
+    auto q = std::make_unique<TQuery>(kDataBase, kSqlRegistroAbate);
+    q->bind(QStringLiteral("id_registro_abate"), FieldType::Integer,
+            QVariant::fromValue(idRegistroAbate))
         .bind(QStringLiteral("campo"), FieldType::Text, campo);
-    Q_RegistroAbate.open();
-    return !Q_RegistroAbate.isEmpty();
+    return q;
+}
+
+std::unique_ptr<TQuery> TDadosEtiquetaEstacao::ConsultaComposicao(const QString& codigoProduto,
+                                                                  const QString& referencia) {
+    auto q = std::make_unique<TQuery>(kDataBase, kSqlVerificaComposicao);
+    q->bind(QStringLiteral("codigo_produto"), FieldType::Text, codigoProduto)
+        .bind(QStringLiteral("referencia"), FieldType::Text, referencia);
+    return q;
+}
+
+std::unique_ptr<TQuery> TDadosEtiquetaEstacao::ConsultaPecaJaPesada(qint64 idRegistroAbate,
+                                                                    int tipoPeca, int banda) {
+    auto q = std::make_unique<TQuery>(kDataBase, kSqlVerificaRastreabilidade);
+    q->bind(QStringLiteral("id_registro_abate"), FieldType::Integer,
+            QVariant::fromValue(idRegistroAbate))
+        .bind(QStringLiteral("tipo_peca"), FieldType::Integer, tipoPeca)
+        .bind(QStringLiteral("banda"), FieldType::Integer, banda);
+    return q;
+}
+
+bool TDadosEtiquetaEstacao::PecaMarcadaNoRegistro(qint64 idRegistroAbate, const QString& campo) {
+    const auto q = ConsultaPecaMarcada(idRegistroAbate, campo);
+    q->open();
+    return !q->isEmpty();
 }
 
 QStringList TDadosEtiquetaEstacao::ReferenciasDaComposicao(const QString& codigoProduto,
                                                            const QString& referencia) {
-    Q_VerificaComposicao.bind(QStringLiteral("codigo_produto"), FieldType::Text, codigoProduto)
-        .bind(QStringLiteral("referencia"), FieldType::Text, referencia);
-    Q_VerificaComposicao.open();
+    const auto q = ConsultaComposicao(codigoProduto, referencia);
+    q->open();
     QStringList referencias;
-    for (Q_VerificaComposicao.first(); !Q_VerificaComposicao.eof(); Q_VerificaComposicao.next())
-        referencias
-            << Q_VerificaComposicao.field(QStringLiteral("REFERENCIA_RASTREABILIDADE")).asString();
+    for (q->first(); !q->eof(); q->next())
+        referencias << q->field(QStringLiteral("REFERENCIA_RASTREABILIDADE")).asString();
     return referencias;
 }
 
 bool TDadosEtiquetaEstacao::PecaJaPesada(qint64 idRegistroAbate, int tipoPeca, int banda) {
-    Q_VerificaRastreabilidade
-        .bind(QStringLiteral("id_registro_abate"), FieldType::Integer,
-              QVariant::fromValue(idRegistroAbate))
-        .bind(QStringLiteral("tipo_peca"), FieldType::Integer, tipoPeca)
-        .bind(QStringLiteral("banda"), FieldType::Integer, banda);
-    Q_VerificaRastreabilidade.open();
-    return !Q_VerificaRastreabilidade.isEmpty();
+    const auto q = ConsultaPecaJaPesada(idRegistroAbate, tipoPeca, banda);
+    q->open();
+    return !q->isEmpty();
 }

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
+
 #include <utility>
 
 class TDadosEtiquetaEstacao {
@@ -18,6 +20,8 @@ public:
 
     // The carcass of the side and piece (the product its side was classified into, if any).
     void Abre(qint64 idRegistroAbate, int banda, int tipoPeca);
+    // Abre's statement, bound, for sending ahead (TAntecipacao).
+    static std::unique_ptr<TQuery> ConsultaDados(qint64 idRegistroAbate, int banda, int tipoPeca);
     void Fecha();
     bool Abertos() const { return Q_DadosEtiqueta.isOpen() && !Q_DadosEtiqueta.isEmpty(); }
     // A column of the carcass data; null while they are not loaded.
@@ -31,6 +35,9 @@ public:
     // The items of codes of that length (and that related column): read once for a reading and
     // its confirmation, afresh after Fecha.
     void LocalizaParametros(int campo_chave, const QString& coluna_relacionada);
+    // Its statement, bound, for sending ahead; null when those items are loaded already.
+    std::unique_ptr<TQuery> ConsultaParametros(int campo_chave,
+                                               const QString& coluna_relacionada) const;
     void FechaParametros() { Q_ParametoCodigoBarras.close(); }
     const TQuery& ParametrosCodigoBarras() const { return Q_ParametoCodigoBarras; }
     // The digits of the item found; 0 when none.
@@ -42,13 +49,17 @@ public:
     QStringList ReferenciasDaComposicao(const QString& codigoProduto, const QString& referencia);
     // A weighing of that side and piece stands (not reversed).
     bool PecaJaPesada(qint64 idRegistroAbate, int tipoPeca, int banda);
+    // The three questions' statements, bound, for sending ahead (TAntecipacao).
+    static std::unique_ptr<TQuery> ConsultaPecaMarcada(qint64 idRegistroAbate,
+                                                       const QString& campo);
+    static std::unique_ptr<TQuery> ConsultaComposicao(const QString& codigoProduto,
+                                                      const QString& referencia);
+    static std::unique_ptr<TQuery> ConsultaPecaJaPesada(qint64 idRegistroAbate, int tipoPeca,
+                                                        int banda);
 
 private:
     TQuery Q_DadosEtiqueta;
     TQuery Q_ParametoCodigoBarras;
-    TQuery Q_RegistroAbate;
-    TQuery Q_VerificaComposicao;
-    TQuery Q_VerificaRastreabilidade;
     std::pair<int, QString> parametrosCodigoBarras_;  // what Q_ParametoCodigoBarras holds
     double vtipoPecaOld = 0, vidEspecieOld = 0;
 };

@@ -301,8 +301,8 @@ bool TEnderecoEstacao::VerificaNaConfirmacao() {
         return false;
     }
     idEndereco_ = endereco.toDouble();
-    TQuery q(kDataBase, kSqlEnderecoEBloqueio);
-    q.bind(QStringLiteral("id_endereco_almoxarifado"), FieldType::Integer, endereco);
+    const auto consulta = consultaEndereco(endereco);
+    TQuery& q = *consulta;
     q.open();
     if (q.isEmpty() || q.field(0).isNull()) {
         tela_.ExibeAlerta(U_ConfirmaEstacao::tr("Endereço do Almoxarifado Inválido!!"), 12);
@@ -312,13 +312,36 @@ bool TEnderecoEstacao::VerificaNaConfirmacao() {
     return semBloqueio(textoBloqueio(q));
 }
 
+std::unique_ptr<TQuery> TEnderecoEstacao::consultaEndereco(const QVariant& idEndereco) {
+    auto q = std::make_unique<TQuery>(kDataBase, kSqlEnderecoEBloqueio);
+    q->bind(QStringLiteral("id_endereco_almoxarifado"), FieldType::Integer, idEndereco);
+    return q;
+}
+
+std::unique_ptr<TQuery> TEnderecoEstacao::consultaConteudo(double idEndereco,
+                                                           double idPallet) const {
+    auto q = std::make_unique<TQuery>(kDataBase, ConteudoEndereco(perfil_).sql);
+    q->bind(QStringLiteral("id_endereco_almoxarifado"), FieldType::Float, idEndereco);
+    if (perfil_.confirmacao.contagemEndereco != TContagemEndereco::Pecas)
+        q->bind(QStringLiteral("id_pallet"), FieldType::Float, idPallet);
+    return q;
+}
+
+std::vector<std::unique_ptr<TQuery>> TEnderecoEstacao::ConsultasDaConfirmacao(
+    double idPallet) const {
+    std::vector<std::unique_ptr<TQuery>> consultas;
+    const QVariant endereco = tela_.EnderecoEscolhido();
+    if (endereco.isNull()) return consultas;
+    consultas.push_back(consultaEndereco(endereco));
+    consultas.push_back(consultaConteudo(endereco.toDouble(), idPallet));
+    return consultas;
+}
+
 bool TEnderecoEstacao::Comporta(double sequencialProduto, double idPallet) {
     const double idEndereco = idEndereco_;
     const TEnderecoPorConteudo& conteudo = ConteudoEndereco(perfil_);
-    TQuery q(kDataBase, conteudo.sql);
-    q.bind(QStringLiteral("id_endereco_almoxarifado"), FieldType::Float, idEndereco);
-    if (perfil_.confirmacao.contagemEndereco != TContagemEndereco::Pecas)
-        q.bind(QStringLiteral("id_pallet"), FieldType::Float, idPallet);
+    const auto consulta = consultaConteudo(idEndereco, idPallet);
+    TQuery& q = *consulta;
     q.open();
     QString texto;
     const auto campo = [&](const char* nome) { return q.field(QString::fromLatin1(nome)); };

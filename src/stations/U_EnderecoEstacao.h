@@ -8,7 +8,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 struct TContextoEstacao;
 struct TPerfilEstacao;
@@ -31,6 +33,9 @@ public:
     bool Comporta(double sequencialProduto, double idPallet);
     // The chosen address's cold room, as the offered addresses give it; null when none.
     QVariant Camara();
+    // The two confirmation checks' statements for the address chosen on the screen, bound, for
+    // sending ahead (TAntecipacao); none without an address.
+    std::vector<std::unique_ptr<TQuery>> ConsultasDaConfirmacao(double idPallet) const;
 
     double IdEndereco() const { return idEndereco_; }
     double CodigoAlmoxarifado() const { return codigoAlmoxarifado_; }
@@ -43,6 +48,8 @@ public:
     static QVariant AlmoxarifadoDoEndereco(const QVariant& id_endereco_almoxarifado);
 
 private:
+    static std::unique_ptr<TQuery> consultaEndereco(const QVariant& idEndereco);
+    std::unique_ptr<TQuery> consultaConteudo(double idEndereco, double idPallet) const;
     // Shows a block's refusal; true when there is none.
     bool semBloqueio(const std::optional<QString>& bloqueio);
 

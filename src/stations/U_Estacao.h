@@ -11,6 +11,7 @@
 #include "stations/U_EnderecoEstacao.h"
 #include "stations/U_EtiquetaEstacao.h"
 #include "stations/U_GancheiraEstacao.h"
+#include "stations/U_GravacaoEstacao.h"
 #include "stations/U_GuardaEstacao.h"
 #include "stations/U_LeituraGenerica.h"
 #include "stations/U_PerfilEstacao.h"
@@ -160,7 +161,6 @@ public:
                            double p_idMotivo2Via, const QString& numeroCaixa = {});
     // What the station gives its stock-label jobs (its hooks), as Imprime_Etiquetas uses it.
     TEstacaoEtiqueta EstacaoEtiqueta(const QString& numeroCaixa = {});
-    static double IdiomaLayout(double idLayout);
     // The stock label number of the weighing being stored.
     QString NumeroCaixaConfirmacao(double sequencia);
     QDate DataValidade() const;
@@ -215,7 +215,17 @@ private:
     double layoutAtivoDaEstacao(double layout) const;
     void carregaDispositivos();
     bool aceitaProduto();
-    // Steps of the reading-time check.
+    // Steps of the reading-time check. Their reads go ahead in three round trips: those the label
+    // alone decides, those its carcass data decide, and those of the product found.
+    void antecipaEtiqueta(TAntecipacao& antecipacao, const QString& codigo) const;
+    void antecipaDadosEtiqueta(TAntecipacao& antecipacao, const QString& codigo) const;
+    std::vector<std::unique_ptr<TQuery>> consultasDoProduto(const QString& codigo,
+                                                            double sequencial) const;
+    std::unique_ptr<TQuery> consultaConferencia(const TEtiquetaRastreabilidade& e) const;
+    std::unique_ptr<TQuery> consultaOrdemMateriaPrima() const;
+    std::unique_ptr<TQuery> consultaGrupo(const QString& codigo) const;
+    std::unique_ptr<TQuery> consultaRegrasDoProduto(const QString& produto,
+                                                    double sequencial) const;
     bool regraConferencia(const TEtiquetaRastreabilidade& e);
     void abreDadosEtiqueta(const TEtiquetaRastreabilidade& e);
     bool ordemDaMateriaPrima();
@@ -234,6 +244,15 @@ private:
     void recusaMotivos(TQuery& anomalias);
     void recusaCodigo(const QString& texto, bool limpaProduto);
     // Steps of the confirmation.
+    // Its independent reads sent together, as the steps will ask them (state as it stands now):
+    // each step's own statement then takes its answer.
+    void antecipaConfirmacao(TAntecipacao& antecipacao) const;
+    std::unique_ptr<TQuery> consultaOrdem(bool comQuantidade) const;
+    std::unique_ptr<TQuery> consultaRegistroDaEtiqueta(qint64 idRegistroAbate, int banda) const;
+    static std::unique_ptr<TQuery> consultaCarcaca(qint64 idRegistroAbate);
+    std::unique_ptr<TQuery> consultaRendimento(double sequencial, qint64 idRegistroAbate,
+                                               int tipoPeca) const;
+    std::unique_ptr<TQuery> consultaItem(double sequencial) const;
     void falhaConfirmacao(const QString& texto, int tamanho);
     double verificaConfirmacao();
     void verificaOrdem();
@@ -243,16 +262,15 @@ private:
     bool quartoTraseiro(double sequencialProduto) const;
     void avancaGancheira();
     void novoPallet();
-    std::optional<QString> grava(double sequencial);
+    std::optional<QString> grava(double sequencial, TAntecipacao& antecipacao);
+    // After the commit, the reads that follow a stored piece (the label's parameters, the grids)
+    // in one round trip.
+    void antecipaDepoisDaGravacao(TAntecipacao& antecipacao);
     std::optional<QString> falhaGravacao();
     bool pesagemGravada(double idQuarteio);
     TRegistro antesDaGravacao(double sequencial);
-    struct TPesagemGravada {
-        double idQuarteio = 0;
-        double idLote = 0;
-        double idIdioma = 0;  // of the station's layout
-    };
-    TPesagemGravada escrevePesagem(double sequencial);
+    // The weighing's values as the confirmation decided them (TGravacaoEstacao writes them).
+    TValoresPesagem valoresPesagem(double sequencial, double idIdioma);
     QString linhaSucesso() const;
 
     TLeituraAtual leituraAtual_;

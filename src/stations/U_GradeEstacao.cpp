@@ -204,6 +204,16 @@ void TGradesEstacao::Atualiza(TEstacao& estacao) {
     }
 }
 
+std::vector<std::unique_ptr<TQuery>> TGradesEstacao::Consultas(TEstacao& estacao) const {
+    std::vector<std::unique_ptr<TQuery>> consultas;
+    for (const TQuery* q : {&ultima_, &pallets_, &pesagens_}) {
+        if (q->sql().isEmpty()) continue;
+        consultas.push_back(std::make_unique<TQuery>(kDataBase, q->sql()));
+        vincula(*consultas.back(), estacao);
+    }
+    return consultas;
+}
+
 TGradesEstacao::TTotais TGradesEstacao::Totais() const {
     if (tipo_ != TTipoGrade::PesagensDaOrdem || !pesagens_.isOpen() || pesagens_.isEmpty())
         return {};

@@ -6,6 +6,9 @@
 #include "core/Query.h"
 #include "stations/U_PerfilEstacao.h"
 
+#include <memory>
+#include <vector>
+
 class TEstacao;
 
 class TGradesEstacao {
@@ -17,6 +20,8 @@ public:
     // Binds the station's line, order, day, workstation and origin and opens the profile's
     // grids; the others stay closed.
     void Atualiza(TEstacao& estacao);
+    // The statements Atualiza would run now, bound, for sending ahead (TAntecipacao).
+    std::vector<std::unique_ptr<TQuery>> Consultas(TEstacao& estacao) const;
 
     // The weighings: at the quarter the day's newest (kPagina of them), each row carrying the
     // day's totals; at the hook-rack stations every label of the day's pallets.

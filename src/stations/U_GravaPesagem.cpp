@@ -8,6 +8,7 @@
 #include "labels/U_MontagemEtiqueta.h"
 #include "stations/U_Estacao.h"
 #include "stations/U_EtiquetaEstacao.h"
+#include "stations/U_GradeEstacao.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -22,103 +23,6 @@ namespace {
 struct U_GravaPesagem {
     Q_DECLARE_TR_FUNCTIONS(U_GravaPesagem)
 };
-
-// Q_GravaDados in one statement: for a hook rack's first piece its pallet, the stock lot (for
-// products that move stock, or always where the station says so), then the weighing pointing
-// at its lot and pallet. Answers the weighing's id and the lot's (taken even when no lot is
-// written). Every station weighs in form 'Q': none cuts a source lot (form 'C'), so a lot never
-// has a previous one here.
-// The pallet is opened and closed on the server's clock, even where the weighing is dated on the
-// list's day. Parameters in select lists carry their column's type: nothing else tells the
-// server.
-const QString kSqlGravaPesagem = QStringLiteral(
-    "with relogio as (select date_trunc('milliseconds', "
-    "                                   timezone('UTC', statement_timestamp())) + "
-    "                        make_interval(secs => :deslocamento_utc::integer) servidor), "
-    "ids as (select nextval('vorta_pcp.sq_quarteio') id_quarteio, "
-    "               nextval('vorta_pcp.sq_lote_entrada') id_lote_entrada, "
-    "               coalesce(:data::timestamp, relogio.servidor) data_hora, relogio.servidor "
-    "          from relogio), "
-    "pallet as (insert into vorta_pcp.pallet (id_pallet, id_endereco_almoxarifado, id_camara, "
-    "             data_abertura, data_encerramento, usuario_abertura, usuario_encerramento, "
-    "             destino, situacao, codigo_almoxarifado, desmontar_automatico, tipo, "
-    "             nome_terminal) "
-    "           select :id_pallet::bigint, :id_endereco_almoxarifado::integer, "
-    "                  :id_camara_pallet::integer, ids.servidor, ids.servidor, "
-    "                  trim(session_user), trim(session_user), 'PRD', :situacao_pallet::varchar, "
-    "                  :codigo_almoxarifado::integer, :desmontar_automatico::integer, 'M', "
-    "                  :nome_terminal::varchar "
-    "             from ids where :inseri_pallet::integer = 1), "
-    "lote as (insert into vorta_pcp.lote_entrada (id_lote_entrada, numero_caixa, data_producao, "
-    "           sequencial_produto, peso, tipo_movimento, especie_movimento, data_validade, "
-    "           quantidade, tipo_embalagem, tara_total, reimpressao, producao, reprocessamento, "
-    "           tara_embalagem, tara_caixa, id_idioma, data_impressa, codigo_sif, "
-    "           codigo_almoxarifado, id_endereco_almoxarifado, id_camara, quarteio, "
-    "           id_lote_anterior, data_abate, id_item_recepcao_produto, id_tabela_pcp, "
-    "           corte_menor, quarteio_sem_corte_menor, id_gancheira, quantidade_gancheira, "
-    "           id_pallet, nome_terminal, id_parametro_lote, id_linha_producao, "
-    "           id_item_tabela_pcp) "
-    "         select ids.id_lote_entrada, :numero_caixa::varchar, ids.data_hora::date, "
-    "           :sequencial_produto::integer, :peso::numeric, :tipo_movimento::integer, "
-    "           :especie_movimento::varchar, :data_validade::date, 1, 1, :tara_total::numeric, "
-    "           0, 1, 0, :tara_embalagem::numeric, :tara_caixa::numeric, :id_idioma::integer, "
-    "           :data_abate::date, :codigo_sif::varchar, :codigo_almoxarifado::integer, "
-    "           :id_endereco_almoxarifado::integer, :id_camara::integer, 1, "
-    "           null::bigint, :data_abate::date, null::integer, :id_tabela_pcp::integer, 0, 1, "
-    "           null::integer, "
-    "           null::numeric, :id_pallet::bigint, :nome_terminal::varchar, "
-    "           :id_parametro_lote::integer, :id_linha_producao::integer, "
-    "           :id_item_tabela_pcp::integer "
-    "           from ids where :grava_lote::integer = 1 "
-    "         returning id_lote_entrada) "
-    "insert into vorta_pcp.quarteio (id_quarteio, codigo_almoxarifado, id_endereco_almoxarifado, "
-    "  sequencial_produto, id_carcaca_pesagem, data_movimentacao, peso, tara, usuario_criacao, "
-    "  id_linha_producao, forma_pesagem, tipo_peca, id_lote_entrada_saida, id_registro_abate, "
-    "  banda, origem, historico_estoque, nome_terminal, id_tabela_pcp, id_lote_entrada, "
-    "  id_lote_anterior, id_pallet, usuario_liberacao_faixa, data_liberacao_faixa) "
-    "select ids.id_quarteio, :codigo_almoxarifado::integer, :id_endereco_almoxarifado::integer, "
-    "  :sequencial_produto::integer, :id_carcaca_pesagem::integer, ids.data_hora, "
-    "  :peso::numeric, :tara::numeric, trim(session_user), :id_linha_producao::integer, "
-    "  'Q', :tipo_peca::integer, null::bigint, "
-    "  :id_registro_abate::bigint, :banda::integer, :origem::varchar, "
-    "  :historico_estoque::varchar, :nome_terminal::varchar, "
-    "  :id_tabela_pcp_pesagem::integer, (select id_lote_entrada from lote), "
-    "  null::bigint, "
-    "  :id_pallet::bigint, :usuario_liberacao_faixa::varchar, "
-    "  case when :usuario_liberacao_faixa::varchar is not null then ids.servidor end "
-    "  from ids "
-    "returning id_quarteio, (select id_lote_entrada from ids) id_lote_entrada");
-
-const QString kSqlQuarteioGravado =
-    QStringLiteral("select 1 from vorta_pcp.quarteio where id_quarteio = :id_quarteio");
-
-// Before the write, in one round trip: the box number's sequence (when the station numbers its
-// boxes), the carcass side's hind quarters and needle points already stored, and the storeroom
-// of the cattle's owner when the carcass was slaughtered on their behalf. Both counts are always
-// taken: guarding them with a parameter made the server plan the statement afresh at every run
-// (a plan for each value is cheaper than one for all), which cost more than the counts.
-const QString kSqlAntesDaGravacao = QStringLiteral(
-    "select case when :numera::integer = 1 then nextval('vorta_pcp.sq_numero_caixa') end "
-    "sequencial, "
-    "       (select count(*) from vorta_pcp.quarteio q "
-    "          join vorta_ven.produto p on p.sequencial_produto = q.sequencial_produto "
-    "         where q.id_registro_abate = :id_registro_abate::bigint "
-    "           and q.banda = :banda::integer and p.quarto_traseiro = 1) traseiros, "
-    "       (select count(*) from vorta_pcp.quarteio q "
-    "         where q.id_registro_abate = :id_registro_abate::bigint "
-    "           and q.banda = :banda::integer and q.tipo_peca in (2, 9)) pontas, "
-    "       (select a.codigo_almoxarifado from vorta_pec.registro_abate r "
-    "          join vorta_pec.lote_abate la on la.id_lote_abate = r.id_lote_abate "
-    "          join vorta_pec.ordem_compra_gado o "
-    "            on o.id_ordem_compra_gado = la.id_ordem_compra_gado "
-    "          join vorta_mat.almoxarifado a "
-    "            on a.id_entidade_relacionada = o.id_entidade_proprietario "
-    "         where r.id_registro_abate = :id_registro_abate::bigint and o.tipo_abate = 'T' "
-    "         limit 1) almoxarifado_proprietario");
-
-QVariant nuloSeZero(double valor) {
-    return valor == 0 ? QVariant() : QVariant(valor);
-}
 
 QString descricaoPeca(int tipoPeca) {
     switch (tipoPeca) {
@@ -161,7 +65,7 @@ QString TEstacao::NumeroCaixaConfirmacao(double sequencia) {
 
 // Step 21: answers the success line (empty when a failure was shown), or nothing when the
 // needle point and hind quarter rule refused the piece.
-std::optional<QString> TEstacao::grava(double sequencial) {
+std::optional<QString> TEstacao::grava(double sequencial, TAntecipacao& antecipacao) {
     leituraAtual_.codigoFabrica = contexto_.Linha(QStringLiteral("CODIGO_FABRICA")).toString();
     const TRegistro antes = antesDaGravacao(sequencial);
     leituraAtual_.numeroCaixa =
@@ -178,8 +82,12 @@ std::optional<QString> TEstacao::grava(double sequencial) {
     if (!proprietario.isNull()) endereco_.DefineAlmoxarifado(proprietario.toDouble());
     TPesagemGravada gravada;
     try {
+        // Read at every weighing, so a layout's language changed meanwhile is followed; before
+        // the transaction, whose BEGIN would drop its answer sent ahead.
+        const TValoresPesagem valores =
+            valoresPesagem(sequencial, TGravacaoEstacao::IdiomaLayout(id_layout));
         TTransaction transacao(*FindDatabase(kDataBase));
-        gravada = escrevePesagem(sequencial);
+        gravada = TGravacaoEstacao::Escreve(valores);
         transacao.commit();
     } catch (const UniqueViolation&) {
         // Another station stored this piece first.
@@ -196,6 +104,7 @@ std::optional<QString> TEstacao::grava(double sequencial) {
         tela_.ExibeMensagemPadrao(texto, 12, true);
         return falhaGravacao();
     }
+    antecipaDepoisDaGravacao(antecipacao);
     guarda_.PecaGravada(leituraAtual_.idRegistroAbate, leituraAtual_.banda,
                         leituraAtual_.tipoPeca == 9 ? 2 : leituraAtual_.tipoPeca,
                         estado_.pesoLiquido);
@@ -233,6 +142,14 @@ std::optional<QString> TEstacao::grava(double sequencial) {
     return etiquetaEstoque ? QString() : linhaSucesso();
 }
 
+void TEstacao::antecipaDepoisDaGravacao(TAntecipacao& antecipacao) {
+    std::vector<std::unique_ptr<TQuery>> consultas = TGradesEstacao(perfil_.grade).Consultas(*this);
+    consultas.push_back(ConsultaParametrosProducao(contexto_.CodigoEmpresa(), contexto_.gancheira));
+    std::vector<const TQuery*> lote;
+    for (const auto& q : consultas) lote.push_back(q.get());
+    antecipacao.envia(lote);
+}
+
 std::optional<QString> TEstacao::falhaGravacao() {
     estado_.erro = true;
     LimpaLeitura(true);
@@ -242,10 +159,7 @@ std::optional<QString> TEstacao::falhaGravacao() {
 // A commit whose outcome is unknown: the station looks before it says anything.
 bool TEstacao::pesagemGravada(double idQuarteio) {
     try {
-        TQuery q(kDataBase, kSqlQuarteioGravado);
-        q.bind(QStringLiteral("id_quarteio"), FieldType::Float, idQuarteio);
-        q.open();
-        if (!q.isEmpty()) return true;
+        if (TGravacaoEstacao::Gravada(idQuarteio)) return true;
         tela_.ExibeMensagemPadrao(U_GravaPesagem::tr("A conexão com o banco caiu ao gravar a "
                                                      "pesagem, que não foi gravada. Pese a peça "
                                                      "novamente."),
@@ -265,99 +179,75 @@ TRegistro TEstacao::antesDaGravacao(double sequencial) {
     const bool pontaDeAgulha = leituraAtual_.tipoPeca == 2 || leituraAtual_.tipoPeca == 9;
     const bool contaPontas = carcaca && !pontaDeAgulha && quartoTraseiro(sequencial);
     if (!processoEtiqueta_ && !carcaca) return {};
-    TQuery q(kDataBase, kSqlAntesDaGravacao);
-    q.bind(QStringLiteral("numera"), FieldType::Integer, processoEtiqueta_ ? 1 : 0)
-        .bind(QStringLiteral("id_registro_abate"), FieldType::Integer,
-              carcaca ? QVariant::fromValue(leituraAtual_.idRegistroAbate) : QVariant())
-        .bind(QStringLiteral("banda"), FieldType::Integer, leituraAtual_.banda);
-    q.open();
-    TRegistro linha = TRegistro::LinhaAtual(q);
+    TRegistro linha = TGravacaoEstacao::AntesDaGravacao(
+        processoEtiqueta_,
+        carcaca ? QVariant::fromValue(leituraAtual_.idRegistroAbate) : QVariant(),
+        leituraAtual_.banda);
     // Each count only where the needle point and hind quarter rule looks at it.
     if (!(carcaca && pontaDeAgulha)) linha.define(QStringLiteral("TRASEIROS"), QVariant());
     if (!contaPontas) linha.define(QStringLiteral("PONTAS"), QVariant());
     return linha;
 }
 
-TEstacao::TPesagemGravada TEstacao::escrevePesagem(double sequencial) {
+TValoresPesagem TEstacao::valoresPesagem(double sequencial, double idIdioma) {
     const TRegrasConfirmacao& regras = perfil_.confirmacao;
-    // On the list's day at the workstation's time, or the server's clock read by the write
-    // itself, in the workstation's local time (null here).
-    const QVariant agora = regras.dataDoMovimento
-                               ? QVariant(QDateTime(DataMovimentoAbertura, QTime::currentTime()))
-                               : QVariant();
     const int tipoPeca = leituraAtual_.tipoPeca == 9 ? 2 : leituraAtual_.tipoPeca;
     const QVariant movimentacao = produto_.Campo(QStringLiteral("FORMA_MOVIMENTACAO")).value();
-    // A product that moves no stock (or says nothing) gets no lot, unless the station says so.
-    const bool gravaLote = regras.loteSempre || (!movimentacao.isNull() &&
-                                                 movimentacao.toString() != QStringLiteral("S"));
-    // Read at every weighing, so a layout's language changed meanwhile is followed.
-    const double idIdioma = IdiomaLayout(id_layout);
     const bool porGancheira = perfil_.ganchos.palletPorGancheira;
-    const QVariant pallet = porGancheira ? QVariant(gancheira_.Pallet()) : QVariant();
     const QVariant camara = endereco_.Camara();
-    TQuery q(kDataBase, kSqlGravaPesagem);
-    q.bind(QStringLiteral("origem"), FieldType::Text, QString(regras.origem))
-        .bind(QStringLiteral("inseri_pallet"), FieldType::Integer,
-              porGancheira && gancheira_.IniciandoNovoPallet() ? 1 : 0)
-        .bind(QStringLiteral("id_pallet"), FieldType::Float, pallet)
-        .bind(QStringLiteral("situacao_pallet"), FieldType::Text, QString(regras.situacaoPallet))
-        .bind(QStringLiteral("desmontar_automatico"), FieldType::Integer,
-              regras.desmontaSempre
-                  ? QVariant(1)
-                  : contexto_.Parametro(QStringLiteral("DESMONTAR_GANCHEIRA_AUTOMATIC")))
-        .bind(QStringLiteral("grava_lote"), FieldType::Integer, gravaLote ? 1 : 0)
-        .bind(QStringLiteral("codigo_almoxarifado"), FieldType::Float,
-              endereco_.CodigoAlmoxarifado())
-        .bind(QStringLiteral("id_endereco_almoxarifado"), FieldType::Float, endereco_.IdEndereco())
-        .bind(QStringLiteral("id_camara"), FieldType::Float, camara)
-        .bind(QStringLiteral("id_camara_pallet"), FieldType::Float,
-              regras.palletComCamara ? camara : QVariant())
-        .bind(QStringLiteral("sequencial_produto"), FieldType::Float, sequencial)
-        .bind(QStringLiteral("id_carcaca_pesagem"), FieldType::Float,
-              nuloSeZero(leituraAtual_.idCarcacaPesagem))
-        .bind(QStringLiteral("data"), FieldType::DateTime, agora)
-        .bind(QStringLiteral("deslocamento_utc"), FieldType::Integer,
-              QDateTime::currentDateTime().offsetFromUtc())
-        .bind(QStringLiteral("peso"), FieldType::Float, estado_.pesoLiquido)
-        .bind(QStringLiteral("tara"), FieldType::Float, produto_.Tara())
-        .bind(QStringLiteral("id_linha_producao"), FieldType::Float, leituraAtual_.idLinhaProducao)
-        .bind(QStringLiteral("tipo_peca"), FieldType::Integer,
-              tipoPeca >= 1 && tipoPeca <= 3 ? QVariant(tipoPeca) : QVariant())
-        .bind(QStringLiteral("id_registro_abate"), FieldType::Float,
-              nuloSeZero(leituraAtual_.idRegistroAbate))
-        .bind(QStringLiteral("banda"), FieldType::Integer, nuloSeZero(leituraAtual_.banda))
-        .bind(
-            QStringLiteral("historico_estoque"), FieldType::Text,
-            leituraAtual_.historicoEstoque.isEmpty() ? QVariant() : leituraAtual_.historicoEstoque)
-        .bind(QStringLiteral("nome_terminal"), FieldType::Text, nomeTerminal)
-        .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, nuloSeZero(OrdemProducao()))
-        .bind(QStringLiteral("id_tabela_pcp_pesagem"), FieldType::Integer,
-              regras.ordemNaPesagem ? nuloSeZero(OrdemProducao()) : QVariant())
-        .bind(QStringLiteral("numero_caixa"), FieldType::Text, leituraAtual_.numeroCaixa)
-        .bind(QStringLiteral("tipo_movimento"), FieldType::Float, tipo_movimento_entrada)
-        .bind(QStringLiteral("especie_movimento"), FieldType::Text, especie_movimento)
-        .bind(QStringLiteral("data_validade"), FieldType::DateTime, DataValidade())
-        .bind(QStringLiteral("tara_total"), FieldType::Float, produto_.TaraTotal())
-        .bind(QStringLiteral("tara_embalagem"), FieldType::Float, produto_.TaraEmbalagem())
-        .bind(QStringLiteral("tara_caixa"), FieldType::Float, produto_.TaraCaixa())
-        .bind(QStringLiteral("id_idioma"), FieldType::Float, nuloSeZero(idIdioma))
-        .bind(QStringLiteral("data_abate"), FieldType::DateTime,
-              leituraAtual_.dataAbate.isNull() ? QVariant()
-                                               : QVariant(leituraAtual_.dataAbate.toDate()))
-        .bind(QStringLiteral("codigo_sif"), FieldType::Text,
-              Q_ParametroNumeroEtiqueta.isEmpty()
-                  ? QVariant()
-                  : Q_ParametroNumeroEtiqueta.field(QStringLiteral("SIF")).value())
-        .bind(QStringLiteral("id_parametro_lote"), FieldType::Float, nuloSeZero(id_parametro_lote))
-        .bind(QStringLiteral("id_item_tabela_pcp"), FieldType::Float,
-              nuloSeZero(id_item_tabela_pcp))
-        .bind(QStringLiteral("usuario_liberacao_faixa"), FieldType::Text,
-              guarda_.Aprovador().isEmpty() ? QVariant() : QVariant(guarda_.Aprovador()));
-    q.open();
     return {
-        .idQuarteio = q.field(QStringLiteral("ID_QUARTEIO")).asFloat(),
-        .idLote = q.field(QStringLiteral("ID_LOTE_ENTRADA")).asFloat(),
-        .idIdioma = idIdioma,
+        .origem = QString(regras.origem),
+        .inserePallet = porGancheira && gancheira_.IniciandoNovoPallet(),
+        .idPallet = porGancheira ? QVariant(gancheira_.Pallet()) : QVariant(),
+        .situacaoPallet = QString(regras.situacaoPallet),
+        .desmontarAutomatico =
+            regras.desmontaSempre
+                ? QVariant(1)
+                : contexto_.Parametro(QStringLiteral("DESMONTAR_GANCHEIRA_AUTOMATIC")),
+        // A product that moves no stock (or says nothing) gets no lot, unless the station says so.
+        .gravaLote = regras.loteSempre ||
+                     (!movimentacao.isNull() && movimentacao.toString() != QStringLiteral("S")),
+        .codigoAlmoxarifado = endereco_.CodigoAlmoxarifado(),
+        .idEndereco = endereco_.IdEndereco(),
+        .camara = camara,
+        .camaraPallet = regras.palletComCamara ? camara : QVariant(),
+        .sequencialProduto = sequencial,
+        .idCarcacaPesagem = NuloSeZero(leituraAtual_.idCarcacaPesagem),
+        // On the list's day at the workstation's time, or the server's clock read by the write
+        // itself, in the workstation's local time (null here).
+        .data = regras.dataDoMovimento
+                    ? QVariant(QDateTime(DataMovimentoAbertura, QTime::currentTime()))
+                    : QVariant(),
+        .deslocamentoUtc = QDateTime::currentDateTime().offsetFromUtc(),
+        .peso = estado_.pesoLiquido,
+        .tara = produto_.Tara(),
+        .idLinhaProducao = leituraAtual_.idLinhaProducao,
+        .tipoPeca = tipoPeca >= 1 && tipoPeca <= 3 ? QVariant(tipoPeca) : QVariant(),
+        .idRegistroAbate = NuloSeZero(leituraAtual_.idRegistroAbate),
+        .banda = NuloSeZero(leituraAtual_.banda),
+        .historicoEstoque = leituraAtual_.historicoEstoque.isEmpty()
+                                ? QVariant()
+                                : QVariant(leituraAtual_.historicoEstoque),
+        .nomeTerminal = nomeTerminal,
+        .idTabelaPcp = NuloSeZero(OrdemProducao()),
+        .idTabelaPcpPesagem = regras.ordemNaPesagem ? NuloSeZero(OrdemProducao()) : QVariant(),
+        .numeroCaixa = leituraAtual_.numeroCaixa,
+        .tipoMovimento = tipo_movimento_entrada,
+        .especieMovimento = especie_movimento,
+        .dataValidade = DataValidade(),
+        .taraTotal = produto_.TaraTotal(),
+        .taraEmbalagem = produto_.TaraEmbalagem(),
+        .taraCaixa = produto_.TaraCaixa(),
+        .idIdioma = NuloSeZero(idIdioma),
+        .dataAbate = leituraAtual_.dataAbate.isNull() ? QVariant()
+                                                      : QVariant(leituraAtual_.dataAbate.toDate()),
+        .codigoSif = Q_ParametroNumeroEtiqueta.isEmpty()
+                         ? QVariant()
+                         : Q_ParametroNumeroEtiqueta.field(QStringLiteral("SIF")).value(),
+        .idParametroLote = NuloSeZero(id_parametro_lote),
+        .idItemTabelaPcp = NuloSeZero(id_item_tabela_pcp),
+        .usuarioLiberacao =
+            guarda_.Aprovador().isEmpty() ? QVariant() : QVariant(guarda_.Aprovador()),
     };
 }
 

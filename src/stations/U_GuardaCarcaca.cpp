@@ -68,16 +68,23 @@ TVerificacaoCarcaca TGuardaCarcaca::Verifica(qint64 idRegistroAbate, int banda, 
     return v;
 }
 
-TVerificacaoCarcaca TGuardaCarcaca::LeBanda(int codigoEmpresa, qint64 idRegistroAbate, int banda,
-                                            int tipoPeca) {
-    TVerificacaoCarcaca v;
-    if (idRegistroAbate <= 0 || (banda != 1 && banda != 2)) return v;
-
-    TQuery q(kDataBase, kSqlGuarda);
-    q.bind(QStringLiteral("id_registro_abate"), FieldType::Integer, idRegistroAbate)
+std::unique_ptr<TQuery> TGuardaCarcaca::ConsultaBanda(int codigoEmpresa, qint64 idRegistroAbate,
+                                                      int banda, int tipoPeca) {
+    if (idRegistroAbate <= 0 || (banda != 1 && banda != 2)) return nullptr;
+    auto q = std::make_unique<TQuery>(kDataBase, kSqlGuarda);
+    q->bind(QStringLiteral("id_registro_abate"), FieldType::Integer, idRegistroAbate)
         .bind(QStringLiteral("banda"), FieldType::Integer, banda)
         .bind(QStringLiteral("tipo_peca"), FieldType::Integer, tipoPeca)
         .bind(QStringLiteral("codigo_empresa"), FieldType::Integer, codigoEmpresa);
+    return q;
+}
+
+TVerificacaoCarcaca TGuardaCarcaca::LeBanda(int codigoEmpresa, qint64 idRegistroAbate, int banda,
+                                            int tipoPeca) {
+    TVerificacaoCarcaca v;
+    const auto consulta = ConsultaBanda(codigoEmpresa, idRegistroAbate, banda, tipoPeca);
+    if (!consulta) return v;
+    TQuery& q = *consulta;
     q.open();
     if (q.isEmpty() || q.field(QStringLiteral("peso_quente")).isNull()) return v;
     const double pesoQuente = q.field(QStringLiteral("peso_quente")).asFloat();

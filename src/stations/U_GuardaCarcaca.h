@@ -4,8 +4,11 @@
 // takes the side's stored pieces above the hot weight by more than the tolerance is a swap or a
 // piece weighed twice. Off for a company without rows in vorta_pcp.parametro_faixa_peca_carcaca.
 
+#include "core/Query.h"
+
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -55,6 +58,9 @@ public:
     // decided (the weight is not known yet); without a hot weight it stays zero.
     static TVerificacaoCarcaca LeBanda(int codigoEmpresa, qint64 idRegistroAbate, int banda,
                                        int tipoPeca);
+    // LeBanda's statement, bound, for sending ahead (TAntecipacao); null where it reads nothing.
+    static std::unique_ptr<TQuery> ConsultaBanda(int codigoEmpresa, qint64 idRegistroAbate,
+                                                 int banda, int tipoPeca);
     // The decision for a piece of `peso` kg on a side read by LeBanda.
     static void Decide(TVerificacaoCarcaca& v, double peso);
 

@@ -41,6 +41,13 @@ void TGuardaEstacao::EtiquetaLida(qint64 idRegistroAbate, int banda, int tipoPec
            TGuardaCarcaca::LeBanda(contexto_.CodigoEmpresa(), idRegistroAbate, banda, tipoPeca));
 }
 
+std::unique_ptr<TQuery> TGuardaEstacao::ConsultaEtiquetaLida(qint64 idRegistroAbate, int banda,
+                                                             int tipoPeca) const {
+    if (!perfil_.guardaCarcaca || idRegistroAbate <= 0) return nullptr;
+    return TGuardaCarcaca::ConsultaBanda(contexto_.CodigoEmpresa(), idRegistroAbate, banda,
+                                         tipoPeca);
+}
+
 void TGuardaEstacao::mostra(qint64 idRegistroAbate, int banda, int tipoPeca,
                             const TVerificacaoCarcaca& v) {
     painel_ = {};
@@ -53,6 +60,14 @@ void TGuardaEstacao::mostra(qint64 idRegistroAbate, int banda, int tipoPeca,
     idRegistroPainel_ = idRegistroAbate;
     bandaPainel_ = banda;
     tela_.MostraBanda(painel_);
+}
+
+std::unique_ptr<TQuery> TGuardaEstacao::ConsultaPermite(qint64 idRegistroAbate, int banda,
+                                                        int tipoPeca) const {
+    if (!guarda_ || !guarda_->Ativa() || idRegistroAbate <= 0 || !TipoDeBanda(tipoPeca))
+        return nullptr;
+    return TGuardaCarcaca::ConsultaBanda(guarda_->CodigoEmpresa(), idRegistroAbate, banda,
+                                         tipoPeca);
 }
 
 bool TGuardaEstacao::Permite(qint64 idRegistroAbate, int banda, int tipoPeca, double peso) {

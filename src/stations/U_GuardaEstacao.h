@@ -23,11 +23,16 @@ public:
     void LeituraIniciada();
     // The label's carcass was found: its side on the panel (one statement bounded by it).
     void EtiquetaLida(qint64 idRegistroAbate, int banda, int tipoPeca);
+    // EtiquetaLida's statement, bound, for sending ahead (TAntecipacao); null where it runs none.
+    std::unique_ptr<TQuery> ConsultaEtiquetaLida(qint64 idRegistroAbate, int banda,
+                                                 int tipoPeca) const;
     // At the confirmation, before the write: false after a refusal (shown). An out-of-range piece
     // passes only when an approver with the right lets it through (Aprovador); one that takes
     // the side above its hot weight and tolerance never does. One statement when the company has
     // ranges, none otherwise.
     bool Permite(qint64 idRegistroAbate, int banda, int tipoPeca, double peso);
+    // Permite's statement, bound, for sending ahead (TAntecipacao); null where it runs none.
+    std::unique_ptr<TQuery> ConsultaPermite(qint64 idRegistroAbate, int banda, int tipoPeca) const;
     // Who let the piece being stored through; empty when nobody had to.
     const QString& Aprovador() const { return aprovador_; }
     // The piece was stored: the panel shows it with the side's running total and shrink.

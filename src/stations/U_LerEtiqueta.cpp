@@ -93,11 +93,9 @@ bool TEstacao::codigoValido() {
 
 // Steps on the slaughter record: its species, date and line; false stops the check.
 bool TEstacao::registroDaEtiqueta() {
-    const double produto = SequencialProduto(tela_.TextoProduto().trimmed());
-    TQuery r(kDataBase, kSqlRegistroDaEtiqueta);
-    r.bind(QStringLiteral("id_registro_abate"), FieldType::Integer, leituraAtual_.idRegistroAbate)
-        .bind(QStringLiteral("banda"), FieldType::Integer, leituraAtual_.banda)
-        .bind(QStringLiteral("sequencial_produto"), FieldType::Float, produto);
+    const auto consulta =
+        consultaRegistroDaEtiqueta(leituraAtual_.idRegistroAbate, leituraAtual_.banda);
+    TQuery& r = *consulta;
     r.open();
     const auto campo = [&](const char* nome) { return r.field(QString::fromLatin1(nome)); };
     id_especie = campo("ID_ESPECIE").asFloat();
@@ -129,6 +127,16 @@ bool TEstacao::registroDaEtiqueta() {
                     .arg(descricao_especie)))
         return !perfil_.etiqueta.especieRecusadaEncerra;
     return true;
+}
+
+std::unique_ptr<TQuery> TEstacao::consultaRegistroDaEtiqueta(qint64 idRegistroAbate,
+                                                             int banda) const {
+    const double produto = SequencialProduto(tela_.TextoProduto().trimmed());
+    auto r = std::make_unique<TQuery>(kDataBase, kSqlRegistroDaEtiqueta);
+    r->bind(QStringLiteral("id_registro_abate"), FieldType::Integer, idRegistroAbate)
+        .bind(QStringLiteral("banda"), FieldType::Integer, banda)
+        .bind(QStringLiteral("sequencial_produto"), FieldType::Float, produto);
+    return r;
 }
 
 // The piece's flag column on the slaughter record is set: read elsewhere.
@@ -179,9 +187,15 @@ void TEstacao::recusaCodigo(const QString& texto, bool limpaProduto) {
     estado_.erro = true;
 }
 
+std::unique_ptr<TQuery> TEstacao::consultaCarcaca(qint64 idRegistroAbate) {
+    auto q = std::make_unique<TQuery>(kDataBase, kSqlCarcacaAnomalias);
+    q->bind(QStringLiteral("id_registro_abate"), FieldType::Integer, idRegistroAbate);
+    return q;
+}
+
 void TEstacao::carcacaEMotivos() {
-    TQuery q(kDataBase, kSqlCarcacaAnomalias);
-    q.bind(QStringLiteral("id_registro_abate"), FieldType::Integer, leituraAtual_.idRegistroAbate);
+    const auto consulta = consultaCarcaca(leituraAtual_.idRegistroAbate);
+    TQuery& q = *consulta;
     q.open();
     if (q.isEmpty()) {
         leituraAtual_.historicoEstoque = QStringLiteral("( X )");

@@ -111,14 +111,31 @@ TProdutoEstacao::TProdutoEstacao(const TRegrasProduto& regras, const TContextoEs
       Q_MotivoDesclassificacaoProduto(kDataBase, kSqlMotivoDesclassificacaoProduto),
       Q_ParametroQuarteioProdutoMotivo(kDataBase, kSqlParametroQuarteioProdutoMotivo) {}
 
-void TProdutoEstacao::Abre(const QString& codigo, int ordem, const QVariant& tipo,
-                           const QVariant& especie) {
-    imprimeEtiqueta_ = false;
-    Q_Produto.bind(QStringLiteral("codigo_produto"), FieldType::Text, codigo)
+namespace {
+
+void bindProduto(TQuery& q, const QString& codigo, int ordem, const QVariant& tipo,
+                 const QVariant& especie) {
+    q.bind(QStringLiteral("codigo_produto"), FieldType::Text, codigo)
         .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, ordem)
         .bind(QStringLiteral("tipo"), FieldType::Integer, tipo)
         .bind(QStringLiteral("id_especie_gado"), FieldType::Integer, especie);
+}
+
+}  // namespace
+
+void TProdutoEstacao::Abre(const QString& codigo, int ordem, const QVariant& tipo,
+                           const QVariant& especie) {
+    imprimeEtiqueta_ = false;
+    bindProduto(Q_Produto, codigo, ordem, tipo, especie);
     Q_Produto.open();
+}
+
+std::unique_ptr<TQuery> TProdutoEstacao::ConsultaProduto(const QString& codigo, int ordem,
+                                                         const QVariant& tipo,
+                                                         const QVariant& especie) const {
+    auto q = std::make_unique<TQuery>(kDataBase, Q_Produto.sql());
+    bindProduto(*q, codigo, ordem, tipo, especie);
+    return q;
 }
 
 void TProdutoEstacao::Fecha() {
@@ -143,18 +160,44 @@ double TProdutoEstacao::BuscaSequencial(const QString& codigo) {
     return q.isEmpty() ? 0 : q.field(0).asFloat();
 }
 
-bool TProdutoEstacao::NaOrdem(const QString& codigo, int ordem) const {
-    TQuery q(kDataBase, kSqlProdutoNaOrdem);
-    q.bind(QStringLiteral("sequencial_produto"), FieldType::Float, Sequencial(codigo))
+std::unique_ptr<TQuery> TProdutoEstacao::ConsultaNaOrdem(const QString& codigo, int ordem) const {
+    auto q = std::make_unique<TQuery>(kDataBase, kSqlProdutoNaOrdem);
+    q->bind(QStringLiteral("sequencial_produto"), FieldType::Float, Sequencial(codigo))
         .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, ordem);
-    q.open();
-    return !q.isEmpty();
+    return q;
+}
+
+bool TProdutoEstacao::NaOrdem(const QString& codigo, int ordem) const {
+    const auto q = ConsultaNaOrdem(codigo, ordem);
+    q->open();
+    return !q->isEmpty();
+}
+
+namespace {
+
+void bindTara(TQuery& q, const QString& codigo) {
+    q.bind(QStringLiteral("p_codigo_produto"), FieldType::Text, codigo)
+        .bind(QStringLiteral("p_qtd_pc"), FieldType::Integer, 1)
+        .bind(QStringLiteral("p_qtd_cx"), FieldType::Integer, 1);
+}
+
+}  // namespace
+
+std::unique_ptr<TQuery> TProdutoEstacao::ConsultaTara(const QString& codigo) {
+    auto q = std::make_unique<TQuery>(kDataBase, kSqlTara);
+    bindTara(*q, codigo);
+    return q;
+}
+
+std::unique_ptr<TQuery> TProdutoEstacao::ConsultaMotivos(double sequencialProduto, bool porMotivo) {
+    auto q = std::make_unique<TQuery>(kDataBase, porMotivo ? kSqlMotivoDesclassificacaoProduto
+                                                           : kSqlParametroQuarteioProdutoMotivo);
+    q->bind(QStringLiteral("sequencial_produto"), FieldType::Integer, sequencialProduto);
+    return q;
 }
 
 TProdutoEstacao::TTara TProdutoEstacao::CalculaTara(const QString& codigo) {
-    Q_Tara.bind(QStringLiteral("p_codigo_produto"), FieldType::Text, codigo)
-        .bind(QStringLiteral("p_qtd_pc"), FieldType::Integer, 1)
-        .bind(QStringLiteral("p_qtd_cx"), FieldType::Integer, 1);
+    bindTara(Q_Tara, codigo);
     Q_Tara.open();
     if (Q_Tara.isEmpty()) return TTara::SemCadastro;
     tara_ = Q_Tara.field(QStringLiteral("TARA_TOTAL")).asFloat();
@@ -257,6 +300,10 @@ void TEstacao::edtProdutoExit() {
     const QString codigo = leituraAtual_.produtoAoSair;
     produto_.Abre(codigo, OrdemProducao(), DadoEtiqueta(QStringLiteral("TIPO")),
                   DadoEtiqueta(QStringLiteral("ID_ESPECIE")));
+    TAntecipacao antecipacao;
+    if (!codigo.isEmpty() && ProdutoAberto())
+        antecipacao.envia(consultasDoProduto(
+            codigo, produto_.Campo(QStringLiteral("SEQUENCIAL_PRODUTO")).asFloat()));
     if (codigo.isEmpty()) {
         tela_.DefineDescricaoProduto({});
         tela_.DefineMensagem({});
@@ -282,6 +329,24 @@ void TEstacao::edtProdutoExit() {
         return;  // the tare refused it, silently
     }
     MostraEspera();
+}
+
+// The product's own reads: the product (unless open already), its tare and, once its sequence is
+// known (0: not yet), its reasons and the label's rules for it.
+std::vector<std::unique_ptr<TQuery>> TEstacao::consultasDoProduto(const QString& codigo,
+                                                                  double sequencial) const {
+    std::vector<std::unique_ptr<TQuery>> consultas;
+    if (!produto_.Aberto() || produto_.Campo(QStringLiteral("CODIGO_PRODUTO")).asString() != codigo)
+        consultas.push_back(produto_.ConsultaProduto(codigo, OrdemProducao(),
+                                                     DadoEtiqueta(QStringLiteral("TIPO")),
+                                                     DadoEtiqueta(QStringLiteral("ID_ESPECIE"))));
+    consultas.push_back(TProdutoEstacao::ConsultaTara(codigo));
+    if (sequencial == 0) return consultas;
+    consultas.push_back(TProdutoEstacao::ConsultaMotivos(
+        sequencial,
+        contexto_.Parametro(QStringLiteral("UTILIZA_BLOQ_MOT_DESCLAS_QUART")).toDouble() != 0));
+    consultas.push_back(consultaRegrasDoProduto(codigo, sequencial));
+    return consultas;
 }
 
 void TEstacao::MostraEspera() {

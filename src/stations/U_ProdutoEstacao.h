@@ -18,6 +18,9 @@ public:
     // The product of that code for the order; `tipo` and `especie` are the read carcass's
     // (null without one). Aberto() tells whether it was found.
     void Abre(const QString& codigo, int ordem, const QVariant& tipo, const QVariant& especie);
+    // Abre's statement, bound, for sending ahead (TAntecipacao).
+    std::unique_ptr<TQuery> ConsultaProduto(const QString& codigo, int ordem, const QVariant& tipo,
+                                            const QVariant& especie) const;
     void Fecha();
     bool Consultado() const { return Q_Produto.isOpen(); }
     bool Aberto() const { return Q_Produto.isOpen() && !Q_Produto.isEmpty(); }
@@ -31,6 +34,7 @@ public:
     double Sequencial(const QString& codigo) const;
     static double BuscaSequencial(const QString& codigo);
     bool NaOrdem(const QString& codigo, int ordem) const;
+    std::unique_ptr<TQuery> ConsultaNaOrdem(const QString& codigo, int ordem) const;
 
     enum class TTara { SemCadastro, Negativa, Calculada };
     // The tare of one piece in one box of that product, with the trolley and hook rack of a
@@ -47,6 +51,9 @@ public:
 
     // The product's reasons: of the declassification table (`porMotivo`) or of the parameters.
     void AbreMotivos(double sequencialProduto, bool porMotivo);
+    // CalculaTara's and AbreMotivos' statements, bound, for sending ahead (TAntecipacao).
+    static std::unique_ptr<TQuery> ConsultaTara(const QString& codigo);
+    static std::unique_ptr<TQuery> ConsultaMotivos(double sequencialProduto, bool porMotivo);
     // The parameters list reasons for the product: only those are accepted.
     bool TemMotivosDoParametro() const;
     bool MotivoDoParametro(const QString& sigla);

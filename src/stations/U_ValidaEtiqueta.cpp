@@ -194,6 +194,8 @@ bool TEstacao::ValidaEtiquetaProduto(TCampoEstacao origem, const QString& etique
     const QChar tipo = codigo.size() > 15 ? codigo[15] : QChar();
     if (!erro && (tipo.isNull() || !perfil_.etiqueta.tiposPecaAceitos.contains(tipo)))
         alerta(traduz(regras.textoTipoRecusado), regras.tamanhoPainelRecusas);
+    TAntecipacao antecipacao;
+    if (!erro) antecipaEtiqueta(antecipacao, codigo);
     contexto_.ReleParametros(contexto_.CodigoEmpresa());
     if (erro) {
         estado_.erro = true;
@@ -207,6 +209,7 @@ bool TEstacao::ValidaEtiquetaProduto(TCampoEstacao origem, const QString& etique
     const TEtiquetaRastreabilidade e = DecompoeEtiqueta(codigo);
     if (!regraConferencia(e)) erro = true;
     abreDadosEtiqueta(e);
+    antecipaDadosEtiqueta(antecipacao, codigo);
     if (DadosEtiquetaAbertos()) guarda_.EtiquetaLida(e.idRegistroAbate, e.banda, e.tipoPeca);
     if (!ordemDaMateriaPrima()) erro = true;
     const QString produto = tela_.TextoProduto().trimmed();
@@ -229,18 +232,61 @@ bool TEstacao::ValidaEtiquetaProduto(TCampoEstacao origem, const QString& etique
     return erro;
 }
 
-bool TEstacao::regraConferencia(const TEtiquetaRastreabilidade& e) {
+// What the label alone decides: the parameters read again, its carcass data, its side for the
+// panel and, where the parameters ask, its conference weighing.
+void TEstacao::antecipaEtiqueta(TAntecipacao& antecipacao, const QString& codigo) const {
+    TEtiquetaRastreabilidade e;
+    try {
+        e = DecompoeEtiqueta(codigo);
+    } catch (const std::invalid_argument&) {
+        return;  // the check itself tells it
+    }
+    const auto parametros =
+        ConsultaParametrosProducao(contexto_.CodigoEmpresa(), contexto_.gancheira);
+    const auto dados = TDadosEtiquetaEstacao::ConsultaDados(e.idRegistroAbate, e.banda, e.tipoPeca);
+    const auto banda = guarda_.ConsultaEtiquetaLida(e.idRegistroAbate, e.banda, e.tipoPeca);
+    const auto conferencia = consultaConferencia(e);
+    antecipacao.envia({parametros.get(), dados.get(), banda.get(), conferencia.get()});
+}
+
+// What the carcass data decide: the order's raw material, the family's groups and, for a product
+// kept from the last label, whether the order has it and the product's own reads.
+void TEstacao::antecipaDadosEtiqueta(TAntecipacao& antecipacao, const QString& codigo) const {
+    if (!DadosEtiquetaAbertos()) return;
+    const QString produto = tela_.TextoProduto().trimmed();
+    const bool mantido = !produto.isEmpty() && produto_.Aberto() &&
+                         produto_.Campo(QStringLiteral("CODIGO_PRODUTO")).asString() == produto;
+    std::vector<std::unique_ptr<TQuery>> consultas;
+    if (mantido) {
+        consultas = consultasDoProduto(
+            produto, produto_.Campo(QStringLiteral("SEQUENCIAL_PRODUTO")).asFloat());
+        consultas.push_back(produto_.ConsultaNaOrdem(produto, OrdemProducao()));
+    }
+    consultas.push_back(consultaOrdemMateriaPrima());
+    consultas.push_back(consultaGrupo(codigo));
+    antecipacao.envia(consultas);
+}
+
+std::unique_ptr<TQuery> TEstacao::consultaConferencia(const TEtiquetaRastreabilidade& e) const {
     const int regra = contexto_.Parametro(QStringLiteral("BLOQUEIA_QUARTEIO_PESAGEM_CONF")).toInt();
-    if (regra != 1 && regra != 2) return true;
+    if (regra != 1 && regra != 2) return nullptr;
     const bool daEmpresa = perfil_.etiqueta.conferenciaDaEmpresa;
-    TQuery q(kDataBase, regra == 1  ? kSqlConferencia
-                        : daEmpresa ? kSqlConferenciaCamaraEmpresa
-                                    : kSqlConferenciaCamara);
-    q.bind(QStringLiteral("id_registro_abate"), FieldType::Integer,
-           QVariant::fromValue(e.idRegistroAbate))
+    auto q = std::make_unique<TQuery>(kDataBase, regra == 1  ? kSqlConferencia
+                                                 : daEmpresa ? kSqlConferenciaCamaraEmpresa
+                                                             : kSqlConferenciaCamara);
+    q->bind(QStringLiteral("id_registro_abate"), FieldType::Integer,
+            QVariant::fromValue(e.idRegistroAbate))
         .bind(QStringLiteral("banda"), FieldType::Integer, e.banda);
     if (regra == 2 && daEmpresa)
-        q.bind(QStringLiteral("codigo_empresa"), FieldType::Integer, contexto_.CodigoEmpresa());
+        q->bind(QStringLiteral("codigo_empresa"), FieldType::Integer, contexto_.CodigoEmpresa());
+    return q;
+}
+
+bool TEstacao::regraConferencia(const TEtiquetaRastreabilidade& e) {
+    const auto consulta = consultaConferencia(e);
+    if (!consulta) return true;
+    const int regra = contexto_.Parametro(QStringLiteral("BLOQUEIA_QUARTEIO_PESAGEM_CONF")).toInt();
+    TQuery& q = *consulta;
     q.open();
     QString texto;
     if (regra == 1 && q.isEmpty()) {
@@ -278,11 +324,17 @@ QVariant TEstacao::DadoEtiqueta(const QString& coluna) const {
     return dadosEtiqueta_.Dado(coluna);
 }
 
-bool TEstacao::ordemDaMateriaPrima() {
-    TQuery q(kDataBase, kSqlOrdemMateriaPrima);
-    q.bind(QStringLiteral("sequencial_produto"), FieldType::Integer,
-           DadoEtiqueta(QStringLiteral("SEQUENCIAL_PRODUTO")))
+std::unique_ptr<TQuery> TEstacao::consultaOrdemMateriaPrima() const {
+    auto q = std::make_unique<TQuery>(kDataBase, kSqlOrdemMateriaPrima);
+    q->bind(QStringLiteral("sequencial_produto"), FieldType::Integer,
+            DadoEtiqueta(QStringLiteral("SEQUENCIAL_PRODUTO")))
         .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, contexto_.id_tabela_pcp);
+    return q;
+}
+
+bool TEstacao::ordemDaMateriaPrima() {
+    const auto consulta = consultaOrdemMateriaPrima();
+    TQuery& q = *consulta;
     q.open();
     const QString materia = DadoEtiqueta(QStringLiteral("DESCRICAO_PRODUTO")).toString();
     const QString ordem = QString::number(contexto_.id_tabela_pcp);
@@ -301,18 +353,27 @@ bool TEstacao::ordemDaMateriaPrima() {
     return false;
 }
 
-bool TEstacao::regraGrupo(const QString& codigo, bool& erro) {
+// Null when the carcass was not classified into a product.
+std::unique_ptr<TQuery> TEstacao::consultaGrupo(const QString& codigo) const {
     const QVariant carcaca = DadoEtiqueta(QStringLiteral("SEQUENCIAL_PRODUTO_CARCACA"));
-    if (carcaca.toLongLong() == 0) return false;
+    if (carcaca.toLongLong() == 0) return nullptr;
     const QString produto = tela_.TextoProduto().trimmed();
-    TQuery q(kDataBase, kSqlGrupoCarcaca);
-    q.bind(QStringLiteral("id_familia"), FieldType::Integer, contexto_.id_familia)
+    auto q = std::make_unique<TQuery>(kDataBase, kSqlGrupoCarcaca);
+    q->bind(QStringLiteral("id_familia"), FieldType::Integer, contexto_.id_familia)
         .bind(QStringLiteral("sequencial_produto_carcaca"), FieldType::Integer, carcaca)
         .bind(QStringLiteral("codigo_produto"), FieldType::Text,
               produto.isEmpty() ? QStringLiteral("T") : produto)
         .bind(QStringLiteral("id_tabela_pcp"), FieldType::Integer, contexto_.id_tabela_pcp)
         .bind(QStringLiteral("tipos"), FieldType::Text,
               codigo.size() > 15 ? TiposPecaPermitidos(BandaDoCaracter(codigo[15])) : QString());
+    return q;
+}
+
+bool TEstacao::regraGrupo(const QString& codigo, bool& erro) {
+    const auto consulta = consultaGrupo(codigo);
+    if (!consulta) return false;
+    const QString produto = tela_.TextoProduto().trimmed();
+    TQuery& q = *consulta;
     q.open();
     if (q.isEmpty() && !produto.isEmpty()) {
         tela_.ExibeAlertaLinhas(
@@ -348,6 +409,8 @@ bool TEstacao::propoeCandidato(TCampoEstacao origem) {
 // the label a second time.
 void TEstacao::propoeProduto(const QString& codigo) {
     tela_.DefineTextoProduto(codigo);
+    TAntecipacao antecipacao;
+    antecipacao.envia(consultasDoProduto(codigo, 0));
     propondoProduto_ = true;
     try {
         edtProdutoExit();
@@ -358,15 +421,21 @@ void TEstacao::propoeProduto(const QString& codigo) {
     propondoProduto_ = false;
 }
 
+std::unique_ptr<TQuery> TEstacao::consultaRegrasDoProduto(const QString& produto,
+                                                          double sequencial) const {
+    auto q = std::make_unique<TQuery>(kDataBase, kSqlRegrasDoProduto);
+    q->bind(QStringLiteral("sequencial_produto"), FieldType::Float, sequencial)
+        .bind(QStringLiteral("id_especie_gado"), FieldType::Integer,
+              DadoEtiqueta(QStringLiteral("ID_ESPECIE")))
+        .bind(QStringLiteral("codigo_produto"), FieldType::Text, produto);
+    return q;
+}
+
 void TEstacao::regrasDoProduto(TCampoEstacao origem, bool& erro) {
     const QString produto = tela_.TextoProduto().trimmed();
     if (produto.isEmpty() || erro) return;
-    const double sequencial = SequencialProduto(produto);
-    const QVariant especie = DadoEtiqueta(QStringLiteral("ID_ESPECIE"));
-    TQuery q(kDataBase, kSqlRegrasDoProduto);
-    q.bind(QStringLiteral("sequencial_produto"), FieldType::Float, sequencial)
-        .bind(QStringLiteral("id_especie_gado"), FieldType::Integer, especie)
-        .bind(QStringLiteral("codigo_produto"), FieldType::Text, produto);
+    const auto consulta = consultaRegrasDoProduto(produto, SequencialProduto(produto));
+    TQuery& q = *consulta;
     q.open();
     if (q.field(QStringLiteral("ESPECIE_PERMITIDA")).asInteger() != 1) {
         tela_.ExibeAlertaLinhas(

@@ -14,6 +14,7 @@
 #include <optional>
 #include <thread>
 #include <typeinfo>
+#include <utility>
 
 namespace {
 
@@ -72,7 +73,10 @@ TEST(ParseSql, StatementsThatBeginOrEndTheTransaction) {
         {"commit and chain", C::Confirma},
         {"rollback", C::Desfaz},
         {"ABORT;", C::Desfaz},
-        {"rollback to savepoint x", C::Nenhum},
+        {"rollback to savepoint x", C::Savepoint},
+        {"savepoint antes", C::Savepoint},
+        {"RELEASE SAVEPOINT antes", C::Savepoint},
+        {"release antes;", C::Savepoint},
         {"commit prepared 'x'", C::Nenhum},
         {"commit; select 1", C::Nenhum},
         {"select 1 -- commit", C::Nenhum},
@@ -81,6 +85,30 @@ TEST(ParseSql, StatementsThatBeginOrEndTheTransaction) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseSql(QString::fromUtf8(c.sql)).controle, c.controle) << c.sql;
+}
+
+// Only reads may be sent ahead of the step that reads them.
+TEST(ParseSql, ReadsAreToldFromStatementsThatWriteOrLock) {
+    struct Case {
+        const char* sql;
+        bool leitura;
+    };
+    const Case cases[] = {
+        {"select 1", true},
+        {"/* PRG#3 delete */ SELECT x from t where y = 'update'", true},
+        {"with r as (select 1) select * from r", true},
+        {"select id_update, deleted from t", true},
+        {"select \"insert\" from t", true},
+        {"with n as (insert into t values (1) returning id) select * from n", false},
+        {"select * from t for update", false},
+        {"select * from t for share", false},
+        {"update t set x = 1", false},
+        {"insert into t select 1", false},
+        {"values (1)", false},
+        {"savepoint x", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseSql(QString::fromUtf8(c.sql)).leitura, c.leitura) << c.sql;
 }
 
 TEST_F(Fixture, ColumnNamesAreReportedTheOracleWay) {
@@ -565,4 +593,165 @@ TEST_F(Fixture, PreparedStatementsOutliveWhatInvalidatesThem) {
             }
         }
     }
+}
+
+// SAVEPOINT, RELEASE and ROLLBACK TO sent as text are the caller's own, not nested in the
+// component's statement savepoint.
+TEST_F(Fixture, SavepointsSentAsTextWorkAsWritten) {
+    TTransaction tx(db);
+    insere(1);
+    db.Execute(QStringLiteral("savepoint antes"));
+    insere(2);
+    db.Execute(QStringLiteral("rollback to savepoint antes"));
+    insere(3);
+    db.Execute(QStringLiteral("release savepoint antes"));
+    // Going back to one that is gone fails, and the transaction tells it as it commits.
+    EXPECT_THROW(db.Execute(QStringLiteral("rollback to savepoint antes")), DatabaseError);
+    EXPECT_THROW(tx.commit(), DatabaseError);
+    EXPECT_EQ(ids(testDb), QString());
+
+    TTransaction segunda(db);
+    insere(1);
+    db.Execute(QStringLiteral("savepoint antes"));
+    insere(2);
+    db.Execute(QStringLiteral("rollback to savepoint antes"));
+    segunda.commit();
+    EXPECT_EQ(ids(testDb), QStringLiteral("1"));
+}
+
+namespace {
+
+// Counts the component's round trips to the server, once the session is set up (its first
+// statement reads the session's settings first).
+struct Idas {
+    TDatabase& db;
+    int n = 0;
+    explicit Idas(TDatabase& d) : db(d) {
+        db.Execute(QStringLiteral("select 1"));
+        db.RoundTripLog = [this] { ++n; };
+    }
+    ~Idas() { db.RoundTripLog = nullptr; }
+    int toma() { return std::exchange(n, 0); }
+};
+
+QString nomeDe(int id) {
+    TQuery q(kDataBase, QStringLiteral("select nome from public.t where id = :id"));
+    q.bind(QStringLiteral("id"), FieldType::Integer, id);
+    q.open();
+    return q.isEmpty() ? QStringLiteral("-") : q.field(0).asString();
+}
+
+}  // namespace
+
+// Reads sent ahead go in one round trip; each is answered once, to the same text and values, and
+// nothing a step reads is older than a write before it.
+TEST_F(Fixture, ReadsSentAheadAnswerTheirStepsInOneRoundTrip) {
+    testDb.exec(QStringLiteral("insert into public.t values (1, 'um'), (2, 'dois'), (3, 'tres')"));
+    Idas idas(db);
+    const QString porId = QStringLiteral("select nome from public.t where id = :id");
+    const auto consulta = [&](int id) {
+        auto q = std::make_unique<TQuery>(kDataBase, porId);
+        q->bind(QStringLiteral("id"), FieldType::Integer, id);
+        return q;
+    };
+    TQuery falha(kDataBase, QStringLiteral("select 1 / (nome = 'x')::int from public.t"));
+    {
+        TAntecipacao antes;
+        const auto um = consulta(1), dois = consulta(2), tres = consulta(3);
+        antes.envia({um.get(), dois.get(), &falha, tres.get()});
+        EXPECT_EQ(idas.toma(), 1);
+        EXPECT_EQ(nomeDe(2), QStringLiteral("dois"));
+        EXPECT_EQ(nomeDe(1), QStringLiteral("um"));
+        EXPECT_EQ(idas.toma(), 0);
+        // Taken once: the same read again goes to the server.
+        EXPECT_EQ(nomeDe(1), QStringLiteral("um"));
+        EXPECT_EQ(idas.toma(), 1);
+        // The failed read kept no answer: its own run meets the failure as it is.
+        EXPECT_THROW(falha.open(), DatabaseError);
+        EXPECT_EQ(idas.toma(), 1);
+        // A write drops what was read before it.
+        db.Execute(QStringLiteral("update public.t set nome = 'three' where id = 3"));
+        idas.toma();
+        EXPECT_EQ(nomeDe(3), QStringLiteral("three"));
+        EXPECT_EQ(idas.toma(), 1);
+
+        // Its end drops what no step took.
+        const auto dois2 = consulta(2);
+        antes.envia({dois2.get()});
+    }
+    idas.toma();
+    EXPECT_EQ(nomeDe(2), QStringLiteral("dois"));
+    EXPECT_EQ(idas.toma(), 1);
+
+    // A step reached long after (a dialog was open) reads afresh.
+    {
+        TAntecipacao antes;
+        const auto dois = consulta(2);
+        antes.envia({dois.get()});
+        testDb.exec(QStringLiteral("update public.t set nome = 'two' where id = 2"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+        EXPECT_EQ(nomeDe(2), QStringLiteral("two"));
+    }
+
+    // Nothing goes ahead inside a transaction, and a transaction begun drops what went before.
+    {
+        TAntecipacao antes;
+        const auto um = consulta(1);
+        antes.envia({um.get()});
+        testDb.exec(QStringLiteral("update public.t set nome = 'one' where id = 1"));
+        TTransaction tx(db);
+        idas.toma();
+        antes.envia({um.get()});
+        EXPECT_EQ(idas.toma(), 0);
+        EXPECT_EQ(nomeDe(1), QStringLiteral("one"));
+    }
+}
+
+// BEGIN goes in the pipeline of the transaction's first statement: a transaction costs no round
+// trip of its own, and one that ran nothing costs none at all.
+TEST_F(Fixture, ATransactionBeginsWithItsFirstStatement) {
+    Idas idas(db);
+    db.StartTransaction();
+    EXPECT_TRUE(db.InTransaction());
+    EXPECT_EQ(idas.toma(), 0);
+    insere(1);
+    EXPECT_EQ(idas.toma(), 1);
+    EXPECT_EQ(ids(testDb), QString());  // not committed yet: another session sees nothing
+    insere(2);
+    db.Commit();
+    EXPECT_EQ(idas.toma(), 2);
+    EXPECT_EQ(ids(testDb), QStringLiteral("1,2"));
+
+    struct Case {
+        const char* nome;
+        bool escopo;
+        bool confirma;
+    };
+    for (const Case& c :
+         {Case{"empty scope committed", true, true}, Case{"empty scope rolled back", true, false},
+          Case{"empty transaction committed", false, true},
+          Case{"empty transaction rolled back", false, false}}) {
+        if (c.escopo) {
+            TTransaction tx(db);
+            if (c.confirma) tx.commit();
+        } else {
+            db.StartTransaction();
+            c.confirma ? db.Commit() : db.Rollback();
+        }
+        EXPECT_EQ(idas.toma(), 0) << c.nome;
+        EXPECT_FALSE(db.InTransaction()) << c.nome;
+    }
+
+    // A failing first statement fails alone; a nested scope first sends the BEGIN it needs.
+    {
+        TTransaction tx(db);
+        EXPECT_THROW(insere(1), UniqueViolation);
+        {
+            TTransaction dentro(db);
+            insere(3);
+        }
+        insere(4);
+        tx.commit();
+    }
+    EXPECT_EQ(ids(testDb), QStringLiteral("1,2,4"));
 }

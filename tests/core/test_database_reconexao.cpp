@@ -83,6 +83,21 @@ TEST_F(Reconexao, LostBetweenStatementsTheNextOneRunsOnAFreshSession) {
     EXPECT_EQ(contagem(), QStringLiteral("3"));
 }
 
+// Reads sent ahead never throw: the loss they met fails the statement after them, as if that one
+// had met it, and the next one reconnects.
+TEST_F(Reconexao, ALossMetByReadsSentAheadFailsTheNextStatement) {
+    TDatabase db(kDataBase);
+    db.Open(cluster.conninfo(QStringLiteral("pesagem"), QStringLiteral("pesagem")));
+    insere(db, 1);
+    cluster.reiniciaImediato();
+    TQuery leitura(kDataBase, QStringLiteral("select count(*) from public.pesagem"));
+    TAntecipacao antes;
+    EXPECT_NO_THROW(antes.envia({&leitura}));
+    EXPECT_THROW(leitura.open(), ConnectionLost);
+    leitura.open();
+    EXPECT_EQ(leitura.field(0).asInteger(), 1);
+}
+
 // The host's connection, attached to the data module's component: PQreset keeps the host's own
 // handle and parameters; before any other statement the new session gets the host's set-up again
 // (national settings, the company of "DEFAULT COMPANY") and whatever else owns session state

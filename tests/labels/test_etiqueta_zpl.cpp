@@ -84,6 +84,43 @@ TEST_F(EtiquetaZPL, PlaceholdersFollowTheirOrderedCaseRules) {
          "-0.5 100 0 123456789012345678901 0.1"},
         {"<<MIXED>>", "select 'v' as \"Mixed\"", "<<MIXED>>"},
         {"<<Mixed>> <<MIXED>>", "select 'v' as \"Mixed\"", "v v"},
+        // Of two names equal but for case, the first column found as written takes them all.
+        {"<<MIXED>> <<Mixed>>", "select 'v' as \"Mixed\", 'w' as mixed", "v v"},
+        {"<<MIXED>> <<mixed>>", "select 'v' as \"Mixed\", 'w' as mixed", "w w"},
+        // Repeats, names that begin other names, duplicate columns, unknown and broken forms.
+        {"<<C1>><<C10>>-<<C1>>0 <<C1>", "select 'a' as c1, 'b' as c10", "ab-a0 <<C1>"},
+        {"<<C10>><<C1>>", "select 'b' as c10, 'a' as c1", "ba"},
+        {"<<A>>|<<A>>", "select 'x' as a, 'y' as a", "x|x"},
+        {"<<A>>", "select '<<A>>' as a, 'y' as a", "y"},
+        {"<<>> <<B>> << A>> <<A >> <A>> <<A>", "select 'x' as a",
+         "<<>> <<B>> << A>> <<A >> <A>> <<A>"},
+        {"<<<A>>> <<<<A>>", "select 'x' as a", "<x> <<x"},
+        // A value is not searched again for its own column, but is for the later ones, and can
+        // make a placeholder with the text around it.
+        {"<<A>>", "select '<<a>>' as a", "<<a>>"},
+        {"<<A>> <<b>>", "select '<<B>>' as a, 'y' as b", "y y"},
+        {"<<<<A>>>>", "select 'B' as a, 'z' as b", "z"},
+        {"<<<<B>>>>", "select 'z' as a, 'A' as b", "<<A>>"},
+        {"<<<<A>><<B>>>>", "select 'C' as a, '' as b, 'z' as c", "z"},
+        {"<<A>>B>>", "select '<<' as a, 'x' as b", "x"},
+        {"<<<A>><B>> <<B><<A>>>", "select '' as a, 'x' as b", "x x"},
+        // Decoded values: a plain value or a decoded one may bring placeholders for later
+        // columns; one made from the text around a value is only decoded when the text already
+        // held the decoded form.
+        {"<<UNICODE N>> <<unicode N>>", "select '4100' as n", "A A"},
+        {"<<A>>", "select '<<UNICODE B>>' as a, '4100' as b", "A"},
+        {"<<UNICODE A>>", "select '3C003C0043003E003E00' as a, 'c' as c", "c"},
+        {"<<UNI<<A>> B>>", "select 'CODE' as a, '4100' as b", "<<UNICODE B>>"},
+        {"<<UNICODE X>><<UNI<<A>> B>>", "select 'CODE' as a, '4100' as b", "<<UNICODE X>>A"},
+        {"<<UNICODE X>><<UNICODE N><<B>>>", "select null as b, '4100' as n", "<<UNICODE X>>A"},
+        {"<<UNICODE A>><<UNI<<B>> C>>", "select '4100' as a, 'CODE' as b, '4200' as c",
+         "A<<UNICODE C>>"},
+        {"<<UNICODE N>>", "select 'p' as \"UNICODE N\", '4100' as n", "p"},
+        {"<<UNICODE N>>", "select '4100' as n, 'p' as \"UNICODE N\"", "A"},
+        // Names holding the placeholder's own marks.
+        {"<<A>>>|<<A>>", "select 'v' as \"A>\", 'w' as a", "v|w"},
+        {"<<A>>>|<<A>>", "select 'w' as a, 'v' as \"A>\"", "w>|w"},
+        {"<<<A>>|<<A>>", "select 'v' as \"<A\", 'w' as a", "v|w"},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(Fill(QString::fromUtf8(c.modelo), QString::fromUtf8(c.select)),
