@@ -352,6 +352,8 @@ private:
     // The screen thread's statements in a handler, each timed to the next one, the grids'
     // refresh or the handler's end.
     std::vector<std::pair<const std::string*, double>> comandosDe(const Trecho& t) const;
+    // The screen thread's round trips in a handler.
+    int viagensDe(const Trecho& t) const;
     // The label jobs' statements sent during the handler (and during its grids' refresh).
     std::pair<int, int> comandosDosJobs(const Trecho& t) const;
     QString etiquetaDaRodada(int rodada) const;
@@ -394,6 +396,9 @@ private:
     // Appended under the component's statement lock from the screen thread and the label jobs;
     // read once every job has ended.
     std::vector<Marca> marcas_;
+    // The screen thread's round trips to the server (reads sent together count once), appended
+    // under the same lock.
+    std::vector<Relogio::time_point> viagens_;
     size_t etiquetasImpressas_ = 0;
 };
 
@@ -440,6 +445,9 @@ bool Bancada::prepara(int tempoEsperaPedido) {
     dm_.Database1.StatementLog = [this, tela](const std::string& texto,
                                               const std::vector<const char*>&) {
         marcas_.push_back({Relogio::now(), std::this_thread::get_id() == tela, texto});
+    };
+    dm_.Database1.RoundTripLog = [this, tela] {
+        if (std::this_thread::get_id() == tela) viagens_.push_back(Relogio::now());
     };
 
     // These run after the station's own handlers (connected first): the code has been handled;
@@ -550,6 +558,7 @@ void Bancada::executa() {
     // The label jobs use the station's connection and its statement log: they end first.
     AguardaGeradoresEtiqueta(60'000);
     dm_.Database1.StatementLog = nullptr;
+    dm_.Database1.RoundTripLog = nullptr;
     etiquetasImpressas_ = impressora_->impressora().Recebidos().size();
     estacao_->FormClose();
 }
@@ -822,6 +831,11 @@ std::vector<std::pair<const std::string*, double>> Bancada::comandosDe(const Tre
     return tempos;
 }
 
+int Bancada::viagensDe(const Trecho& t) const {
+    return static_cast<int>(std::count_if(viagens_.begin(), viagens_.end(),
+                                          [&](auto v) { return v >= t.inicio && v <= t.fim; }));
+}
+
 std::pair<int, int> Bancada::comandosDosJobs(const Trecho& t) const {
     int durante = 0, naGrade = 0;
     for (const Marca& m : marcas_) {
@@ -851,11 +865,15 @@ void Bancada::relataComandos(const char* titulo, const std::vector<Trecho>& trec
     for (const auto& t : porTexto) ordem.push_back(&t);
     std::sort(ordem.begin(), ordem.end(),
               [](const auto* a, const auto* b) { return a->second.ordem < b->second.ordem; });
+    std::vector<double> viagens;
+    for (size_t k = 1; k < trechos.size(); ++k) viagens.push_back(viagensDe(trechos[k]));
     std::printf(
-        "  %s: each statement from the screen thread, to the next one (its round trip, the "
-        "client's work after it, any BEGIN or COMMIT): the first handler's ms, the others' "
-        "median and max:\n",
-        titulo);
+        "  %s: %d round trips from the screen thread in the first, %.0f median in the others; "
+        "each statement as it was sent, to the next one sent (its round trip, the client's work "
+        "after it, any BEGIN or COMMIT; reads sent together in one round trip are logged "
+        "together, their wait on the last of them): the first handler's ms, the others' median "
+        "and max:\n",
+        titulo, viagensDe(trechos.front()), mediana(viagens));
     const auto numero = [](double v) {
         return v < 0 ? QStringLiteral("-") : QString::number(v, 'f', 2);
     };
