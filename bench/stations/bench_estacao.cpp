@@ -157,6 +157,14 @@ const QString kSqlCapacidade = QStringLiteral(
     "         where id_endereco_almoxarifado = :endereco::integer) t "
     " where e.id_endereco_almoxarifado = :endereco::integer "
     "   and e.numero_posicoes < t.pecas + 1000");
+// Room in the line's order for the bench's pieces, which runs on one database add up to.
+const QString kSqlQuantidade = QStringLiteral(
+    "update vorta_pcp.item_tabela_pcp i set quantidade_produzir = i.quantidade_produzir + :n "
+    " where i.id_tabela_pcp = :ordem::integer and i.tipo_unidade_medida = 'U' "
+    "   and i.quantidade_produzir - (select count(*) from vorta_pcp.lote_entrada l "
+    "                                 where l.id_tabela_pcp = i.id_tabela_pcp "
+    "                                   and l.sequencial_produto = i.sequencial_produto "
+    "                                   and l.quarteio = 1) < :n");
 
 // The gross weight of a Toledo frame (STX SWA SWB SWC, six digits with 2 decimals, ...), as the
 // panel shows it.
@@ -585,6 +593,10 @@ void Bancada::preparaCarcacas() {
     capacidade.bind(QStringLiteral("endereco"), FieldType::Integer,
                     contexto_.Linha(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).toInt());
     capacidade.exec();
+    TQuery quantidade(kDataBase, kSqlQuantidade);
+    quantidade.bind(QStringLiteral("ordem"), FieldType::Integer, contexto_.id_tabela_pcp)
+        .bind(QStringLiteral("n"), FieldType::Integer, kRodadasConfirmacao);
+    quantidade.exec();
 }
 
 QString Bancada::etiquetaDaRodada(int rodada) const {
