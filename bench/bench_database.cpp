@@ -1,9 +1,13 @@
 // Two measures, each through the database component against raw libpq on the same connection,
 // interleaved in rounds so both see the same machine:
 // - a one-row select with two parameters (parse, bind by name, typed result) against raw
-//   PQexecParams: at most +10 %;
+//   PQexecPrepared (prepared once, as the component prepares each text once per session): at
+//   most +10 %;
 // - a transaction of 10 single-row inserts (TTransaction, each insert under its statement
-//   savepoint) against BEGIN, 10 PQexecParams and COMMIT: at most 1.25 times the raw time.
+//   savepoint) against what the server receives from it sent raw: each prepared insert between
+//   its SAVEPOINT and RELEASE in one pipelined round trip, the first with the BEGIN, then COMMIT:
+//   at most 1.25 times the raw time. The statement savepoints' own cost (the same without them)
+//   is printed beside it.
 
 #include "core/Database.h"
 #include "core/Query.h"
@@ -67,6 +71,14 @@ static int run(int argc, char** argv) {
          "create temp table bench_pesagem (id bigint primary key, peso numeric(12,3), lote int "
          "not null)");
 
+    for (const auto& [nome, texto] :
+         {std::pair{"cru_select", kRawSql}, {"cru_insert", kRawInsert}}) {
+        PGresult* r = PQprepare(conn, nome, texto, 0, nullptr);
+        if (PQresultStatus(r) != PGRES_COMMAND_OK)
+            throw std::runtime_error(std::string("prepare: ") + PQresultErrorMessage(r));
+        PQclear(r);
+    }
+
     TDatabase db(kDataBase);
     db.Attach(conn);
 
@@ -74,7 +86,7 @@ static int run(int argc, char** argv) {
     auto raw = [&](int i) {
         const QByteArray id = QByteArray::number(i % 1000 + 1);
         const char* values[] = {id.constData(), "1"};
-        PGresult* r = PQexecParams(conn, kRawSql, 2, nullptr, values, nullptr, nullptr, 0);
+        PGresult* r = PQexecPrepared(conn, "cru_select", 2, values, nullptr, nullptr, 0);
         checksum += std::atof(PQgetvalue(r, 0, 2));
         PQclear(r);
     };
@@ -86,20 +98,37 @@ static int run(int argc, char** argv) {
         checksum += q.field(QStringLiteral("PESO")).asFloat();
     };
     long long proximoId = 0;
-    auto rawTx = [&](int i) {
-        must(conn, "BEGIN");
+    // comSavepoint: as the component sends them; without: what they cost.
+    auto rawTxCom = [&](int i, bool comSavepoint) {
         for (int k = 0; k < kInsertsPorTransacao; ++k) {
             const QByteArray id = QByteArray::number(++proximoId);
             const QByteArray peso = QByteArray::number(100.0 + (i + k) % 50 * 0.25);
             const char* values[] = {id.constData(), peso.constData(), "7"};
-            PGresult* r = PQexecParams(conn, kRawInsert, 3, nullptr, values, nullptr, nullptr, 0);
-            if (PQresultStatus(r) != PGRES_COMMAND_OK) {
-                throw std::runtime_error(std::string("insert: ") + PQresultErrorMessage(r));
+            const auto envia = [&](const char* texto) {
+                PQsendQueryParams(conn, texto, 0, nullptr, nullptr, nullptr, nullptr, 0);
+            };
+            PQenterPipelineMode(conn);
+            if (k == 0) envia("BEGIN");
+            if (comSavepoint) envia("SAVEPOINT pesagem_comando");
+            PQsendQueryPrepared(conn, "cru_insert", 3, values, nullptr, nullptr, 0);
+            if (comSavepoint) envia("RELEASE SAVEPOINT pesagem_comando");
+            PQpipelineSync(conn);
+            for (int fim = 0; fim < 1;) {
+                PGresult* r = PQgetResult(conn);
+                if (!r) continue;
+                const auto estado = PQresultStatus(r);
+                if (estado == PGRES_PIPELINE_SYNC)
+                    ++fim;
+                else if (estado != PGRES_COMMAND_OK)
+                    throw std::runtime_error(std::string("insert: ") + PQresultErrorMessage(r));
+                PQclear(r);
             }
-            PQclear(r);
+            PQexitPipelineMode(conn);
         }
         must(conn, "COMMIT");
     };
+    auto rawTx = [&](int i) { rawTxCom(i, true); };
+    auto rawTxSemSavepoint = [&](int i) { rawTxCom(i, false); };
     // As a station writes rows: one query, bound again for each row, inside its transaction.
     auto componentTx = [&](int i) {
         TTransaction tx(db);
@@ -138,7 +167,7 @@ static int run(int argc, char** argv) {
     const double overhead = (compUs / rawUs - 1.0) * 100.0;
     std::printf("one-row select, two parameters, %d rounds x %d statements (median of rounds)\n",
                 rounds, perRound);
-    std::printf("  raw PQexecParams : %8.2f us\n", rawUs);
+    std::printf("  raw PQexecPrepared : %6.2f us\n", rawUs);
     std::printf("  component (TQuery): %7.2f us\n", compUs);
     std::printf("  overhead          : %+7.1f %%  (target: at most +10 %%)\n", overhead);
 
@@ -171,7 +200,16 @@ static int run(int argc, char** argv) {
     const double razao = median(razoes);
     std::printf("transaction of %d single-row inserts, %d rounds x %d pairs (median of rounds)\n",
                 kInsertsPorTransacao, rounds, transacoes);
-    std::printf("  raw BEGIN, PQexecParams, COMMIT: %8.1f us\n", rawTxUs);
+    // What the statement savepoints themselves cost at the server, raw on both sides.
+    std::vector<double> semSavepoint;
+    for (int r = 0; r < rounds; ++r) {
+        const auto start = Clock::now();
+        for (int i = 0; i < transacoes; ++i) rawTxSemSavepoint(i);
+        semSavepoint.push_back(
+            std::chrono::duration<double, std::micro>(Clock::now() - start).count() / transacoes);
+    }
+    std::printf("  raw, what the server receives  : %8.1f us\n", rawTxUs);
+    std::printf("  raw without statement savepoints: %7.1f us\n", median(semSavepoint));
     std::printf("  component (TTransaction, TQuery): %7.1f us\n", compTxUs);
     std::printf("  ratio                           : %7.2f x  (target: at most 1.25 x)\n", razao);
     std::printf("  (checksum %.1f)\n", checksum);

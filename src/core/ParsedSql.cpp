@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 
 #include <cctype>
+#include <mutex>
+#include <unordered_map>
 
 namespace {
 
@@ -63,14 +65,39 @@ ControleTransacao controleDeTransacao(const std::string& texto) {
 }  // namespace
 
 // The words of a statement that make it more than a read.
-bool palavraDeEscrita(QStringView palavra) {
+static bool palavraDeEscrita(QStringView palavra) {
     static const char* const kPalavras[] = {"insert", "update", "delete", "merge", "share"};
     for (const char* p : kPalavras)
         if (palavra.compare(QLatin1String(p), Qt::CaseInsensitive) == 0) return true;
     return false;
 }
 
+namespace {
+
+ParsedSql analisa(const QString& sql);
+
+}  // namespace
+
+// Queries are made for one call over the same few hundred texts: each is parsed once per process.
+// Texts built at run time beyond the cache's size are parsed every time.
 ParsedSql ParseSql(const QString& sql) {
+    static std::mutex lock;
+    static std::unordered_map<QString, ParsedSql> analisadas;
+    constexpr size_t kMaxAnalisadas = 2000;
+    {
+        std::lock_guard guard(lock);
+        const auto it = analisadas.find(sql);
+        if (it != analisadas.end()) return it->second;
+    }
+    ParsedSql parsed = analisa(sql);
+    std::lock_guard guard(lock);
+    if (analisadas.size() < kMaxAnalisadas) analisadas.emplace(sql, parsed);
+    return parsed;
+}
+
+namespace {
+
+ParsedSql analisa(const QString& sql) {
     static const QRegularExpression tagRe(QStringLiteral("PRG#\\d+"));
     ParsedSql out;
     if (sql.contains(QLatin1String("PRG#"))) out.tag = tagRe.match(sql).captured();
@@ -163,3 +190,5 @@ ParsedSql ParseSql(const QString& sql) {
     if (out.names.isEmpty()) out.controle = controleDeTransacao(out.text);
     return out;
 }
+
+}  // namespace
