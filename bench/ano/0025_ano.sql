@@ -161,5 +161,6 @@ SET session_replication_role = DEFAULT;
 
 -- The totals the triggers keep, counted once for the year.
 SELECT vorta_pcp.recalcula_total_endereco() AS totais \gset
+SELECT vorta_pcp.recalcula_total_grade() AS totais_grade \gset
 
 DROP TABLE ano_pesagem, ano_peca, ano_carcaca, ano_dia;

@@ -25,6 +25,8 @@ BEGIN
          WHERE t.table_type = 'BASE TABLE' AND c.table_schema LIKE 'vorta%'
            AND c.data_type IN ('date', 'timestamp without time zone', 'timestamp with time zone')
            AND NOT (c.table_schema = 'vorta' AND c.table_name = 'demo_dia_carga')
+           -- kept by the weighings' trigger, which moves it with them
+           AND NOT (c.table_schema = 'vorta_pcp' AND c.table_name = 'total_grade_dia')
     LOOP
         EXECUTE format('UPDATE %I.%I SET %I = %I + %s WHERE %I IS NOT NULL',
                        coluna.table_schema, coluna.table_name, coluna.column_name,

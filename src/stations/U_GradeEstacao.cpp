@@ -9,15 +9,17 @@ namespace {
 
 // The grid's weighings (a weighing without an address is none of the grid's: the grid joins
 // it). The day compares as a date, so the day's index serves it.
-const QString kSqlFiltroQuarteio = QStringLiteral(
-    "  from vorta_pcp.quarteio q "
-    "  join vorta_pcp.lote_entrada l on l.id_lote_entrada = q.id_lote_entrada "
+const QString kCondicoesDiaQuarteio = QStringLiteral(
     " where q.data_estorno is null "
     "   and q.data_movimentacao::date = :data_movimentacao::date "
     "   and q.id_linha_producao = :linha_producao "
-    "   and l.id_tabela_pcp = :id_tabela_pcp "
     "   and q.origem = :origem "
     "   and q.id_endereco_almoxarifado is not null ");
+const QString kSqlFiltroQuarteio =
+    QStringLiteral(
+        "  from vorta_pcp.quarteio q "
+        "  join vorta_pcp.lote_entrada l on l.id_lote_entrada = q.id_lote_entrada ") +
+    kCondicoesDiaQuarteio + QStringLiteral("   and l.id_tabela_pcp = :id_tabela_pcp ");
 
 const QString kColunasQuarteio = QStringLiteral(
     "select q.id_quarteio, q.sequencial_produto, q.peso, q.tara, q.data_movimentacao, "
@@ -37,23 +39,31 @@ const QString kJuncoesQuarteio = QStringLiteral(
     "  join vorta_mat.endereco_almoxarifado e "
     "    on e.id_endereco_almoxarifado = q.id_endereco_almoxarifado ");
 
-// The day's weighings are read once, narrow: their totals, and the newest page, whose rows alone
-// are read whole. An empty day has no row (and no total).
+// The newest page of the day's weighings, in the weighings' order along the day's index (it stops
+// at the page), and the day's totals as the weighings' transactions keep them
+// (vorta_pcp.total_grade_dia): no read of the whole day. An empty day has no row (and no total).
+// The lot is looked up for each weighing walked (a lateral read the planner keeps apart): joined,
+// the planner estimated a handful of the day's rows and read the whole day to sort it.
 const QString kSqlPesagemQuarteio =
-    QStringLiteral("with dia as materialized (select q.id_quarteio, q.peso, l.quantidade ") +
-    kSqlFiltroQuarteio +
     QStringLiteral(
-        "), pagina as (select id_quarteio from dia order by id_quarteio desc "
-        "limit %1) ")
-        .arg(TGradesEstacao::kPagina) +
+        "with pagina as (select q.id_quarteio from vorta_pcp.quarteio q "
+        "  join lateral (select 1 from vorta_pcp.lote_entrada l "
+        "                 where l.id_lote_entrada = q.id_lote_entrada "
+        "                   and l.id_tabela_pcp = :id_tabela_pcp offset 0) l on true ") +
+    kCondicoesDiaQuarteio +
+    QStringLiteral("order by q.id_quarteio desc limit %1) ").arg(TGradesEstacao::kPagina) +
     kColunasQuarteio +
     QStringLiteral(
         ", t.pecas_dia, t.peso_dia "
         "  from pagina g join vorta_pcp.quarteio q on q.id_quarteio = g.id_quarteio ") +
     kJuncoesQuarteio +
     QStringLiteral(
-        " cross join (select coalesce(sum(quantidade), 0) pecas_dia, "
-        "                   coalesce(sum(peso), 0) peso_dia from dia) t "
+        " cross join (select coalesce(sum(d.pecas), 0) pecas_dia, "
+        "                   coalesce(sum(d.peso), 0) peso_dia "
+        "              from vorta_pcp.total_grade_dia d "
+        "             where d.id_linha_producao = :linha_producao and d.origem = :origem "
+        "               and d.dia = :data_movimentacao::date "
+        "               and d.id_tabela_pcp = :id_tabela_pcp) t "
         " order by q.id_quarteio desc");
 
 // One lot of the grid, read by itself.

@@ -397,6 +397,81 @@ TEST(TotalDoEndereco, IgualAContagemDasPesagens) {
     }
 }
 
+// The quarter grid's day totals, kept the same way: after weighings stored, reversed, moved to
+// another day or address, their lots' order and quantity changed, deleted or rolled back, from
+// two sessions, each line, origin, day and order's pieces and weight are what counting gives.
+TEST(TotalDaGrade, IgualAContagemDoDia) {
+    TestDatabase db(TestDatabase::Demo);
+    const QString contagem = QStringLiteral(
+        "select q.id_linha_producao, q.origem, q.data_movimentacao::date, l.id_tabela_pcp,"
+        "       coalesce(sum(l.quantidade), 0), coalesce(sum(q.peso), 0)"
+        "  from vorta_pcp.quarteio q"
+        "  join vorta_pcp.lote_entrada l on l.id_lote_entrada = q.id_lote_entrada"
+        " where q.data_estorno is null and q.id_endereco_almoxarifado is not null"
+        "   and l.id_tabela_pcp is not null group by 1, 2, 3, 4");
+    const QString mantido = QStringLiteral(
+        "select id_linha_producao, origem, dia, id_tabela_pcp, sum(pecas), sum(peso)"
+        "  from vorta_pcp.total_grade_dia group by 1, 2, 3, 4"
+        " having sum(pecas) <> 0 or sum(peso) <> 0");
+    const QString diferencas = QStringLiteral(
+                                   "select count(*) from ((%1 except %2) union all (%2 "
+                                   "except %1)) d")
+                                   .arg(contagem, mantido);
+    ASSERT_EQ(db.scalar(diferencas), QLatin1String("0"));
+    ASSERT_NE(db.scalar(QStringLiteral("select count(*) from vorta_pcp.total_grade_dia")),
+              QLatin1String("0"));
+
+    Estacao a(db), b(db);
+    const std::string lote =
+        "(select max(id_lote_entrada) from vorta_pcp.lote_entrada where id_tabela_pcp is not null)";
+    const std::string outroLote =
+        "(select min(id_lote_entrada) from vorta_pcp.lote_entrada where id_tabela_pcp is not null)";
+    const std::string nova =
+        "insert into vorta_pcp.quarteio (id_quarteio, id_endereco_almoxarifado, "
+        "sequencial_produto, data_movimentacao, peso, tara, id_linha_producao, forma_pesagem, "
+        "origem, id_lote_entrada) values (nextval('vorta_pcp.sq_quarteio'), 101, 21, ";
+    const std::string ultima = "(select max(id_quarteio) from vorta_pcp.quarteio)";
+    struct Passo {
+        Estacao& estacao;
+        std::string sql;
+    };
+    const Passo passos[] = {
+        {a, nova + "localtimestamp, 70, 1, 1, 'Q', 'Q', " + lote + ")"},
+        {b, nova + "localtimestamp, 71.5, 1, 1, 'Q', 'Q', " + outroLote + ")"},
+        {b, nova + "localtimestamp, 60, 1, 2, 'Q', 'G', " + lote + ")"},
+        {a, nova + "localtimestamp, 20, 1, 1, 'Q', 'Q', null)"},  // no lot
+        {a, "update vorta_pcp.quarteio set data_estorno = localtimestamp where id_quarteio = " +
+                ultima + " - 3"},
+        {b,
+         "update vorta_pcp.quarteio set data_movimentacao = localtimestamp - interval '1 day' "
+         "where id_quarteio = " +
+             ultima + " - 2"},
+        {a, "update vorta_pcp.quarteio set id_endereco_almoxarifado = null where id_quarteio = " +
+                ultima + " - 1"},
+        {b, "update vorta_pcp.quarteio set data_estorno = null, peso = 66 where id_quarteio = " +
+                ultima + " - 3"},
+        {a,
+         "update vorta_pcp.lote_entrada set quantidade = quantidade + 2 where id_lote_entrada = " +
+             lote},
+        {b,
+         "update vorta_pcp.lote_entrada set id_tabela_pcp = (select max(t.id_tabela_pcp) "
+         "from vorta_pcp.tabela_pcp t where t.id_tabela_pcp <> lote_entrada.id_tabela_pcp) "
+         "where id_lote_entrada = " +
+             outroLote},
+        {a, "update vorta_pcp.quarteio set id_lote_entrada = " + outroLote +
+                " where id_quarteio = " + ultima + " - 3"},
+        {a, "begin; " + nova + "localtimestamp, 70, 1, 1, 'Q', 'Q', " + lote + "); rollback"},
+        {b, "delete from vorta_pcp.quarteio where id_quarteio = " + ultima + " - 3"},
+    };
+    int n = 0;
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(p.sql);
+        ASSERT_EQ(p.estacao.exec(p.sql), "");
+        EXPECT_EQ(db.scalar(diferencas), QLatin1String("0")) << "after step " << n;
+        ++n;
+    }
+}
+
 // The hook-rack stations' count, kept the same way: allocated pallets at an address holding a
 // standing hook-rack weighing, through weighings stored and reversed, pallets allocated, moved,
 // freed and deleted.
