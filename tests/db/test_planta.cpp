@@ -76,6 +76,26 @@ bool esperaBloqueioPor(TestDatabase& db, int pid, int por) {
 constexpr long long kCarcacaEsperando = 4000407;
 constexpr long long kOutraCarcacaEsperando = 4000409;
 
+// A step of a kept total's test: a statement one of the sessions sends.
+struct PassoTotal {
+    Estacao& estacao;
+    std::string sql;
+};
+
+// Runs the steps in order; after each one the kept total is what counting gives (`diferencas`,
+// the rows where they disagree, counts none).
+template <size_t N>
+void ConfereAposCadaPasso(TestDatabase& db, const PassoTotal (&passos)[N],
+                          const QString& diferencas) {
+    int n = 0;
+    for (const PassoTotal& p : passos) {
+        SCOPED_TRACE(p.sql);
+        ASSERT_EQ(p.estacao.exec(p.sql), "");
+        EXPECT_EQ(db.scalar(diferencas), QLatin1String("0")) << "after step " << n;
+        ++n;
+    }
+}
+
 }  // namespace
 
 TEST(UmaPesagemAtivaPorPeca, DuasEstacoesAoMesmoTempoGravamSoUma) {
@@ -361,11 +381,7 @@ TEST(TotalDoEndereco, IgualAContagemDasPesagens) {
         "sequencial_produto, data_movimentacao, peso, tara, id_linha_producao, forma_pesagem, "
         "origem) values (nextval('vorta_pcp.sq_quarteio'), ";
     const std::string ultima = "(select max(id_quarteio) from vorta_pcp.quarteio)";
-    struct Passo {
-        Estacao& estacao;
-        std::string sql;
-    };
-    const Passo passos[] = {
+    const PassoTotal passos[] = {
         {a, nova + "101, 21, localtimestamp, 70, 1, 1, 'Q', 'Q')"},
         {b, nova + "101, 21, localtimestamp, 71, 1, 1, 'Q', 'Q')"},
         {b, nova + "102, 23, localtimestamp, 60, 1, 1, 'Q', 'Q')"},
@@ -388,13 +404,7 @@ TEST(TotalDoEndereco, IgualAContagemDasPesagens) {
         {b, "delete from vorta_pcp.quarteio where id_quarteio = " + ultima},
         {a, "delete from vorta_pcp.quarteio where id_quarteio = " + ultima},
     };
-    int n = 0;
-    for (const Passo& p : passos) {
-        SCOPED_TRACE(p.sql);
-        ASSERT_EQ(p.estacao.exec(p.sql), "");
-        EXPECT_EQ(db.scalar(diferencas), QLatin1String("0")) << "after step " << n;
-        ++n;
-    }
+    ConfereAposCadaPasso(db, passos, diferencas);
 }
 
 // The quarter grid's day totals, kept the same way: after weighings stored, reversed, moved to
@@ -431,11 +441,7 @@ TEST(TotalDaGrade, IgualAContagemDoDia) {
         "sequencial_produto, data_movimentacao, peso, tara, id_linha_producao, forma_pesagem, "
         "origem, id_lote_entrada) values (nextval('vorta_pcp.sq_quarteio'), 101, 21, ";
     const std::string ultima = "(select max(id_quarteio) from vorta_pcp.quarteio)";
-    struct Passo {
-        Estacao& estacao;
-        std::string sql;
-    };
-    const Passo passos[] = {
+    const PassoTotal passos[] = {
         {a, nova + "localtimestamp, 70, 1, 1, 'Q', 'Q', " + lote + ")"},
         {b, nova + "localtimestamp, 71.5, 1, 1, 'Q', 'Q', " + outroLote + ")"},
         {b, nova + "localtimestamp, 60, 1, 2, 'Q', 'G', " + lote + ")"},
@@ -463,13 +469,7 @@ TEST(TotalDaGrade, IgualAContagemDoDia) {
         {a, "begin; " + nova + "localtimestamp, 70, 1, 1, 'Q', 'Q', " + lote + "); rollback"},
         {b, "delete from vorta_pcp.quarteio where id_quarteio = " + ultima + " - 3"},
     };
-    int n = 0;
-    for (const Passo& p : passos) {
-        SCOPED_TRACE(p.sql);
-        ASSERT_EQ(p.estacao.exec(p.sql), "");
-        EXPECT_EQ(db.scalar(diferencas), QLatin1String("0")) << "after step " << n;
-        ++n;
-    }
+    ConfereAposCadaPasso(db, passos, diferencas);
 }
 
 // The hook-rack stations' count, kept the same way: allocated pallets at an address holding a
@@ -500,11 +500,7 @@ TEST(TotalDoEndereco, PalletsIgualAContagem) {
         "origem, id_pallet) values (nextval('vorta_pcp.sq_quarteio'), 101, 25, localtimestamp, "
         "20, 1, 1, 'Q', ";
     const std::string ultima = "(select max(id_quarteio) from vorta_pcp.quarteio)";
-    struct Passo {
-        Estacao& estacao;
-        std::string sql;
-    };
-    const Passo passos[] = {
+    const PassoTotal passos[] = {
         {a, pallet + "(8001, 101, localtimestamp, 'C', 'N'), (8002, 102, null, 'C', 'N')"},
         {a, pesa + "'G', 8001)"},
         {b, pesa + "'G', 8001)"},
@@ -527,13 +523,7 @@ TEST(TotalDoEndereco, PalletsIgualAContagem) {
          "delete from vorta_pcp.pallet where id_pallet = 8001"},
         {a, "update vorta_pcp.quarteio set data_estorno = null where id_pallet = 8002"},
     };
-    int n = 0;
-    for (const Passo& p : passos) {
-        SCOPED_TRACE(p.sql);
-        ASSERT_EQ(p.estacao.exec(p.sql), "");
-        EXPECT_EQ(db.scalar(diferencas), QLatin1String("0")) << "after step " << n;
-        ++n;
-    }
+    ConfereAposCadaPasso(db, passos, diferencas);
 }
 
 // Two sessions in the same slot moving a piece, a pallet or a hook-rack weighing the opposite
