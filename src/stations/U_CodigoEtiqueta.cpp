@@ -23,6 +23,14 @@ int BandaDoCaracter(QChar lado) {
     return -1;
 }
 
+std::optional<TEtiquetaRastreabilidade> DecompoeSeValida(const QString& codigo) {
+    try {
+        return DecompoeEtiqueta(codigo);
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
+}
+
 TEtiquetaRastreabilidade DecompoeEtiqueta(const QString& codigo) {
     if (codigo.size() < kTamanhoEtiqueta)
         throw std::invalid_argument("a traceability label has 16 characters");

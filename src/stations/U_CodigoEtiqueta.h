@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include <cstdint>
 
 inline constexpr int kTamanhoEtiqueta = 16;
@@ -19,6 +21,8 @@ struct TEtiquetaRastreabilidade {
 // Positions 2-16 of a 16-character code; throws std::invalid_argument (the number conversion
 // fails) when the record, side or type is not a number after the letter mapping.
 TEtiquetaRastreabilidade DecompoeEtiqueta(const QString& codigo);
+// The same, or nothing where it would throw: for reads sent ahead of the check that tells it.
+std::optional<TEtiquetaRastreabilidade> DecompoeSeValida(const QString& codigo);
 // A side character as the number: '1'/'A' 1, '2'/'B' 2, any other digit itself; -1 otherwise.
 int BandaDoCaracter(QChar lado);
 // Trimmed, starts with "P" and its second character is not "A".

@@ -156,9 +156,12 @@ void TEstacao::antecipaConfirmacao(TAntecipacao& antecipacao) const {
     }
     for (auto& q : endereco_.ConsultasDaConfirmacao(gancheira_.Pallet())) junta(std::move(q));
     const QString codigo = tela_.TextoID().trimmed();
-    if (perfil_.etiqueta.leEtiqueta && codigo.size() == kTamanhoEtiqueta) {
+    const std::optional<TEtiquetaRastreabilidade> lida =
+        perfil_.etiqueta.leEtiqueta && codigo.size() == kTamanhoEtiqueta ? DecompoeSeValida(codigo)
+                                                                         : std::nullopt;
+    if (lida) {
         // As the label check decodes it (the station keeps its record's ids 32 bits wide).
-        const TEtiquetaRastreabilidade e = DecompoeEtiqueta(codigo);
+        const TEtiquetaRastreabilidade& e = *lida;
         const auto id = static_cast<int32_t>(e.idRegistroAbate);
         junta(consultaRegistroDaEtiqueta(id, e.banda));
         junta(TDadosEtiquetaEstacao::ConsultaPecaMarcada(id, e.campo));
@@ -169,10 +172,7 @@ void TEstacao::antecipaConfirmacao(TAntecipacao& antecipacao) const {
         junta(guarda_.ConsultaPermite(id, e.banda, e.tipoPeca == 9 ? 2 : e.tipoPeca));
     }
     if (id_layout != 0) junta(TGravacaoEstacao::ConsultaIdioma(id_layout));
-    std::vector<const TQuery*> lote;
-    lote.reserve(consultas.size());
-    for (const auto& q : consultas) lote.push_back(q.get());
-    antecipacao.envia(lote);
+    antecipacao.envia(consultas);
 }
 
 // Steps 2 to 20: every check, in order; most are skipped once one failed. Answers the

@@ -119,11 +119,15 @@ void bindParametros(TQuery& q, int campo_chave, const QString& coluna_relacionad
 
 }  // namespace
 
+bool TDadosEtiquetaEstacao::parametrosCarregados(int campo_chave,
+                                                 const QString& coluna_relacionada) const {
+    return Q_ParametoCodigoBarras.isOpen() && parametrosCodigoBarras_.first == campo_chave &&
+           parametrosCodigoBarras_.second == coluna_relacionada;
+}
+
 void TDadosEtiquetaEstacao::LocalizaParametros(int campo_chave, const QString& coluna_relacionada) {
     // The reading and its confirmation ask for the same items: read once for both.
-    if (Q_ParametoCodigoBarras.isOpen() && parametrosCodigoBarras_.first == campo_chave &&
-        parametrosCodigoBarras_.second == coluna_relacionada)
-        return;
+    if (parametrosCarregados(campo_chave, coluna_relacionada)) return;
     parametrosCodigoBarras_ = {campo_chave, coluna_relacionada};
     bindParametros(Q_ParametoCodigoBarras, campo_chave, coluna_relacionada);
     Q_ParametoCodigoBarras.open();
@@ -131,9 +135,7 @@ void TDadosEtiquetaEstacao::LocalizaParametros(int campo_chave, const QString& c
 
 std::unique_ptr<TQuery> TDadosEtiquetaEstacao::ConsultaParametros(
     int campo_chave, const QString& coluna_relacionada) const {
-    if (Q_ParametoCodigoBarras.isOpen() && parametrosCodigoBarras_.first == campo_chave &&
-        parametrosCodigoBarras_.second == coluna_relacionada)
-        return nullptr;
+    if (parametrosCarregados(campo_chave, coluna_relacionada)) return nullptr;
     auto q = std::make_unique<TQuery>(kDataBase, SqlParametroCodigoBarras());
     bindParametros(*q, campo_chave, coluna_relacionada);
     return q;

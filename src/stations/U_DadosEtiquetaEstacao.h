@@ -58,6 +58,8 @@ public:
                                                         int banda);
 
 private:
+    bool parametrosCarregados(int campo_chave, const QString& coluna_relacionada) const;
+
     TQuery Q_DadosEtiqueta;
     TQuery Q_ParametoCodigoBarras;
     std::pair<int, QString> parametrosCodigoBarras_;  // what Q_ParametoCodigoBarras holds

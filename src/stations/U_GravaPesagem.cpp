@@ -145,9 +145,7 @@ std::optional<QString> TEstacao::grava(double sequencial, TAntecipacao& antecipa
 void TEstacao::antecipaDepoisDaGravacao(TAntecipacao& antecipacao) {
     std::vector<std::unique_ptr<TQuery>> consultas = TGradesEstacao(perfil_.grade).Consultas(*this);
     consultas.push_back(ConsultaParametrosProducao(contexto_.CodigoEmpresa(), contexto_.gancheira));
-    std::vector<const TQuery*> lote;
-    for (const auto& q : consultas) lote.push_back(q.get());
-    antecipacao.envia(lote);
+    antecipacao.envia(consultas);
 }
 
 std::optional<QString> TEstacao::falhaGravacao() {

@@ -235,12 +235,9 @@ bool TEstacao::ValidaEtiquetaProduto(TCampoEstacao origem, const QString& etique
 // What the label alone decides: the parameters read again, its carcass data, its side for the
 // panel and, where the parameters ask, its conference weighing.
 void TEstacao::antecipaEtiqueta(TAntecipacao& antecipacao, const QString& codigo) const {
-    TEtiquetaRastreabilidade e;
-    try {
-        e = DecompoeEtiqueta(codigo);
-    } catch (const std::invalid_argument&) {
-        return;  // the check itself tells it
-    }
+    const std::optional<TEtiquetaRastreabilidade> lida = DecompoeSeValida(codigo);
+    if (!lida) return;  // the check itself tells it
+    const TEtiquetaRastreabilidade& e = *lida;
     const auto parametros =
         ConsultaParametrosProducao(contexto_.CodigoEmpresa(), contexto_.gancheira);
     const auto dados = TDadosEtiquetaEstacao::ConsultaDados(e.idRegistroAbate, e.banda, e.tipoPeca);
